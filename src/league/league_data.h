@@ -15,9 +15,9 @@ struct team {
 };
 
 struct division {
-    const char *name;                   // printed in report headers
-    const char *members[MAX_DIV_SIZE];  // team codes; the first null slot ends the list
-    const char *code;                   // three letters, typed by users
+    const char *name;                  // printed in report headers
+    const char *members[MAX_DIV_SIZE]; // team codes; the first null slot ends the list
+    const char *code;                  // three letters, typed by users
 };
 
 struct date_note_row {

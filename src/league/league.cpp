@@ -1,0 +1,63 @@
+#include "league/league.h"
+
+#include <cstring>
+
+#include "main/program.h"
+
+// Membership flags, filled once at start-up from the divisions' member codes.
+static unsigned char div_flags[MAX_DIVS][MAX_TEAMS];
+
+static bool valid_team(int t) { return t >= 0 && t < NUM_TEAMS; }
+static bool valid_div(int d) { return d >= 0 && d < NUM_DIVS; }
+
+const char *team_city(int t) { return valid_team(t) ? teams[t].city : nullptr; }
+const char *team_name(int t) { return valid_team(t) ? teams[t].name : nullptr; }
+const char *team_code(int t) { return valid_team(t) ? teams[t].code : nullptr; }
+
+int find_team(const char *text)
+{
+    for (int t = 0; t < NUM_TEAMS; t++)
+        if (strcmp(teams[t].code, text) == 0)
+            return t;
+    return -1;
+}
+
+int find_div(const char *text)
+{
+    for (int d = 0; d < NUM_DIVS; d++)
+        if (strcmp(divisions[d].code, text) == 0)
+            return d;
+    return -1;
+}
+
+const char *div_name(int d) { return valid_div(d) ? divisions[d].name : nullptr; }
+const char *div_code(int d) { return valid_div(d) ? divisions[d].code : nullptr; }
+
+const char *div_member(int d, int k)
+{
+    if (!valid_div(d) || k < 0 || k >= DIV_SIZE)
+        return nullptr;
+    return divisions[d].members[k];
+}
+
+void add_to_div(int d, int t)
+{
+    if (valid_div(d) && valid_team(t))
+        div_flags[d][t] = 1;
+}
+
+int in_div(int t, int d) { return valid_div(d) && valid_team(t) ? div_flags[d][t] : 0; }
+
+void check_divisions()
+{
+    memset(div_flags, 0, sizeof div_flags);
+    for (int d = 0; d < NUM_DIVS; d++) {
+        for (int k = 0; k < DIV_SIZE && div_member(d, k) != nullptr; k++) {
+            int t = find_team(div_member(d, k));
+            if (t < 0)
+                fatal("YOW! division \"%s\" has bogus team: \"%s\"\n", div_name(d),
+                      div_member(d, k));
+            add_to_div(d, t);
+        }
+    }
+}

@@ -1,0 +1,103 @@
+// The program's main flow: start-up in a fixed order, then one report for
+// today or one for each argument left after the options.
+#include <cstdio>
+#include <cstring>
+
+#include "league/league.h"
+#include "main/program.h"
+#include "options/options.h"
+#include "reports/calendar.h"
+#include "reports/day.h"
+#include "reports/period.h"
+#include "season/season.h"
+
+const char *progname = "schedule";
+
+// The report for the present day: the listing, the calendar month or the period
+// it falls in. A day past the last period (or a league whose period table is
+// empty) gets the report for the day itself.
+static void report_default()
+{
+    int month, day;
+    today_date(&month, &day);
+    int d = day_index(month, day);
+    if (d < 0) {
+        fprintf(stderr, "%s: today not during season, assuming start of season\n", progname);
+        month = season.start_month;
+        day = season.start_day;
+        d = 0;
+    }
+    int period = NUM_PERIODS < 0 ? -1 : period_of(d);
+    if (opts.calendar)
+        report_month(month);
+    else if (period < 0)
+        report_date(d);
+    else
+        report_period(period);
+}
+
+static void report_range()
+{
+    char first[sizeof "-2147483648/-2147483648"];
+    snprintf(first, sizeof first, "%s", date_text(season.start_month, season.start_day));
+    printf("The %s season runs from %s - %s\n", INFO_NAME, first,
+           date_text(season.end_month, season.end_day));
+}
+
+static void report_number(const char *a)
+{
+    if (strcmp(a, "0") == 0) {
+        report_default();
+        return;
+    }
+    int n = text_to_int(a);
+    if (n == 0)
+        return;
+    if (n < 1 || n > NUM_PERIODS)
+        printf("The %s season has only %d weeks\n", INFO_NAME, NUM_PERIODS);
+    else
+        report_period(n);
+}
+
+static void report_args(int count, char **args)
+{
+    for (int i = 0; i < count; i++) {
+        const char *a = args[i];
+        if (opts.calendar) {
+            int m = text_to_int(a);
+            if (m >= 1 && m <= 12)
+                report_month(m);
+            else
+                fprintf(stderr, "%s: bad month number: %s\n", progname, a);
+            continue;
+        }
+        if (NUM_PERIODS < 0 || strchr(a, '/') != nullptr) {
+            int month, day;
+            if (parse_date(a, &month, &day) == 0) {
+                int d = day_index(month, day);
+                if (d < 0)
+                    report_range();
+                else
+                    report_date(d);
+                continue;
+            }
+        }
+        if (NUM_PERIODS > 0)
+            report_number(a);
+    }
+}
+
+int schedule_main(int argc, char **argv)
+{
+    progname = argc > 0 && argv[0] != nullptr ? argv[0] : "schedule";
+    int count = argc > 0 ? argc - 1 : 0;
+    char **args = argv + (argc > 0 ? 1 : 0);
+    reset_options();
+    init_season();
+    parse_options(&count, &args);
+    if (count == 0)
+        report_default();
+    else
+        report_args(count, args);
+    return 0;
+}

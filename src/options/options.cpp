@@ -1,0 +1,109 @@
+#include "options/options.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "league/league.h"
+#include "main/program.h"
+#include "season/season.h"
+
+static const options INITIAL_OPTIONS = {
+    .sel = {-1, -1},
+    .sel_div = {0, 0},
+    .home_only = 0,
+    .away_only = 0,
+    .calendar = 0,
+    .num_games = DEFAULT_NUM_GAMES,
+};
+
+options opts = INITIAL_OPTIONS;
+
+void reset_options() { opts = INITIAL_OPTIONS; }
+
+void fatal(const char *format, ...)
+{
+    fprintf(stderr, "%s: ", progname);
+    va_list ap;
+    va_start(ap, format);
+    vfprintf(stderr, format, ap);
+    va_end(ap);
+    end_program(1);
+}
+
+void select_item(int index, int is_div)
+{
+    for (int slot = 0; slot < 2; slot++) {
+        if (opts.sel[slot] == -1) {
+            opts.sel[slot] = index;
+            opts.sel_div[slot] = is_div;
+            return;
+        }
+    }
+    fatal("too many teams or divisions specified\n");
+}
+
+static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+void parse_options(int *count, char ***args)
+{
+    for (; *count > 0; (*count)--, (*args)++) {
+        const char *a = **args;
+        if (strncmp(a, "-v", 2) == 0) {
+            print_version();
+            end_program(0);
+        } else if (strncmp(a, "-h", 2) == 0) {
+            usage();
+            end_program(0);
+        } else if (strncmp(a, "-C", 2) == 0) {
+            opts.calendar = 1;
+        } else if (strncmp(a, "-H", 2) == 0) {
+            opts.home_only = 1;
+        } else if (strncmp(a, "-A", 2) == 0) {
+            opts.away_only = 1;
+        } else if (strncmp(a, "-n", 2) == 0) {
+            const char *value = a + 2;
+            opts.num_games = text_to_int(value);
+            if (opts.num_games == 0)
+                fatal("bad or missing value for -n: \"%s\"\n", value);
+        } else if (strncmp(a, "-t", 2) == 0) {
+            const char *value = a + 2;
+            int t = find_team(value);
+            if (t < 0)
+                fatal("invalid team code: %s\n", value);
+            select_item(t, 0);
+        } else if (strncmp(a, "-d", 2) == 0) {
+            const char *value = a + 2;
+            int v = find_div(value);
+            if (v < 0)
+                fatal("invalid divison code: %s\n", value);
+            select_item(v, 1);
+        } else if (is_digit(a[0])) {
+            return;
+        } else {
+            int t = find_team(a);
+            int v = t < 0 ? find_div(a) : -1;
+            if (t >= 0)
+                select_item(t, 0);
+            else if (v >= 0)
+                select_item(v, 1);
+            else
+                fatal("unknown team or division code: %s\n", a);
+        }
+    }
+}
+
+selection current_selection()
+{
+    if (opts.sel[0] == -1 && opts.sel[1] == -1)
+        return {SEL_NONE, -1, -1};
+    if (opts.sel[1] == -1)
+        return {opts.sel_div[0] ? SEL_DIV : SEL_TEAM, opts.sel[0], -1};
+    if (opts.sel_div[0] && opts.sel_div[1])
+        return {SEL_DIV_DIV, opts.sel[0], opts.sel[1]};
+    if (opts.sel_div[0])
+        return {SEL_TEAM_DIV, opts.sel[1], opts.sel[0]};
+    if (opts.sel_div[1])
+        return {SEL_TEAM_DIV, opts.sel[0], opts.sel[1]};
+    return {SEL_TEAM_TEAM, opts.sel[0], opts.sel[1]};
+}

@@ -1,0 +1,62 @@
+#include "reports/day.h"
+
+#include <cstdio>
+
+#include "league/grid.h"
+#include "league/league.h"
+#include "options/options.h"
+#include "reports/upcoming.h"
+#include "season/season.h"
+
+void report_date(int index)
+{
+    selection sel = current_selection();
+    switch (sel.kind) {
+    case SEL_NONE: print_day(index); break;
+    case SEL_TEAM: upcoming_team(sel.first, index); break;
+    case SEL_DIV: upcoming_div(sel.first, index); break;
+    case SEL_TEAM_TEAM: upcoming_team_team(sel.first, sel.second, index); break;
+    case SEL_TEAM_DIV: upcoming_team_div(sel.first, sel.second, index); break;
+    case SEL_DIV_DIV: upcoming_div_div(sel.first, sel.second, index); break;
+    }
+}
+
+void print_day(int index)
+{
+    printf("%s schedule for %s, %s...\n", INFO_NAME, weekday_name(weekday_of(index)),
+           index_date_text(index));
+    if (list_day_games(index) > 0)
+        return;
+    printf("     No games scheduled");
+    int month, day;
+    index_date(index, &month, &day);
+    const char *note = date_note(month, day);
+    if (note != nullptr)
+        printf(": %s", note);
+    printf("\n");
+}
+
+int list_day_games(int index)
+{
+    int count = 0;
+    for (int t = 0; t < NUM_TEAMS; t++) {
+        int h = away_opponent(index, t);
+        if (h == -1)
+            continue;
+        printf("     %-14s at %s", team_city(t), team_city(h));
+        const char *note = game_note(index, h);
+        if (note != nullptr)
+            printf(" %s", note);
+        printf("\n");
+        count++;
+    }
+    return count;
+}
+
+const char *date_note(int month, int day)
+{
+    for (const date_note_row *row = date_notes; row->month != 0; row++)
+        if (row->month == month && row->day == day)
+            return row->text;
+    return nullptr;
+}

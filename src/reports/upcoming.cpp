@@ -1,0 +1,171 @@
+#include "reports/upcoming.h"
+
+#include <cstdio>
+
+#include "league/grid.h"
+#include "league/league.h"
+#include "options/options.h"
+#include "season/season.h"
+
+const char *filter_text()
+{
+    if (opts.home_only)
+        return "home ";
+    if (opts.away_only)
+        return "away ";
+    return "";
+}
+
+void print_game(int day, int visitor, int host)
+{
+    int month, day_of_month;
+    index_date(day, &month, &day_of_month);
+    char day_text[48]; // "Wednesday, 12/31:" at most, for real dates
+    snprintf(day_text, sizeof day_text, "%s, %s:", weekday_name(weekday_of(day)),
+             date_text(month, day_of_month));
+    printf("     %-18s", day_text);
+    printf("%s at %s", team_city(visitor), team_city(host));
+    const char *note = game_note(day, host);
+    if (note != nullptr)
+        printf(" %s", note);
+    printf("\n");
+}
+
+int match_team(int team, int day)
+{
+    int v = home_opponent(day, team);
+    if (v != -1 && !opts.away_only) {
+        print_game(day, v, team);
+        return 1;
+    }
+    int h = away_opponent(day, team);
+    if (h != -1 && !opts.home_only) {
+        print_game(day, team, h);
+        return 1;
+    }
+    return 0;
+}
+
+int match_div(int div, int day)
+{
+    int count = 0;
+    for (int t = 0; t < NUM_TEAMS; t++) {
+        int h = away_opponent(day, t);
+        if (h == -1)
+            continue;
+        if ((in_div(t, div) && !opts.home_only) || (in_div(h, div) && !opts.away_only)) {
+            print_game(day, t, h);
+            count++;
+        }
+    }
+    return count;
+}
+
+int match_team_team(int team1, int team2, int day)
+{
+    if (away_opponent(day, team1) == team2 && !opts.home_only) {
+        print_game(day, team1, team2);
+        return 1;
+    }
+    if (away_opponent(day, team2) == team1 && !opts.away_only) {
+        print_game(day, team2, team1);
+        return 1;
+    }
+    return 0;
+}
+
+int match_team_div(int team, int div, int day)
+{
+    int h = away_opponent(day, team);
+    if (h != -1 && !opts.home_only && in_div(h, div)) {
+        print_game(day, team, h);
+        return 1;
+    }
+    int v = home_opponent(day, team);
+    if (v != -1 && !opts.away_only && in_div(v, div)) {
+        print_game(day, v, team);
+        return 1;
+    }
+    return 0;
+}
+
+int match_div_div(int div1, int div2, int day)
+{
+    int count = 0;
+    bool same = div1 == div2;
+    for (int t = 0; t < NUM_TEAMS; t++) {
+        int h = away_opponent(day, t);
+        if (h == -1)
+            continue;
+        if ((in_div(t, div1) && (same || !opts.home_only) && in_div(h, div2)) ||
+            (in_div(t, div2) && (same || !opts.away_only) && in_div(h, div1))) {
+            print_game(day, t, h);
+            count++;
+        }
+    }
+    return count;
+}
+
+// Runs a matcher day by day from start until num_games games are printed or
+// the season ends; a day once begun is finished.
+template <typename Matcher> static void scan_upcoming(int start, Matcher match)
+{
+    int count = 0;
+    for (int day = start; day < season.season_length && count < opts.num_games; day++)
+        count += match(day);
+    if (count == 0)
+        printf("No games scheduled.\n");
+}
+
+void upcoming_team(int team, int start)
+{
+    printf("Upcoming %s %sgames...\n", team_name(team), filter_text());
+    scan_upcoming(start, [=](int day) { return match_team(team, day); });
+}
+
+void upcoming_div(int div, int start)
+{
+    printf("Upcoming %s division %sgames...\n", div_name(div), filter_text());
+    scan_upcoming(start, [=](int day) { return match_div(div, day); });
+}
+
+void upcoming_team_team(int team1, int team2, int start)
+{
+    if (opts.home_only)
+        printf("Upcoming games for the %s home to the %s...\n", team_name(team1), team_name(team2));
+    else if (opts.away_only)
+        printf("Upcoming games for the %s away at the %s...\n", team_name(team1), team_name(team2));
+    else
+        printf("Upcoming games between the %s and the %s...\n", team_name(team1), team_name(team2));
+    scan_upcoming(start, [=](int day) { return match_team_team(team1, team2, day); });
+}
+
+void upcoming_team_div(int team, int div, int start)
+{
+    if (opts.home_only)
+        printf("Upcoming games for the %s home to %s division teams...\n", team_name(team),
+               div_name(div));
+    else if (opts.away_only)
+        printf("Upcoming games for the %s away at %s division teams...\n", team_name(team),
+               div_name(div));
+    else
+        printf("Upcoming games between the %s and %s division teams...\n", team_name(team),
+               div_name(div));
+    scan_upcoming(start, [=](int day) { return match_team_div(team, div, day); });
+}
+
+void upcoming_div_div(int div1, int div2, int start)
+{
+    if (div1 == div2)
+        printf("Upcoming games between %s division teams...\n", div_name(div1));
+    else if (opts.home_only)
+        printf("Upcoming games for %s division teams home to %s division teams...\n",
+               div_name(div1), div_name(div2));
+    else if (opts.away_only)
+        printf("Upcoming games for %s division teams away at %s division teams...\n",
+               div_name(div1), div_name(div2));
+    else
+        printf("Upcoming games between %s division teams and %s division teams...\n",
+               div_name(div1), div_name(div2));
+    scan_upcoming(start, [=](int day) { return match_div_div(div1, div2, day); });
+}

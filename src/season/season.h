@@ -1,0 +1,46 @@
+// The season calendar: the season record made at start-up from the league's
+// date constants, and the conversions between calendar dates, day indices,
+// weekdays and the printed date texts.
+#pragma once
+
+struct season_record {
+    int start_month, start_day, start_year; // START_DATE
+    int end_month, end_day, end_year;       // END_DATE
+    int start_dow;                          // weekday of START_DATE, 0 = Sunday
+    int wraps;                              // 1 when the season crosses a new year
+    int start_ordinal;                      // day of year of START_DATE when wraps, else 0
+    int offset;        // added to a day of year of the end year to make a day index
+    int season_length; // days from START_DATE to END_DATE, both included
+};
+
+extern season_record season;
+// Indexed by month 1..12; adjusted once at start-up for a leap end year.
+extern int days_in_month[13];
+extern int days_before[13];
+
+// Fills the season record and checks the league data; ends the program with a
+// "YOW!" line on bad league constants.
+void init_season();
+
+// The day index of a valid date, or -1 when it lies outside the season.
+int day_index(int month, int day);
+void index_date(int index, int *month, int *day);
+int weekday_of(int index);
+// The name of weekday 0..6, the empty text for 7, null otherwise.
+const char *weekday_name(int w);
+// The name of month 1..12, null otherwise.
+const char *month_name(int m);
+
+// "month/day" in the shared date buffer; the next call overwrites it.
+const char *date_text(int month, int day);
+const char *index_date_text(int index);
+
+// Reads a date argument "mm/dd"; 0 on success, -1 after writing a message.
+int parse_date(const char *text, int *month, int *day);
+void today_date(int *month, int *day);
+
+// The decimal value of a text as the C library reads it (white space, a sign,
+// digits; 0 without digits), but held to the int range instead of overflowing.
+// When end is given it receives the position after the digits, or text when
+// there were none.
+int text_to_int(const char *text, const char **end = nullptr);

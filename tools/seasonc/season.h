@@ -1,0 +1,155 @@
+// The season compiler's model of a season source file: what the parser reads,
+// the grid and calendar it builds from that, and the findings it reports.
+// Nothing here exits or prints; seasonc's main and the fuzz target share it.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int SEASON_MAX_TEAMS = 26;    // a team is one lowercase letter in the grid
+constexpr int SEASON_MAX_DIVS = 26;     // rows the program keeps membership flags for
+constexpr int SEASON_MAX_MEMBERS = 26;  // member slots of one division row
+constexpr int SEASON_MAX_NOTES = 9;     // note letters 'A' to 'I'
+
+// One thing wrong with a season. An error stops generation; a check stops it too,
+// unless the season is declared a fixture, which keeps such faults on purpose.
+struct finding {
+    int line;  // 1-based line of the source; 0 for the file as a whole
+    bool is_check;
+    std::string text;
+};
+
+struct full_date {
+    int month;
+    int day;
+    int year;
+};
+
+struct team_entry {
+    std::string code;
+    std::string city;
+    std::string name;
+    int line;
+};
+
+struct division_entry {
+    std::string code;
+    std::string name;
+    std::vector<std::string> members;
+    int line;
+};
+
+struct note_entry {
+    char letter;
+    std::string text;
+    int line;
+};
+
+struct date_note_entry {
+    int month;
+    int day;
+    std::string text;
+    int line;
+};
+
+struct period_entry {
+    int month;
+    int day;
+    int length;
+    int line;
+};
+
+struct game_entry {
+    int month;
+    int day;
+    std::string visitor;
+    std::string host;
+    char note;  // 0 when the game carries no note
+    int line;
+};
+
+struct row_entry {
+    int month;
+    int day;
+    std::string cells;
+    int line;
+};
+
+// Everything a source file says, in the order it says it; line 0 marks a
+// statement that is absent.
+struct season_source {
+    std::string title;
+    int title_line = 0;
+    std::string credit;
+    int credit_line = 0;
+    std::string start_text;  // as written, kept for the tables
+    full_date start = {0, 0, 0};
+    std::string start_dow;
+    int start_line = 0;
+    std::string end_text;
+    full_date end = {0, 0, 0};
+    int end_line = 0;
+    std::string period_name;
+    int period_name_line = 0;  // 0: the season uses no periods
+    int fixture_line = 0;      // 0: not a fixture
+    std::vector<team_entry> teams;
+    std::vector<division_entry> divisions;
+    std::vector<note_entry> notes;
+    std::vector<date_note_entry> date_notes;
+    std::vector<period_entry> periods;
+    std::vector<game_entry> games;
+    std::vector<row_entry> rows;
+    int num_lines = 0;
+};
+
+// The season calendar, computed the way the program computes it at start-up:
+// month tables adjusted for a leap end year, day indices from the start date.
+struct season_calendar {
+    int days_in_month[13];
+    int days_before[13];
+    int start_month, start_day;
+    int end_month, end_day, end_year;
+    int wraps;
+    int start_ordinal;
+    int offset;
+    int length;
+};
+
+season_calendar make_calendar(const full_date &start, const full_date &end);
+// Day index of a month and day valid in the calendar's tables; -1 outside the season.
+int calendar_day_index(const season_calendar &cal, int month, int day);
+void calendar_index_date(const season_calendar &cal, int index, int &month, int &day);
+// 0 = Sunday ... 6 = Saturday, by the Gregorian calendar.
+int weekday_of_date(const full_date &date);
+bool is_leap_year(int year);
+
+// A season ready to be written: the source plus what was computed from it.
+struct season_tables {
+    season_source source;
+    season_calendar calendar;
+    int div_size = 0;                // largest member count of a division
+    int num_periods = -1;            // -1 when the season uses no periods
+    std::vector<std::string> rows;   // one per day of the season
+    std::vector<int> row_line;       // the line that gave a day as a row; 0 if none
+};
+
+// Reads a season source. Returns false when it holds an error; every finding,
+// errors and checks alike, is appended to `found` in order of line.
+bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found);
+
+// True when the findings stop generation: any error, or a check in a season
+// that is not a fixture.
+bool findings_fail(const season_tables &season, const std::vector<finding> &found);
+
+// One finding as seasonc prints it: "file:line: message", with "warning: "
+// before the message of a check in a fixture season.
+std::string format_finding(const std::string &file, const season_tables &season,
+                           const finding &f);
+
+// The C++ tables of the program's season data; `source_name` goes in the header comment.
+void write_tables(const season_tables &season, const std::string &source_name, std::ostream &out);
+
+// The season in canonical text form: reading it back gives the same tables.
+void write_dump(const season_tables &season, std::ostream &out);
