@@ -1,0 +1,113 @@
+#include "runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+extern char **environ;
+
+static std::vector<std::string> make_env(const std::vector<std::string> &extra)
+{
+    std::vector<std::string> env;
+    auto overridden = [&](const std::string &entry) {
+        std::string name = entry.substr(0, entry.find('='));
+        for (const auto &e : extra)
+            if (e.substr(0, e.find('=')) == name)
+                return true;
+        return name == "TZ";
+    };
+    for (char **e = environ; *e != nullptr; e++)
+        if (!overridden(*e))
+            env.emplace_back(*e);
+    bool tz_given = false;
+    for (const auto &e : extra) {
+        env.push_back(e);
+        tz_given = tz_given || e.rfind("TZ=", 0) == 0;
+    }
+    if (!tz_given)
+        env.emplace_back("TZ=UTC");
+    return env;
+}
+
+static std::vector<char *> pointers(std::vector<std::string> &texts)
+{
+    std::vector<char *> p;
+    for (auto &t : texts)
+        p.push_back(t.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+run_result run_program(const std::string &program, const std::vector<std::string> &argv,
+                       const std::vector<std::string> &env)
+{
+    int out_pipe[2], err_pipe[2];
+    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+
+    std::vector<std::string> args = argv, environment = make_env(env);
+    auto arg_p = pointers(args), env_p = pointers(environment);
+    pid_t pid;
+    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, arg_p.data(), env_p.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    if (rc != 0)
+        throw std::runtime_error("cannot start " + program + ": " + strerror(rc));
+
+    run_result result{"", "", -1};
+    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+    std::string *sinks[2] = {&result.out, &result.err};
+    int open_count = 2;
+    while (open_count > 0) {
+        if (poll(fds, 2, -1) < 0)
+            break;
+        for (int i = 0; i < 2; i++) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            char buf[65536];
+            ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                sinks[i]->append(buf, static_cast<size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                open_count--;
+            }
+        }
+    }
+    int status;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+std::vector<std::string> faketime_env(const std::string &when)
+{
+    return {"LD_PRELOAD=" FAKETIME_LIBRARY, "FAKETIME=@" + when, "FAKETIME_DONT_RESET=1"};
+}
+
+void check_cases(const std::string &program, const std::vector<program_case> &cases,
+                 const std::vector<std::string> &env)
+{
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> argv = {"schedule"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        run_result r = run_program(program, argv, env);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+    }
+}

@@ -1,0 +1,348 @@
+// Builds the tables of a season from its source: checks that the lines agree
+// with one another, computes the calendar, and lays the games into the grid.
+#include <algorithm>
+#include <climits>
+#include <map>
+
+#include "grid_check.h"
+#include "parse.h"
+
+namespace {
+
+const char *const WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
+
+std::string date_text(int month, int day)
+{
+    return std::to_string(month) + "/" + std::to_string(day);
+}
+
+struct builder {
+    season_tables &out;
+    std::vector<finding> &found;
+    const season_source &src;
+    std::map<std::string, int> team_index;
+
+    void error(int line, std::string text) { found.push_back({line, false, std::move(text)}); }
+    void check(int line, std::string text) { found.push_back({line, true, std::move(text)}); }
+
+    static bool valid_full_date(const full_date &d)
+    {
+        constexpr int DAYS_IN_MONTH[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1)
+            return false;
+        int leap_day = d.month == 2 && is_leap_year(d.year) ? 1 : 0;
+        return d.day <= DAYS_IN_MONTH[d.month] + leap_day;
+    }
+
+    // The day index of a month/day of the season, -1 outside it; -2 after
+    // reporting a date that does not exist in the season's years.
+    int day_of(int month, int day, int line)
+    {
+        const season_calendar &cal = out.calendar;
+        if (month < 1 || month > 12 || day < 1 || day > cal.days_in_month[month]) {
+            error(line, "no such date: " + date_text(month, day));
+            return -2;
+        }
+        return calendar_day_index(cal, month, day);
+    }
+
+    bool dates();
+    void teams();
+    void divisions();
+    void date_notes();
+    void periods();
+    void rows(std::vector<int> &row_given);
+    void games(const std::vector<int> &row_given);
+    void grid_checks();
+};
+
+bool builder::dates()
+{
+    bool ok = true;
+    if (src.title_line == 0)
+        error(0, "no \"season\" line");
+    if (src.credit_line == 0)
+        error(0, "no \"credit\" line");
+    if (src.start_line == 0) {
+        error(0, "no \"start\" line");
+        ok = false;
+    } else if (!valid_full_date(src.start)) {
+        error(src.start_line, "no such date: " + src.start_text);
+        ok = false;
+    }
+    if (src.end_line == 0) {
+        error(0, "no \"end\" line");
+        ok = false;
+    } else if (!valid_full_date(src.end)) {
+        error(src.end_line, "no such date: " + src.end_text);
+        ok = false;
+    }
+    if (!ok)
+        return false;
+
+    const full_date &s = src.start;
+    const full_date &e = src.end;
+    bool wraps = s.month > e.month;
+    if (e.year != s.year + (wraps ? 1 : 0)) {
+        error(src.end_line, wraps ? "a season that crosses a new year must end in the next year"
+                                  : "the season must end in the year it starts");
+        return false;
+    }
+    if (!wraps && (e.month < s.month || (e.month == s.month && e.day < s.day))) {
+        error(src.end_line, "the season ends before it starts");
+        return false;
+    }
+    out.calendar = make_calendar(s, e);
+
+    const char *const *name = std::find(std::begin(WEEKDAY_NAMES), std::end(WEEKDAY_NAMES),
+                                        std::string_view(src.start_dow));
+    int actual = weekday_of_date(s);
+    if (name == std::end(WEEKDAY_NAMES))
+        check(src.start_line, "\"" + src.start_dow + "\" is not a weekday name; " +
+                                  src.start_text + " is a " + WEEKDAY_NAMES[actual]);
+    else if (name - std::begin(WEEKDAY_NAMES) != actual)
+        check(src.start_line, src.start_text + " is a " + WEEKDAY_NAMES[actual] + ", not a " +
+                                  src.start_dow);
+    return true;
+}
+
+void builder::teams()
+{
+    for (const team_entry &t : src.teams) {
+        if (team_index.size() == SEASON_MAX_TEAMS) {
+            error(t.line, "more than 26 teams");
+            break;
+        }
+        auto [it, fresh] = team_index.emplace(t.code, static_cast<int>(team_index.size()));
+        if (!fresh) {
+            error(t.line, "second team \"" + t.code + "\"; the first is on line " +
+                              std::to_string(src.teams[static_cast<std::size_t>(it->second)].line));
+            team_index.clear();
+            break;
+        }
+    }
+    if (src.teams.empty())
+        error(0, "no teams");
+}
+
+void builder::divisions()
+{
+    std::map<std::string, int> seen;
+    for (const division_entry &d : src.divisions) {
+        if (seen.size() == SEASON_MAX_DIVS) {
+            error(d.line, "more than 26 divisions");
+            break;
+        }
+        auto [it, fresh] = seen.emplace(d.code, d.line);
+        if (!fresh)
+            error(d.line, "second division \"" + d.code + "\"; the first is on line " +
+                              std::to_string(it->second));
+        if (d.members.size() > SEASON_MAX_MEMBERS)
+            error(d.line, "more than 26 members in a division");
+        for (const std::string &m : d.members)
+            if (!team_index.empty() && team_index.count(m) == 0)
+                check(d.line, "member \"" + m + "\" of division " + d.code + " names no team");
+        out.div_size = std::max(out.div_size, static_cast<int>(d.members.size()));
+    }
+}
+
+void builder::date_notes()
+{
+    for (const date_note_entry &n : src.date_notes)
+        if (day_of(n.month, n.day, n.line) == -1)
+            check(n.line, "date note for " + date_text(n.month, n.day) + " is outside the season");
+}
+
+void builder::periods()
+{
+    if (src.period_name_line == 0) {
+        for (const period_entry &p : src.periods)
+            error(p.line, "a period, but no \"period-name\" line");
+        return;
+    }
+    out.num_periods = static_cast<int>(src.periods.size());
+    int next = -1; // the day after the previous period
+    int number = 0;
+    for (const period_entry &p : src.periods) {
+        number++;
+        int first = day_of(p.month, p.day, p.line);
+        std::string what = "period " + std::to_string(number);
+        if (first == -1) {
+            check(p.line, what + " starts outside the season");
+        } else if (first >= 0) {
+            if (next >= 0 && first != next)
+                check(p.line, what + " does not start the day after period " +
+                                  std::to_string(number - 1) + " ends");
+            if (first + p.length > out.calendar.length)
+                check(p.line, what + " runs past the end of the season");
+            next = first + p.length;
+        }
+    }
+}
+
+void builder::rows(std::vector<int> &row_given)
+{
+    int num_teams = static_cast<int>(src.teams.size());
+    for (const row_entry &r : src.rows) {
+        int d = day_of(r.month, r.day, r.line);
+        if (static_cast<int>(r.cells.size()) != num_teams) {
+            error(r.line, "row of " + std::to_string(r.cells.size()) + " cells; the season has " +
+                              std::to_string(num_teams) + " teams");
+            continue;
+        }
+        bool ok = true;
+        for (char c : r.cells) {
+            if (c >= 'A' && c < 'A' + SEASON_MAX_NOTES &&
+                c - 'A' >= static_cast<int>(src.notes.size())) {
+                error(r.line, std::string("note letter ") + c + " has no note");
+                ok = false;
+                break;
+            }
+            if (static_cast<unsigned char>(c) > 0x7e) {
+                error(r.line, "a cell that is not a printable ASCII character");
+                ok = false;
+                break;
+            }
+        }
+        if (!ok || d == -2)
+            continue;
+        if (d == -1) {
+            check(r.line, "row for " + date_text(r.month, r.day) + " is outside the season");
+            continue;
+        }
+        std::size_t k = static_cast<std::size_t>(d);
+        if (row_given[k] != 0) {
+            error(r.line, "second row for " + date_text(r.month, r.day) +
+                              "; the first is on line " + std::to_string(row_given[k]));
+            continue;
+        }
+        row_given[k] = r.line;
+        out.rows[k] = r.cells;
+    }
+}
+
+void builder::games(const std::vector<int> &row_given)
+{
+    // The line of the game each team plays on a day, to find a second one.
+    std::map<std::pair<int, int>, int> busy;
+    for (const game_entry &g : src.games) {
+        int d = day_of(g.month, g.day, g.line);
+        auto v = team_index.find(g.visitor);
+        auto h = team_index.find(g.host);
+        if (v == team_index.end() || h == team_index.end()) {
+            if (!team_index.empty())
+                error(g.line, "unknown team \"" + (v == team_index.end() ? g.visitor : g.host) +
+                                  "\"");
+            continue;
+        }
+        if (v == h) {
+            error(g.line, g.visitor + " cannot play itself");
+            continue;
+        }
+        if (g.note != 0 && g.note - 'A' >= static_cast<int>(src.notes.size())) {
+            error(g.line, std::string("note letter ") + g.note + " has no note");
+            continue;
+        }
+        if (d == -2)
+            continue;
+        if (d == -1) {
+            check(g.line, "game on " + date_text(g.month, g.day) + " is outside the season");
+            continue;
+        }
+        std::size_t k = static_cast<std::size_t>(d);
+        if (row_given[k] != 0) {
+            error(g.line, "a game on " + date_text(g.month, g.day) +
+                              ", a day given as a row on line " + std::to_string(row_given[k]));
+            continue;
+        }
+        for (int t : {v->second, h->second}) {
+            auto [it, fresh] = busy.emplace(std::make_pair(d, t), g.line);
+            if (!fresh) {
+                check(g.line, src.teams[static_cast<std::size_t>(t)].code + " already plays on " +
+                                  date_text(g.month, g.day) + ", on line " +
+                                  std::to_string(it->second));
+                break;
+            }
+        }
+        std::string &row = out.rows[k];
+        row[static_cast<std::size_t>(v->second)] = static_cast<char>('a' + h->second);
+        row[static_cast<std::size_t>(h->second)] = g.note != 0 ? g.note : '+';
+    }
+}
+
+void builder::grid_checks()
+{
+    int num_teams = static_cast<int>(src.teams.size());
+    int num_notes = static_cast<int>(src.notes.size());
+    std::vector<std::string> codes;
+    for (const team_entry &t : src.teams)
+        codes.push_back(t.code);
+    for (std::size_t d = 0; d < out.rows.size(); d++) {
+        if (out.row_line[d] == 0)
+            continue;
+        int month = 0;
+        int day = 0;
+        calendar_index_date(out.calendar, static_cast<int>(d), month, day);
+        for (const std::string &fault : row_faults(out.rows[d], codes, num_notes, date_text(month, day)))
+            check(out.row_line[d], fault);
+    }
+    std::vector<int> home(static_cast<std::size_t>(num_teams));
+    std::vector<int> away(static_cast<std::size_t>(num_teams));
+    for (const std::string &row : out.rows) {
+        for (std::size_t t = 0; t < row.size(); t++) {
+            if (row[t] >= 'a' && row[t] <= 'z')
+                away[t]++;
+            else if (row[t] == '+' || (row[t] >= 'A' && row[t] < 'A' + num_notes))
+                home[t]++;
+        }
+    }
+    for (std::size_t t = 0; t < src.teams.size(); t++)
+        if (home[t] != away[t])
+            check(src.teams[t].line, src.teams[t].code + " has " + std::to_string(home[t]) +
+                                         " home and " + std::to_string(away[t]) + " away games");
+}
+
+} // namespace
+
+bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found)
+{
+    out = season_tables{};
+    std::size_t first = found.size();
+    parse_source(text, out.source, found);
+    builder b{out, found, out.source, {}};
+    b.teams();
+    b.divisions();
+    if (b.dates()) {
+        std::size_t length = static_cast<std::size_t>(out.calendar.length);
+        out.rows.assign(length, std::string(b.src.teams.size(), '-'));
+        out.row_line.assign(length, 0);
+        b.date_notes();
+        b.periods();
+        b.rows(out.row_line);
+        b.games(out.row_line);
+    }
+    bool ok = std::none_of(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
+                           [](const finding &f) { return !f.is_check; });
+    if (ok)
+        b.grid_checks();
+    std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
+                     [](const finding &a, const finding &b) {
+                         return (a.line == 0 ? INT_MAX : a.line) < (b.line == 0 ? INT_MAX : b.line);
+                     });
+    return ok;
+}
+
+bool findings_fail(const season_tables &season, const std::vector<finding> &found)
+{
+    bool fixture = season.source.fixture_line != 0;
+    return std::any_of(found.begin(), found.end(),
+                       [fixture](const finding &f) { return !f.is_check || !fixture; });
+}
+
+std::string format_finding(const std::string &file, const season_tables &season, const finding &f)
+{
+    std::string where = file + (f.line > 0 ? ":" + std::to_string(f.line) : "") + ": ";
+    bool warning = f.is_check && season.source.fixture_line != 0;
+    return where + (warning ? "warning: " : "") + f.text;
+}

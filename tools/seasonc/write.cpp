@@ -1,0 +1,232 @@
+// The two writers of a built season: the C++ tables the program is compiled
+// with, and the canonical text form that --dump prints.
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "grid_check.h"
+
+namespace {
+
+// A C++ string literal of `text`; bytes outside printable ASCII become octal escapes.
+std::string c_literal(const std::string &text)
+{
+    std::string lit = "\"";
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            lit += '\\';
+            lit += ch;
+        } else if (c < 0x20 || c > 0x7e) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\%03o", c);
+            lit += esc;
+        } else {
+            lit += ch;
+        }
+    }
+    return lit + "\"";
+}
+
+// A quoted string of the season format.
+std::string quoted(const std::string &text)
+{
+    std::string q = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
+std::string padded(const std::string &text, std::size_t width)
+{
+    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+std::string date_text(int month, int day)
+{
+    return std::to_string(month) + "/" + std::to_string(day);
+}
+
+std::vector<std::string> team_codes(const season_source &src)
+{
+    std::vector<std::string> codes;
+    for (const team_entry &t : src.teams)
+        codes.push_back(t.code);
+    return codes;
+}
+
+} // namespace
+
+void write_tables(const season_tables &season, const std::string &source_name, std::ostream &out)
+{
+    const season_source &src = season.source;
+    out << "// The tables of the season \"" << source_name << "\", made by seasonc from that\n"
+        << "// file. Edit the season file, not this one.\n"
+        << "#include \"league/league_data.h\"\n\n"
+        << "// clang-format off\n"
+        << "const int NUM_TEAMS = " << src.teams.size() << ";\n"
+        << "const int NUM_DIVS = " << src.divisions.size() << ";\n"
+        << "const int DIV_SIZE = " << season.div_size << ";\n"
+        << "const int NUM_PERIODS = " << season.num_periods << ";\n"
+        << "const int NUM_NOTES = " << src.notes.size() << ";\n"
+        << "const int NUM_ROWS = " << season.rows.size() << ";\n\n"
+        << "const char INFO_NAME[] = " << c_literal(src.title) << ";\n"
+        << "const char INFO_BY[] = " << c_literal(src.credit) << ";\n"
+        << "const char START_DATE[] = " << c_literal(src.start_text) << ";\n"
+        << "const char END_DATE[] = " << c_literal(src.end_text) << ";\n"
+        << "const char START_DOW[] = " << c_literal(src.start_dow) << ";\n"
+        << "const char PERIOD_NAME[] = " << c_literal(src.period_name) << ";\n\n";
+
+    std::size_t city_width = 0;
+    std::size_t name_width = 0;
+    for (const team_entry &t : src.teams) {
+        city_width = std::max(city_width, c_literal(t.city).size() + 1);
+        name_width = std::max(name_width, c_literal(t.name).size() + 1);
+    }
+    out << "const team teams[] = {\n";
+    for (const team_entry &t : src.teams)
+        out << "    {" << padded(c_literal(t.city) + ",", city_width) << " "
+            << padded(c_literal(t.name) + ",", name_width) << " " << c_literal(t.code) << "},\n";
+    out << "};\n\n";
+
+    std::size_t div_name_width = 0;
+    std::size_t members_width = 0;
+    std::vector<std::string> member_lists;
+    for (const division_entry &d : src.divisions) {
+        std::string list = "{";
+        for (std::size_t k = 0; k < d.members.size(); k++)
+            list += (k > 0 ? ", " : "") + c_literal(d.members[k]);
+        list += "},";
+        member_lists.push_back(list);
+        div_name_width = std::max(div_name_width, c_literal(d.name).size() + 1);
+        members_width = std::max(members_width, list.size());
+    }
+    out << "const division divisions[] = {\n";
+    for (std::size_t k = 0; k < src.divisions.size(); k++) {
+        const division_entry &d = src.divisions[k];
+        out << "    {" << padded(c_literal(d.name) + ",", div_name_width) << " "
+            << padded(member_lists[k], members_width) << " " << c_literal(d.code) << "},\n";
+    }
+    if (src.divisions.empty())
+        out << "    {nullptr, {}, nullptr}, // a season without divisions stores one empty row\n";
+    out << "};\n\n";
+
+    out << "const char *const notes[] = {";
+    for (std::size_t k = 0; k < src.notes.size(); k++)
+        out << (k > 0 ? ", " : "") << c_literal(src.notes[k].text);
+    out << (src.notes.empty() ? "nullptr" : "") << "};\n\n";
+
+    out << "const date_note_row date_notes[] = {\n";
+    for (const date_note_entry &n : src.date_notes)
+        out << "    {" << n.month << ", " << n.day << ", " << c_literal(n.text) << "},\n";
+    out << "    {0, 0, nullptr},\n};\n\n";
+
+    out << "const period_row periods[] = {\n";
+    for (const period_entry &p : src.periods)
+        out << "    {" << p.day << ", " << p.month << ", " << p.length << "},\n";
+    if (src.periods.empty())
+        out << "    {0, 0, 0},\n";
+    out << "};\n\n";
+
+    out << "const char *const schedule[] = {\n";
+    for (std::size_t d = 0; d < season.rows.size(); d++) {
+        int month = 0;
+        int day = 0;
+        calendar_index_date(season.calendar, static_cast<int>(d), month, day);
+        char index[16];
+        std::snprintf(index, sizeof index, "%3zu", d);
+        out << "    " << c_literal(season.rows[d]) << ", // " << index << " "
+            << date_text(month, day) << "\n";
+    }
+    out << "};\n\n";
+
+    out << "static_assert(sizeof teams / sizeof teams[0] == NUM_TEAMS, \"one team row per team\");\n"
+        << "static_assert(sizeof schedule / sizeof schedule[0] == NUM_ROWS, "
+           "\"one grid row per day\");\n";
+    if (!src.divisions.empty())
+        out << "static_assert(sizeof divisions / sizeof divisions[0] == NUM_DIVS, "
+               "\"one row per division\");\n";
+    if (!src.notes.empty())
+        out << "static_assert(sizeof notes / sizeof notes[0] == NUM_NOTES, "
+               "\"one text per note\");\n";
+    out << "// clang-format on\n";
+}
+
+void write_dump(const season_tables &season, std::ostream &out)
+{
+    const season_source &src = season.source;
+    out << "season " << quoted(src.title) << "\n"
+        << "credit " << quoted(src.credit) << "\n"
+        << "start " << src.start.month << "/" << src.start.day << "/" << src.start.year << " "
+        << src.start_dow << "\n"
+        << "end " << src.end.month << "/" << src.end.day << "/" << src.end.year << "\n";
+    if (src.fixture_line != 0)
+        out << "fixture\n";
+
+    std::size_t city_width = 0;
+    for (const team_entry &t : src.teams)
+        city_width = std::max(city_width, quoted(t.city).size());
+    out << "\n";
+    for (const team_entry &t : src.teams)
+        out << "team " << t.code << " " << padded(quoted(t.city), city_width) << " "
+            << quoted(t.name) << "\n";
+
+    if (!src.divisions.empty()) {
+        std::size_t name_width = 0;
+        for (const division_entry &d : src.divisions)
+            name_width = std::max(name_width, quoted(d.name).size());
+        out << "\n";
+        for (const division_entry &d : src.divisions) {
+            out << "division " << d.code << " " << padded(quoted(d.name), name_width);
+            for (const std::string &m : d.members)
+                out << " " << m;
+            out << "\n";
+        }
+    }
+
+    if (!src.notes.empty() || !src.date_notes.empty())
+        out << "\n";
+    for (const note_entry &n : src.notes)
+        out << "note " << n.letter << " " << quoted(n.text) << "\n";
+    for (const date_note_entry &n : src.date_notes)
+        out << "date-note " << date_text(n.month, n.day) << " " << quoted(n.text) << "\n";
+
+    if (src.period_name_line != 0) {
+        out << "\nperiod-name " << quoted(src.period_name) << "\n";
+        for (const period_entry &p : src.periods)
+            out << "period " << date_text(p.month, p.day) << " " << p.length << "\n";
+    }
+
+    // Each day as its games when its row is a set of whole games, else as the row.
+    std::vector<std::string> codes = team_codes(src);
+    int num_notes = static_cast<int>(src.notes.size());
+    bool first = true;
+    for (std::size_t d = 0; d < season.rows.size(); d++) {
+        const std::string &row = season.rows[d];
+        if (std::all_of(row.begin(), row.end(), [](char c) { return c == '-'; }))
+            continue;
+        int month = 0;
+        int day = 0;
+        calendar_index_date(season.calendar, static_cast<int>(d), month, day);
+        std::string date = date_text(month, day);
+        if (first)
+            out << "\n";
+        first = false;
+        if (!row_faults(row, codes, num_notes, date).empty()) {
+            out << "row " << date << " " << row << "\n";
+            continue;
+        }
+        for (std::size_t t = 0; t < row.size(); t++) {
+            if (row[t] < 'a' || row[t] > 'z')
+                continue;
+            std::size_t host = static_cast<std::size_t>(row[t] - 'a');
+            out << date << " " << codes[t] << " " << codes[host];
+            if (row[host] != '+')
+                out << " " << row[host];
+            out << "\n";
+        }
+    }
+}
