@@ -3,7 +3,8 @@
 
 #include "season/season.h"
 
-class Season : public ::testing::Test {
+class Season : public ::testing::Test
+{
   protected:
     void SetUp() override { init_season(); }
 };

@@ -117,6 +117,12 @@ bool parse_month_day(std::string_view text, int &month, int &day)
     return day >= 0 && text.empty();
 }
 
+std::string date_text(const full_date &date)
+{
+    return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
+           std::to_string(date.year);
+}
+
 bool parse_full_date(std::string_view text, full_date &date)
 {
     date.month = read_number(text, 2);
@@ -186,7 +192,7 @@ void parser::statement(const std::vector<token> &toks)
         else if (!parse_full_date(toks[1].text, date))
             error("bad date \"" + toks[1].text + "\"; expected M/D/YYYY");
         else if (first_time(src.start_line, "start")) {
-            src.start_text = toks[1].text;
+            src.start_text = date_text(date);
             src.start = date;
             src.start_dow = toks[2].text;
         }
@@ -197,7 +203,7 @@ void parser::statement(const std::vector<token> &toks)
         else if (!parse_full_date(toks[1].text, date))
             error("bad date \"" + toks[1].text + "\"; expected M/D/YYYY");
         else if (first_time(src.end_line, "end")) {
-            src.end_text = toks[1].text;
+            src.end_text = date_text(date);
             src.end = date;
         }
     } else if (kw == "period-name") {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "grid_check.h"
+#include "season.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void write_tables(const season_tables &season, const std::string &source_name, s
         int month = 0;
         int day = 0;
         calendar_index_date(season.calendar, static_cast<int>(d), month, day);
-        char index[16];
+        char index[24];
         std::snprintf(index, sizeof index, "%3zu", d);
         out << "    " << c_literal(season.rows[d]) << ", // " << index << " "
             << date_text(month, day) << "\n";
