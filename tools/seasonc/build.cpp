@@ -327,8 +327,8 @@ bool compile_season(std::string_view text, season_tables &out, std::vector<findi
     if (ok)
         b.grid_checks();
     std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
-                     [](const finding &a, const finding &b) {
-                         return (a.line == 0 ? INT_MAX : a.line) < (b.line == 0 ? INT_MAX : b.line);
+                     [](const finding &x, const finding &y) {
+                         return (x.line == 0 ? INT_MAX : x.line) < (y.line == 0 ? INT_MAX : y.line);
                      });
     return ok;
 }
