@@ -7,7 +7,8 @@
 #include "grid_check.h"
 #include "parse.h"
 
-namespace {
+namespace
+{
 
 const char *const WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
@@ -99,11 +100,11 @@ bool builder::dates()
                                         std::string_view(src.start_dow));
     int actual = weekday_of_date(s);
     if (name == std::end(WEEKDAY_NAMES))
-        check(src.start_line, "\"" + src.start_dow + "\" is not a weekday name; " +
-                                  src.start_text + " is a " + WEEKDAY_NAMES[actual]);
+        check(src.start_line, "\"" + src.start_dow + "\" is not a weekday name; " + src.start_text +
+                                  " is a " + WEEKDAY_NAMES[actual]);
     else if (name - std::begin(WEEKDAY_NAMES) != actual)
-        check(src.start_line, src.start_text + " is a " + WEEKDAY_NAMES[actual] + ", not a " +
-                                  src.start_dow);
+        check(src.start_line,
+              src.start_text + " is a " + WEEKDAY_NAMES[actual] + ", not a " + src.start_dow);
     return true;
 }
 
@@ -232,8 +233,8 @@ void builder::games(const std::vector<int> &row_given)
         auto h = team_index.find(g.host);
         if (v == team_index.end() || h == team_index.end()) {
             if (!team_index.empty())
-                error(g.line, "unknown team \"" + (v == team_index.end() ? g.visitor : g.host) +
-                                  "\"");
+                error(g.line,
+                      "unknown team \"" + (v == team_index.end() ? g.visitor : g.host) + "\"");
             continue;
         }
         if (v == h) {
@@ -284,7 +285,8 @@ void builder::grid_checks()
         int month = 0;
         int day = 0;
         calendar_index_date(out.calendar, static_cast<int>(d), month, day);
-        for (const std::string &fault : row_faults(out.rows[d], codes, num_notes, date_text(month, day)))
+        for (const std::string &fault :
+             row_faults(out.rows[d], codes, num_notes, date_text(month, day)))
             check(out.row_line[d], fault);
     }
     std::vector<int> home(static_cast<std::size_t>(num_teams));
@@ -310,6 +312,9 @@ bool compile_season(std::string_view text, season_tables &out, std::vector<findi
     out = season_tables{};
     std::size_t first = found.size();
     parse_source(text, out.source, found);
+    // What follows a line of the wrong form would only repeat its fault.
+    if (found.size() > first)
+        return false;
     builder b{out, found, out.source, {}};
     b.teams();
     b.divisions();

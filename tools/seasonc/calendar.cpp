@@ -2,17 +2,15 @@
 // from its date constants, so that the grid gets exactly one row per day.
 #include "season.h"
 
-namespace {
+namespace
+{
 
 constexpr int COMMON_DAYS_IN_MONTH[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int COMMON_DAYS_BEFORE[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 } // namespace
 
-bool is_leap_year(int year)
-{
-    return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
-}
+bool is_leap_year(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
 season_calendar make_calendar(const full_date &start, const full_date &end)
 {

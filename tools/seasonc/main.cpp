@@ -9,7 +9,8 @@
 
 #include "season.h"
 
-namespace {
+namespace
+{
 
 constexpr const char USAGE[] = "usage: seasonc SEASON_FILE -o OUT.cpp\n"
                                "       seasonc --dump SEASON_FILE\n";
@@ -105,7 +106,8 @@ int main(int argc, char **argv)
     }
     write_tables(season, base_name(input), out);
     if (!write_file(output, out.str())) {
-        std::fprintf(stderr, "seasonc: cannot write %s: %s\n", output.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "seasonc: cannot write %s: %s\n", output.c_str(),
+                     std::strerror(errno));
         return 1;
     }
     return 0;

@@ -5,17 +5,15 @@
 
 #include <cstddef>
 
-namespace {
+namespace
+{
 
 struct token {
     std::string text;
     bool quoted;
 };
 
-bool is_control(unsigned char c)
-{
-    return c < 0x20 || c == 0x7f;
-}
+bool is_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
 
 // Splits a line into words and quoted strings. A '#' that begins a word starts
 // a comment. Returns an empty text, or what is wrong with the line.

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-constexpr int SEASON_MAX_TEAMS = 26;    // a team is one lowercase letter in the grid
-constexpr int SEASON_MAX_DIVS = 26;     // rows the program keeps membership flags for
-constexpr int SEASON_MAX_MEMBERS = 26;  // member slots of one division row
-constexpr int SEASON_MAX_NOTES = 9;     // note letters 'A' to 'I'
+constexpr int SEASON_MAX_TEAMS = 26;   // a team is one lowercase letter in the grid
+constexpr int SEASON_MAX_DIVS = 26;    // rows the program keeps membership flags for
+constexpr int SEASON_MAX_MEMBERS = 26; // member slots of one division row
+constexpr int SEASON_MAX_NOTES = 9;    // note letters 'A' to 'I'
 
 // One thing wrong with a season. An error stops generation; a check stops it too,
 // unless the season is declared a fixture, which keeps such faults on purpose.
 struct finding {
-    int line;  // 1-based line of the source; 0 for the file as a whole
+    int line; // 1-based line of the source; 0 for the file as a whole
     bool is_check;
     std::string text;
 };
@@ -66,7 +66,7 @@ struct game_entry {
     int day;
     std::string visitor;
     std::string host;
-    char note;  // 0 when the game carries no note
+    char note; // 0 when the game carries no note
     int line;
 };
 
@@ -84,7 +84,7 @@ struct season_source {
     int title_line = 0;
     std::string credit;
     int credit_line = 0;
-    std::string start_text;  // as written, kept for the tables
+    std::string start_text; // as written, kept for the tables
     full_date start = {0, 0, 0};
     std::string start_dow;
     int start_line = 0;
@@ -92,8 +92,8 @@ struct season_source {
     full_date end = {0, 0, 0};
     int end_line = 0;
     std::string period_name;
-    int period_name_line = 0;  // 0: the season uses no periods
-    int fixture_line = 0;      // 0: not a fixture
+    int period_name_line = 0; // 0: the season uses no periods
+    int fixture_line = 0;     // 0: not a fixture
     std::vector<team_entry> teams;
     std::vector<division_entry> divisions;
     std::vector<note_entry> notes;
@@ -129,10 +129,10 @@ bool is_leap_year(int year);
 struct season_tables {
     season_source source;
     season_calendar calendar;
-    int div_size = 0;                // largest member count of a division
-    int num_periods = -1;            // -1 when the season uses no periods
-    std::vector<std::string> rows;   // one per day of the season
-    std::vector<int> row_line;       // the line that gave a day as a row; 0 if none
+    int div_size = 0;              // largest member count of a division
+    int num_periods = -1;          // -1 when the season uses no periods
+    std::vector<std::string> rows; // one per day of the season
+    std::vector<int> row_line;     // the line that gave a day as a row; 0 if none
 };
 
 // Reads a season source. Returns false when it holds an error; every finding,
@@ -145,8 +145,7 @@ bool findings_fail(const season_tables &season, const std::vector<finding> &foun
 
 // One finding as seasonc prints it: "file:line: message", with "warning: "
 // before the message of a check in a fixture season.
-std::string format_finding(const std::string &file, const season_tables &season,
-                           const finding &f);
+std::string format_finding(const std::string &file, const season_tables &season, const finding &f);
 
 // The C++ tables of the program's season data; `source_name` goes in the header comment.
 void write_tables(const season_tables &season, const std::string &source_name, std::ostream &out);

@@ -7,7 +7,8 @@
 #include "grid_check.h"
 #include "season.h"
 
-namespace {
+namespace
+{
 
 // A C++ string literal of `text`; bytes outside printable ASCII become octal escapes.
 std::string c_literal(const std::string &text)
@@ -144,7 +145,8 @@ void write_tables(const season_tables &season, const std::string &source_name, s
     }
     out << "};\n\n";
 
-    out << "static_assert(sizeof teams / sizeof teams[0] == NUM_TEAMS, \"one team row per team\");\n"
+    out << "static_assert(sizeof teams / sizeof teams[0] == NUM_TEAMS, \"one team row per "
+           "team\");\n"
         << "static_assert(sizeof schedule / sizeof schedule[0] == NUM_ROWS, "
            "\"one grid row per day\");\n";
     if (!src.divisions.empty())

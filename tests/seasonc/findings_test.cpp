@@ -1,0 +1,309 @@
+// seasonc's findings: each error and each check shown by a small bad season
+// file, with the exact lines on standard error and the exit status, run both
+// as a plain season and as a declared fixture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runner.h"
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// A good season of four days and four teams, each with one home and one away
+// game. Cases change one of its lines or add lines at its end.
+const std::vector<std::string> BASE = {
+    /*  1 */ "season \"Test league\"",
+    /*  2 */ "credit \"the test office\"",
+    /*  3 */ "start 1/30/1999 Saturday",
+    /*  4 */ "end 2/2/1999",
+    /*  5 */ "team ana \"Anaheim\" \"Ducks\"",
+    /*  6 */ "team bos \"Boston\" \"Bruins\"",
+    /*  7 */ "team los \"Los Angeles\" \"Kings\"",
+    /*  8 */ "team stl \"St. Louis\" \"Blues\"",
+    /*  9 */ "division wst \"West\" ana los stl",
+    /* 10 */ "note A \"Home opener\"",
+    /* 11 */ "1/30 ana bos A",
+    /* 12 */ "1/30 los stl",
+    /* 13 */ "2/1 bos ana",
+    /* 14 */ "2/1 stl los",
+};
+
+struct edit {
+    int line;         // the line of BASE to replace; 0 adds `text` at the end
+    std::string text; // may hold several lines
+};
+
+std::string season_text(const std::vector<edit> &edits)
+{
+    std::vector<std::string> lines = BASE;
+    std::string added;
+    for (const edit &e : edits) {
+        if (e.line == 0)
+            added += e.text + "\n";
+        else
+            lines[static_cast<std::size_t>(e.line - 1)] = e.text;
+    }
+    std::string text;
+    for (const std::string &l : lines)
+        text += l + "\n";
+    return text + added;
+}
+
+struct findings_case {
+    const char *name;
+    std::vector<edit> edits;
+    std::string err; // expected standard error, every line after "bad.season"
+};
+
+class Seasonc : public testing::Test
+{
+  protected:
+    fs::path dir;
+
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("seasonc-test-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs seasonc on `text` saved as bad.season, with the temporary folder
+    // taken out of standard error so that it reads "bad.season:LINE: ...".
+    run_result compile(const std::string &text, std::vector<std::string> args)
+    {
+        std::ofstream(dir / "bad.season") << text;
+        std::vector<std::string> argv = {"seasonc"};
+        for (std::string &a : args)
+            argv.push_back(a == "IN"    ? (dir / "bad.season").string()
+                           : a == "OUT" ? (dir / "out.cpp").string()
+                                        : a);
+        run_result r = run_program(SEASONC, argv);
+        std::string prefix = dir.string() + "/";
+        for (std::size_t at; (at = r.err.find(prefix)) != std::string::npos;)
+            r.err.erase(at, prefix.size());
+        return r;
+    }
+
+    bool made_tables() const { return fs::exists(dir / "out.cpp"); }
+};
+
+// The expected standard error: "bad.season" before every line of `lines`
+// (written ":LINE: message"), with "warning: " before each message when `warning` is set.
+std::string expected(const std::string &lines, bool warning)
+{
+    std::istringstream in(lines);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::size_t at = line.find(": ") + 2;
+        out += "bad.season" + line.substr(0, at) + (warning ? "warning: " : "") + line.substr(at) +
+               "\n";
+    }
+    return out;
+}
+
+// Errors: nothing can be generated, fixture or not.
+const std::vector<findings_case> ERRORS = {
+    {"unknown statement", {{12, "game 1/30 los stl"}}, ":12: unknown statement \"game\"\n"},
+    {"line of the wrong form",
+     {{7, "team los Los Angeles Kings"}},
+     ":7: expected: team CODE \"CITY\" \"NAME\"\n"},
+    {"quote inside a word",
+     {{7, "team los Los\"Angeles\" \"Kings\""}},
+     ":7: a quote inside a word\n"},
+    {"string run into a word",
+     {{7, "team los \"Los Angeles\"Kings"}},
+     ":7: a string must be followed by a space\n"},
+    {"string without its end",
+     {{7, "team los \"Los Angeles\" \"Kings"}},
+     ":7: unterminated string\n"},
+    {"game without a host", {{12, "1/30 los"}}, ":12: expected: M/D VISITOR HOST [NOTE]\n"},
+    {"second title",
+     {{0, "season \"Other\""}},
+     ":15: second \"season\" line; the first is on line 1\n"},
+    {"no credit", {{2, "# credit to come"}}, ": no \"credit\" line\n"},
+    {"row of too few cells",
+     {{0, "row 1/31 +a-"}},
+     ":15: row of 3 cells; the season has 4 teams\n"},
+    {"row of too many cells",
+     {{0, "row 1/31 +a---"}},
+     ":15: row of 5 cells; the season has 4 teams\n"},
+    {"team code in capitals",
+     {{8, "team STL \"St. Louis\" \"Blues\""}},
+     ":8: bad team code \"STL\"; a code is three lowercase letters\n"},
+    {"team code of two letters",
+     {{12, "1/30 la stl"}},
+     ":12: bad team code \"la\"; a code is three lowercase letters\n"},
+    {"division code of four letters",
+     {{9, "division west \"West\" ana los stl"}},
+     ":9: bad division code \"west\"; a code is three lowercase letters\n"},
+    {"game note letter with no note", {{12, "1/30 los stl B"}}, ":12: note letter B has no note\n"},
+    {"row note letter with no note", {{0, "row 1/31 --Bc"}}, ":15: note letter B has no note\n"},
+    {"note letter past I",
+     {{10, "note J \"Late\""}},
+     ":10: bad note letter \"J\"; notes are A to I\n"},
+    {"notes out of order",
+     {{10, "note B \"Home opener\""}},
+     ":10: note B out of order; expected note A\n"},
+    {"unknown team in a game", {{12, "1/30 los sea"}}, ":12: unknown team \"sea\"\n"},
+    {"team playing itself", {{12, "1/30 stl stl"}}, ":12: stl cannot play itself\n"},
+    {"second team of one code",
+     {{0, "team bos \"Boston\" \"Braves\""}},
+     ":15: second team \"bos\"; the first is on line 6\n"},
+    {"game day that does not exist", {{12, "2/29 los stl"}}, ":12: no such date: 2/29\n"},
+    {"game date of the wrong form",
+     {{12, "1-30 los stl"}},
+     ":12: bad date \"1-30\"; expected M/D\n"},
+    {"start day that does not exist",
+     {{3, "start 2/29/1999 Monday"}},
+     ":3: no such date: 2/29/1999\n"},
+    {"end date without its year", {{4, "end 2/2"}}, ":4: bad date \"2/2\"; expected M/D/YYYY\n"},
+    {"end before the start", {{4, "end 1/2/1999"}}, ":4: the season ends before it starts\n"},
+    {"end a year late", {{4, "end 2/2/2000"}}, ":4: the season must end in the year it starts\n"},
+    {"game on a day given as a row",
+     {{0, "row 1/31 ----\n1/31 ana los"}},
+     ":16: a game on 1/31, a day given as a row on line 15\n"},
+    {"period without a period name",
+     {{0, "period 1/30 2"}},
+     ":15: a period, but no \"period-name\" line\n"},
+    {"period of no days",
+     {{0, "period-name \"week\"\nperiod 1/30 0"}},
+     ":16: bad period length \"0\"; expected 1 to 9999 days\n"},
+};
+
+// Checks: they fail a season, and are warnings in a fixture.
+const std::vector<findings_case> CHECKS = {
+    {"halves that disagree",
+     {{0, "row 1/31 -+-a"}},
+     ":6: bos has 2 home and 1 away games\n"
+     ":8: stl has 1 home and 2 away games\n"
+     ":15: the home game of bos on 1/31 has no visitor\n"
+     ":15: stl at ana on 1/31 has no home half: the cell of ana is '-'\n"},
+    {"host with two visitors",
+     {{0, "row 1/31 +a-a"}},
+     ":5: ana has 2 home and 1 away games\n"
+     ":6: bos has 1 home and 2 away games\n"
+     ":8: stl has 1 home and 2 away games\n"
+     ":15: ana is in 2 games on 1/31\n"},
+    {"team in two games of a games list",
+     {{12, "1/30 los bos"}},
+     ":8: stl has 0 home and 1 away games\n"
+     ":12: bos already plays on 1/30, on line 11\n"},
+    {"game outside the season",
+     {{14, "2/3 stl los"}},
+     ":7: los has 0 home and 1 away games\n"
+     ":8: stl has 1 home and 0 away games\n"
+     ":14: game on 2/3 is outside the season\n"},
+    {"member that names no team",
+     {{9, "division wst \"West\" ana los sea"}},
+     ":9: member \"sea\" of division wst names no team\n"},
+    {"start weekday of another day",
+     {{3, "start 1/30/1999 Friday"}},
+     ":3: 1/30/1999 is a Saturday, not a Friday\n"},
+    {"start weekday that is no weekday",
+     {{3, "start 1/30/1999 Sat"}},
+     ":3: \"Sat\" is not a weekday name; 1/30/1999 is a Saturday\n"},
+    {"unequal home and away games",
+     {{14, "2/1 los stl"}},
+     ":7: los has 0 home and 2 away games\n"
+     ":8: stl has 2 home and 0 away games\n"},
+    {"cell that is not a game",
+     {{0, "row 1/31 ---Z"}},
+     ":15: the cell of stl on 1/31 is not a game: 'Z'\n"},
+    {"date note outside the season",
+     {{0, "date-note 2/3 \"Off day\""}},
+     ":15: date note for 2/3 is outside the season\n"},
+    {"period past the season",
+     {{0, "period-name \"week\"\nperiod 1/30 7"}},
+     ":16: period 1 runs past the end of the season\n"},
+};
+
+TEST_F(Seasonc, BaseSeasonIsClean)
+{
+    run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(made_tables());
+}
+
+TEST_F(Seasonc, ErrorsFailFixturesToo)
+{
+    for (const findings_case &c : ERRORS) {
+        for (bool fixture : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fixture ? ", as a fixture" : ""));
+            std::vector<edit> edits = c.edits;
+            if (fixture)
+                edits.push_back({0, "fixture"});
+            fs::remove(dir / "out.cpp");
+            run_result r = compile(season_text(edits), {"IN", "-o", "OUT"});
+            EXPECT_EQ(r.err, expected(c.err, false));
+            EXPECT_EQ(r.status, 1);
+            EXPECT_FALSE(made_tables());
+        }
+    }
+}
+
+TEST_F(Seasonc, ChecksFailSeasonsAndWarnInFixtures)
+{
+    for (const findings_case &c : CHECKS) {
+        for (bool fixture : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fixture ? ", as a fixture" : ""));
+            std::vector<edit> edits = c.edits;
+            if (fixture)
+                edits.push_back({0, "fixture"});
+            fs::remove(dir / "out.cpp");
+            run_result r = compile(season_text(edits), {"IN", "-o", "OUT"});
+            EXPECT_EQ(r.err, expected(c.err, fixture));
+            EXPECT_EQ(r.status, fixture ? 0 : 1);
+            EXPECT_EQ(made_tables(), fixture);
+        }
+    }
+}
+
+TEST_F(Seasonc, MoreThan26TeamsIsAnError)
+{
+    std::string teams;
+    for (int k = 0; k < 23; k++)
+        teams += "team t" + std::string(1, static_cast<char>('a' + k)) + "a \"City\" \"Name\"\n";
+    run_result r = compile(season_text({{0, teams}}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "bad.season:37: more than 26 teams\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(Seasonc, DumpPrintsNothingForABadSeason)
+{
+    run_result r = compile(season_text({{12, "1/30 los sea"}}), {"--dump", "IN"});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "bad.season:12: unknown team \"sea\"\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(Seasonc, BadCommandLines)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},           {"IN"},
+        {"--dump"},   {"--dump", "IN", "-o", "OUT"},
+        {"IN", "-o"}, {"IN", "IN", "-o", "OUT"},
+        {"-x", "IN"},
+    };
+    std::ofstream(dir / "bad.season") << season_text({});
+    for (const auto &args : cases) {
+        run_result r = compile(season_text({}), args);
+        EXPECT_EQ(r.err, "usage: seasonc SEASON_FILE -o OUT.cpp\n"
+                         "       seasonc --dump SEASON_FILE\n");
+        EXPECT_EQ(r.status, 1);
+    }
+    run_result r = run_program(
+        SEASONC, {"seasonc", (dir / "none.season").string(), "-o", (dir / "out.cpp").string()});
+    EXPECT_EQ(r.err, "seasonc: cannot read " + (dir / "none.season").string() +
+                         ": No such file or directory\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+} // namespace
