@@ -263,7 +263,9 @@ void parser::statement(const std::vector<token> &toks)
     } else if (kw == "period") {
         int month = 0;
         int day = 0;
-        std::string_view len_text = toks.size() == 3 ? toks[2].text : "";
+        std::string_view len_text;
+        if (toks.size() == 3)
+            len_text = toks[2].text;
         int length = read_number(len_text, 4);
         if (!has_form(toks, "ww"))
             error("expected: period M/D DAYS");

@@ -1,0 +1,15 @@
+# The season compiler's fuzz target, fuzz_seasonc: its reader, checks and
+# writers on any input, built from seasonc's own sources with libFuzzer's
+# driver, AddressSanitizer and UndefinedBehaviorSanitizer.
+set(seasonc_dir ${PROJECT_SOURCE_DIR}/tools/seasonc)
+add_executable(fuzz_seasonc
+  seasonc_fuzz.cpp
+  ${seasonc_dir}/calendar.cpp
+  ${seasonc_dir}/parse.cpp
+  ${seasonc_dir}/build.cpp
+  ${seasonc_dir}/grid_check.cpp
+  ${seasonc_dir}/write.cpp)
+target_include_directories(fuzz_seasonc PRIVATE ${seasonc_dir})
+target_compile_options(fuzz_seasonc PRIVATE -fsanitize=fuzzer,address,undefined
+                                            -fno-sanitize-recover=all)
+target_link_options(fuzz_seasonc PRIVATE -fsanitize=fuzzer,address,undefined)
