@@ -37,3 +37,7 @@ else()
 endif()
 set(CPACK_GENERATOR DEB)
 include(CPack)
+
+if(SCHEDULE_TESTS)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/install ${PROJECT_BINARY_DIR}/tests/install)
+endif()

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# cmake --install into a scratch DESTDIR, then the installed program, man pages
+# and completions used from there as a user's shell would find them.
+#   install_test.sh <build folder> <built program> [<man5 page name>]
+set -u
+build=$1
+program=$2
+man5=${3:-}
+
+failures=0
+fail()
+{
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$root.log" 2>&1; then
+    cat "$root.log"
+    rm -f "$root.log"
+    echo "FAIL: cmake --install"
+    exit 1
+fi
+rm -f "$root.log"
+usr=$root/usr
+
+# Every file in its standard place.
+installed=$usr/bin/schedule
+[ -x "$installed" ] || fail "no program at usr/bin/schedule"
+pages=("$usr"/share/man/man1/schedule.1*)
+[ -f "${pages[0]}" ] || fail "no schedule(1) in usr/share/man/man1"
+if [ -n "$man5" ]; then
+    [ -f "$(echo "$usr/share/man/man5/$man5"*)" ] || fail "no $man5 in usr/share/man/man5"
+fi
+[ -f "$usr/share/bash-completion/completions/schedule" ] ||
+    fail "no bash completion in usr/share/bash-completion/completions"
+[ -f "$usr/share/zsh/vendor-completions/_schedule" ] ||
+    fail "no zsh completion in usr/share/zsh/vendor-completions"
+
+# The installed program runs and answers as the built one does.
+for args in "-v" "-h" "1/20" "-n5 bos 2/1" "-C 2" "5/4" "-tzzz"; do
+    # shellcheck disable=SC2086 # the arguments are words
+    expected=$(exec -a schedule "$program" $args 2>&1; echo "status $?")
+    # shellcheck disable=SC2086
+    actual=$(exec -a schedule "$installed" $args 2>&1; echo "status $?")
+    [ "$expected" = "$actual" ] || fail "installed 'schedule $args' differs from the built program"
+done
+"$installed" -v | grep -q '^Sports schedule program v' || fail "installed 'schedule -v' prints no version"
+
+# The man page, as man reads it: compressed or not, it formats without a warning.
+out=$(gzip -dcf "${pages[0]}" | groff -man -ww -Tascii 2>&1 >/dev/null)
+[ -z "$out" ] || fail "installed schedule(1) warns: $out"
+gzip -dcf "${pages[0]}" | groff -man -Tascii -P-c 2>/dev/null | grep -q '^SCHEDULE(1)' ||
+    fail "installed schedule(1) does not format"
+
+# bash-completion loads the completion on demand from the installed folder.
+if [ -r /usr/share/bash-completion/bash_completion ]; then
+    loaded=$(XDG_DATA_DIRS=$usr/share bash -c '
+        . /usr/share/bash-completion/bash_completion
+        complete -r schedule 2>/dev/null
+        __load_completion schedule && complete -p schedule' 2>&1)
+    [ "$loaded" = "complete -F _schedule schedule" ] ||
+        fail "bash-completion does not load the installed completion: $loaded"
+fi
+
+# zsh's compinit finds it in the vendor folder.
+if command -v zsh >/dev/null; then
+    found=$(zsh -f -c 'fpath=("$1" $fpath); autoload -Uz compinit; compinit -u -D -d /dev/null
+                       print -r -- ${_comps[schedule]:-none}' zsh "$usr/share/zsh/vendor-completions")
+    [ "$found" = "_schedule" ] || fail "zsh does not find the installed completion: $found"
+fi
+
+[ $failures -eq 0 ] && echo "installed into $root: program, man pages and completions work"
+exit $((failures > 0))

@@ -1,0 +1,91 @@
+#!/usr/bin/env zsh
+# The zsh completion of schedule: compinit picks it up for the command, and
+# its choices, with zsh's completion helpers replaced by stand-ins that record
+# what would be offered.
+#   zsh_completion_test.zsh <program> <folder holding _schedule>
+emulate -L zsh
+setopt err_return no_unset extended_glob
+program=$1
+folder=$2
+
+integer failures=0
+fail() { print -r -- "FAIL: $*"; (( failures++ )) || true }
+
+fpath=($folder $fpath)
+autoload -Uz compinit
+compinit -u -D -d /dev/null
+[[ ${_comps[schedule]:-} == _schedule ]] ||
+  fail "compinit does not complete schedule with _schedule: '${_comps[schedule]:-}'"
+unsetopt err_return
+
+# The team and division codes of the help text, in order.
+help=$($program -h)
+teams=() divisions=()
+section=
+for line in ${(f)help}; do
+  case $line in
+    (' Teams can '*) section=teams; continue ;;
+    (' Divisions can '*) section=divisions; continue ;;
+    (' '[A-Z]*) section= ;;
+  esac
+  [[ -n $section ]] || continue
+  for code in ${(M)${=line}:#[a-z]##}; do
+    [[ $line == *"$code - "* ]] && eval "$section+=(\$code)"
+  done
+done
+(( $#teams && $#divisions )) || fail "no codes in $program -h"
+
+# Stand-ins: compset -P moves a matching prefix of PREFIX to IPREFIX;
+# _describe offers the codes of the array named last that match PREFIX.
+offered=()
+compset() {
+  [[ $1 == -P && $PREFIX == ${~2}* ]] || return 1
+  local moved=${(M)PREFIX##${~2}}
+  IPREFIX+=$moved
+  PREFIX=${PREFIX#$moved}
+}
+_describe() {
+  local entry word
+  for entry in ${(P)${@[-1]}}; do
+    word=${entry%%:*}
+    [[ $word == $PREFIX* ]] && offered+=($IPREFIX$word)
+  done
+  return 0
+}
+_message() { return 0 }
+autoload -Uz _schedule
+
+# complete LINE: what is offered for the last word of LINE ("" after a blank).
+complete() {
+  words=(${=1})
+  [[ $1 == *' ' ]] && words+=('')
+  CURRENT=$#words
+  PREFIX=${words[CURRENT]} IPREFIX= offered=()
+  _schedule
+  print -r -- "${offered[*]}"
+}
+
+cases=(
+  "schedule b|bos buf"
+  "schedule n|njd nyi nyr nea"
+  "schedule -t|${(j: :)${(@)teams/#/-t}}"
+  "schedule -tb|-tbos -tbuf"
+  "schedule -d|${(j: :)${(@)divisions/#/-d}}"
+  "schedule -da|-datl"
+  "schedule -|-v -h -C -H -A -n -t -d"
+  "schedule -n|"
+  "schedule -n5 -H p|phl pit pac"
+  "schedule bos nyr b|"
+  "schedule -tbos nea -t|"
+  "schedule -C 2 b|"
+  "schedule -v b|"
+  "schedule |${(j: :)teams} ${(j: :)divisions}"
+)
+for c in $cases; do
+  line=${c%%|*} expected=${c#*|}
+  actual=$(complete $line)
+  [[ $actual == $expected ]] || fail "'$line': expected '$expected', got '$actual'"
+done
+
+(( failures == 0 )) && print "zsh completion: $#cases cases pass"
+exit $(( failures > 0 ))
