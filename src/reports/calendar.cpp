@@ -1,6 +1,5 @@
 #include "reports/calendar.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -17,26 +16,92 @@ constexpr int LABEL_SIZE = 160;
 constexpr int WEEK_DAYS = 7;
 constexpr int MAX_WEEKS = 6;
 
+// The longest grid line: "|", seven cells of an entry (or c - 1 characters) and
+// " |", the line break and the end mark.
+constexpr int LINE_SIZE = 1 + WEEK_DAYS * (CAL_ENTRY_SIZE + 2) + 2;
+
+// A text being written into a fixed buffer, the way snprintf writes: what does
+// not fit is dropped, and the text always ends with its end mark. The grid is
+// written this way, a line at a time, because a printf call per cell made up
+// most of the cost of a calendar.
+struct text_out {
+    char *p;   // where the next character goes
+    char *end; // the place of the end mark when the buffer is full
+};
+
+static text_out text_into(char *buf, int size) { return {buf, buf + size - 1}; }
+
+static void put_char(text_out &out, char c)
+{
+    if (out.p < out.end)
+        *out.p++ = c;
+}
+
+// Writes text padded with spaces to width characters, as "%*s" does: on the
+// left for a positive width, on the right for a negative one ("%-*s").
+static void put_text(text_out &out, const char *text, int width)
+{
+    int length = static_cast<int>(strlen(text));
+    for (int pad = width - length; pad > 0; pad--)
+        put_char(out, ' ');
+    for (int i = 0; i < length; i++)
+        put_char(out, text[i]);
+    for (int pad = -width - length; pad > 0; pad--)
+        put_char(out, ' ');
+}
+
+// Writes a day of the month (1..31) as "%-*d" does.
+static void put_day(text_out &out, int day, int width)
+{
+    char digits[] = {static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10), '\0'};
+    put_text(out, day < 10 ? digits + 1 : digits, width);
+}
+
+// Ends the text and returns its length.
+static int text_end(text_out &out, char *buf)
+{
+    *out.p = '\0';
+    return static_cast<int>(out.p - buf);
+}
+
 void clear_cal_cells()
 {
     memset(cal_cells, 0, sizeof cal_cells);
     memset(cal_count, 0, sizeof cal_count);
 }
 
-// Adds one entry to a day; a day that already holds CAL_ENTRIES keeps the first ones.
-__attribute__((format(printf, 2, 3))) static void add_entry(int day, const char *format, ...)
+// The next empty entry of a day, as a text to write into; null when the day
+// already holds CAL_ENTRIES (it keeps the first ones).
+static char *next_entry(int day)
 {
     if (cal_count[day] == CAL_ENTRIES)
-        return;
-    va_list ap;
-    va_start(ap, format);
-    vsnprintf(cal_cells[day][cal_count[day]++], CAL_ENTRY_SIZE, format, ap);
-    va_end(ap);
+        return nullptr;
+    return cal_cells[day][cal_count[day]++];
 }
 
+// The game entry "%3s@%-3s": the visitor's code, '@' and the host's code.
 static void add_game(int day, int visitor, int host)
 {
-    add_entry(day, "%3s@%-3s", team_code(visitor), team_code(host));
+    char *entry = next_entry(day);
+    if (entry == nullptr)
+        return;
+    text_out out = text_into(entry, CAL_ENTRY_SIZE);
+    put_text(out, team_code(visitor), 3);
+    put_char(out, '@');
+    put_text(out, team_code(host), -3);
+    text_end(out, entry);
+}
+
+// The one-team entries: "%3s" of the visitor at home, "@%-3s" of the host away.
+static void add_team_entry(int day, const char *prefix, const char *code, int width)
+{
+    char *entry = next_entry(day);
+    if (entry == nullptr)
+        return;
+    text_out out = text_into(entry, CAL_ENTRY_SIZE);
+    put_text(out, prefix, 0);
+    put_text(out, code, width);
+    text_end(out, entry);
 }
 
 // Runs a view's test over every season day of the month after emptying the
@@ -98,9 +163,9 @@ void cal_team(int t, int month)
         int v = home_opponent(x, t);
         int h = away_opponent(x, t);
         if (v != -1 && !opts.away_only)
-            add_entry(i, "%3s", team_code(v));
+            add_team_entry(i, "", team_code(v), 3);
         else if (h != -1 && !opts.home_only)
-            add_entry(i, "@%-3s", team_code(h));
+            add_team_entry(i, "@", team_code(h), -3);
     });
     render_month(month, label, 4, 1);
 }
@@ -180,11 +245,18 @@ int first_column(int month)
     return -1;
 }
 
-static void print_rule(int cell_width)
+// The rule line between week rows: "+" and c hyphens for each day, then "+".
+static int make_rule(char *rule, int size, int cell_width)
 {
-    for (int col = 0; col < WEEK_DAYS; col++)
-        printf("+%.*s", cell_width, "---------");
-    printf("+\n");
+    text_out out = text_into(rule, size);
+    for (int col = 0; col < WEEK_DAYS; col++) {
+        put_char(out, '+');
+        for (int k = 0; k < cell_width; k++)
+            put_char(out, '-');
+    }
+    put_char(out, '+');
+    put_char(out, '\n');
+    return text_end(out, rule);
 }
 
 void render_month(int month, const char *label, int entry_width, int entry_lines)
@@ -202,7 +274,9 @@ void render_month(int month, const char *label, int entry_width, int entry_lines
     for (int w = 0; w < WEEK_DAYS; w++)
         printf("%*s%.3s%*s", c / 2 - 1, "", weekday_name(w), c - c / 2 - 1, "");
     printf("\n");
-    print_rule(c);
+    char rule[LINE_SIZE];
+    size_t rule_length = static_cast<size_t>(make_rule(rule, sizeof rule, c));
+    fwrite(rule, 1, rule_length, stdout);
 
     int first = first_column(month);
     int last = days_in_month[month];
@@ -210,18 +284,24 @@ void render_month(int month, const char *label, int entry_width, int entry_lines
     int week_start = 1 - (first > 0 ? first : 0);
     for (int week = 0; week < MAX_WEEKS && week_start <= last; week++, week_start += WEEK_DAYS) {
         for (int line = 0; line <= entry_lines; line++) {
-            printf("|");
+            char text[LINE_SIZE];
+            text_out out = text_into(text, sizeof text);
+            put_char(out, '|');
             for (int col = 0; col < WEEK_DAYS; col++) {
                 int day = week_start + col;
-                if (day < 1 || day > last)
-                    printf("%*s|", c, "");
-                else if (line == 0)
-                    printf("%-*d|", c, day);
-                else
-                    printf("%*s |", c - 1, cal_cells[day][line - 1]);
+                if (day < 1 || day > last) {
+                    put_text(out, "", c);
+                } else if (line == 0) {
+                    put_day(out, day, -c);
+                } else {
+                    put_text(out, cal_cells[day][line - 1], c - 1);
+                    put_char(out, ' ');
+                }
+                put_char(out, '|');
             }
-            printf("\n");
+            put_char(out, '\n');
+            fwrite(text, 1, static_cast<size_t>(text_end(out, text)), stdout);
         }
-        print_rule(c);
+        fwrite(rule, 1, rule_length, stdout);
     }
 }
