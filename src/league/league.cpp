@@ -10,6 +10,17 @@ static unsigned char div_flags[MAX_DIVS][MAX_TEAMS];
 static bool valid_team(int t) { return t >= 0 && t < NUM_TEAMS; }
 static bool valid_div(int d) { return d >= 0 && d < NUM_DIVS; }
 
+// Whether two codes are the same text. Start-up compares every division member
+// with the team codes, and for texts this short a loop costs less than a call.
+static bool same_code(const char *a, const char *b)
+{
+    while (*a != '\0' && *a == *b) {
+        a++;
+        b++;
+    }
+    return *a == *b;
+}
+
 const char *team_city(int t) { return valid_team(t) ? teams[t].city : nullptr; }
 const char *team_name(int t) { return valid_team(t) ? teams[t].name : nullptr; }
 const char *team_code(int t) { return valid_team(t) ? teams[t].code : nullptr; }
@@ -17,7 +28,7 @@ const char *team_code(int t) { return valid_team(t) ? teams[t].code : nullptr; }
 int find_team(const char *text)
 {
     for (int t = 0; t < NUM_TEAMS; t++)
-        if (strcmp(teams[t].code, text) == 0)
+        if (same_code(teams[t].code, text))
             return t;
     return -1;
 }
@@ -25,7 +36,7 @@ int find_team(const char *text)
 int find_div(const char *text)
 {
     for (int d = 0; d < NUM_DIVS; d++)
-        if (strcmp(divisions[d].code, text) == 0)
+        if (same_code(divisions[d].code, text))
             return d;
     return -1;
 }
