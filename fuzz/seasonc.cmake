@@ -1,6 +1,10 @@
 # The season compiler's fuzz target, fuzz_seasonc: its reader, checks and
 # writers on any input, built from seasonc's own sources with libFuzzer's
-# driver, AddressSanitizer and UndefinedBehaviorSanitizer.
+# driver, AddressSanitizer and UndefinedBehaviorSanitizer. A run of ten
+# minutes from the fuzz preset's build, seeded with every season file:
+#   mkdir -p fuzz/corpus-seasonc
+#   build-fuzz/fuzz/fuzz_seasonc -dict=fuzz/seasonc.dict -max_len=4096 \
+#     -max_total_time=600 fuzz/corpus-seasonc seasons tests/fixtures fuzz/seasons
 set(seasonc_dir ${PROJECT_SOURCE_DIR}/tools/seasonc)
 add_executable(fuzz_seasonc
   seasonc_fuzz.cpp
