@@ -10,9 +10,15 @@
 
 void end_program(int status)
 {
-    if (fflush(stdout) != 0 || ferror(stdout)) {
-        if (errno != EPIPE)
-            fprintf(stderr, "%s: write error: %s\n", progname, strerror(errno));
+    note_output_error();
+    bool failed = fflush(stdout) != 0;
+    if (failed && output_error == 0)
+        output_error = errno;
+    if (failed || ferror(stdout)) {
+        if (output_error == 0)
+            fprintf(stderr, "%s: write error\n", progname);
+        else if (output_error != EPIPE)
+            fprintf(stderr, "%s: write error: %s\n", progname, strerror(output_error));
         status = 1;
     }
     exit(status);

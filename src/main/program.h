@@ -15,3 +15,10 @@ extern const char *progname;
 
 // The whole program: start-up, options and reports. Returns the exit status.
 int schedule_main(int argc, char **argv);
+
+// The errno of the first write to standard output that failed, 0 while none
+// has. The stream only remembers that a write failed, and a later flush may
+// succeed, so the reason is kept here for end_program's message.
+extern int output_error;
+// Records the reason when standard output has just failed for the first time.
+void note_output_error();

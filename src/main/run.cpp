@@ -1,5 +1,6 @@
 // The program's main flow: start-up in a fixed order, then one report for
 // today or one for each argument left after the options.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +13,15 @@
 #include "season/season.h"
 
 const char *progname = "schedule";
+int output_error;
+
+void note_output_error()
+{
+    // Only successful writes and the program's own computing come between a
+    // failed write and this check, and neither changes errno.
+    if (output_error == 0 && ferror(stdout))
+        output_error = errno;
+}
 
 // The report for the present day: the listing, the calendar month or the period
 // it falls in. A day past the last period (or a league whose period table is
@@ -61,7 +71,7 @@ static void report_number(const char *a)
 
 static void report_args(int count, char **args)
 {
-    for (int i = 0; i < count; i++) {
+    for (int i = 0; i < count; i++, note_output_error()) {
         const char *a = args[i];
         if (opts.calendar) {
             int m = text_to_int(a);
@@ -92,6 +102,7 @@ int schedule_main(int argc, char **argv)
     progname = argc > 0 && argv[0] != nullptr ? argv[0] : "schedule";
     int count = argc > 0 ? argc - 1 : 0;
     char **args = argv + (argc > 0 ? 1 : 0);
+    output_error = 0;
     reset_options();
     init_season();
     parse_options(&count, &args);
@@ -99,5 +110,6 @@ int schedule_main(int argc, char **argv)
         report_default();
     else
         report_args(count, args);
+    note_output_error();
     return 0;
 }

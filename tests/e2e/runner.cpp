@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,22 +48,61 @@ static std::vector<char *> pointers(std::vector<std::string> &texts)
 run_result run_program(const std::string &program, const std::vector<std::string> &argv,
                        const std::vector<std::string> &env)
 {
-    int out_pipe[2], err_pipe[2];
+    return run_program(program, argv, env, run_setup{});
+}
+
+run_result run_program(const std::string &program, const std::vector<std::string> &argv,
+                       const std::vector<std::string> &env, const run_setup &setup)
+{
+    int out_pipe[2], err_pipe[2], gone_pipe[2] = {-1, -1};
     if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    switch (setup.out) {
+    case output_to::capture: posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1); break;
+    case output_to::full_device:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        break;
+    case output_to::closed: posix_spawn_file_actions_addclose(&actions, 1); break;
+    case output_to::gone_reader:
+        if (pipe2(gone_pipe, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe failed");
+        close(gone_pipe[0]);
+        posix_spawn_file_actions_adddup2(&actions, gone_pipe[1], 1);
+        break;
+    }
     posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+
+    // A child keeps the signals its parent ignores; SIGPIPE is otherwise set
+    // back to its default, whatever this process does with it.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    struct sigaction ignore = {}, saved = {};
+    ignore.sa_handler = SIG_IGN;
+    if (setup.ignore_sigpipe) {
+        sigaction(SIGPIPE, &ignore, &saved);
+    } else {
+        posix_spawnattr_setsigdefault(&attr, &sigpipe);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    }
 
     std::vector<std::string> args = argv, environment = make_env(env);
     auto arg_p = pointers(args), env_p = pointers(environment);
     pid_t pid;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, arg_p.data(), env_p.data());
+    int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, arg_p.data(), env_p.data());
+    if (setup.ignore_sigpipe)
+        sigaction(SIGPIPE, &saved, nullptr);
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     close(out_pipe[1]);
     close(err_pipe[1]);
+    if (gone_pipe[1] >= 0)
+        close(gone_pipe[1]);
     if (rc != 0)
         throw std::runtime_error("cannot start " + program + ": " + strerror(rc));
 

@@ -17,6 +17,24 @@ struct run_result {
 run_result run_program(const std::string &program, const std::vector<std::string> &argv,
                        const std::vector<std::string> &env = {});
 
+// What the program's standard output is connected to.
+enum class output_to {
+    capture,     // a pipe read into run_result::out
+    full_device, // /dev/full: every write fails with ENOSPC
+    closed,      // no descriptor 1 at all
+    gone_reader, // a pipe whose reading end is already closed
+};
+
+struct run_setup {
+    output_to out = output_to::capture;
+    bool ignore_sigpipe = false; // start the program with SIGPIPE ignored
+};
+
+// run_program with standard output and SIGPIPE set up as given; out stays
+// empty unless the output is captured.
+run_result run_program(const std::string &program, const std::vector<std::string> &argv,
+                       const std::vector<std::string> &env, const run_setup &setup);
+
 // The environment entries that make the program see the given local time
 // ("YYYY-MM-DD hh:mm:ss") as now, through faketime.
 std::vector<std::string> faketime_env(const std::string &when);
