@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -135,7 +136,13 @@ run_result run_program(const std::string &program, const std::vector<std::string
 
 std::vector<std::string> faketime_env(const std::string &when)
 {
-    return {"LD_PRELOAD=" FAKETIME_LIBRARY, "FAKETIME=@" + when, "FAKETIME_DONT_RESET=1"};
+    // faketime is preloaded ahead of the sanitizer runtime of a sanitized
+    // build, which refuses to start unless told that this order is intended.
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    std::string asan_options = std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
+                               (asan && *asan ? ":" : "") + "verify_asan_link_order=0";
+    return {"LD_PRELOAD=" FAKETIME_LIBRARY, "FAKETIME=@" + when, "FAKETIME_DONT_RESET=1",
+            asan_options};
 }
 
 void check_cases(const std::string &program, const std::vector<program_case> &cases,
