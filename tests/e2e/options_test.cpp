@@ -157,6 +157,14 @@ TEST(Options, Messages)
         });
 }
 
+TEST(Options, MessageNamesTheProgramAsInvoked)
+{
+    run_result r = run_program(PROGRAM_schedule, {"PROG", "-tBOS"});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "PROG: invalid team code: BOS\n");
+    EXPECT_EQ(r.status, 1);
+}
+
 // One argument at a time: an error ends the program before a later -v or -h,
 // and -v or -h ends it before any later argument.
 TEST(Options, OrderDecides)
@@ -236,6 +244,7 @@ TEST(Options, ValuesAndFlagsReachTheReports)
          {"bos", "-n5", "-H", "2/1"},
          {"-H", "-n5", "bos", "2/1"}},
         {"-C 2 leaves 2 as a month", {"-C", "2"}, {"-C", "2/15"}},
+        {"a month with a leading zero", {"-C", "02"}, {"-C", "2"}},
         {"-H and -A without a selection leave the listing", {"-H", "-A", "2/1"}, {"2/1"}},
     };
     for (const auto &c : same) {
@@ -252,6 +261,7 @@ TEST(Options, ValuesAndFlagsReachTheReports)
         {"-A filters", {"-A", "bos", "2/1"}, {"bos", "2/1"}},
         {"-H and -A as two arguments set both", {"-H", "-A", "bos", "2/1"}, {"-H", "bos", "2/1"}},
         {"-n counts", {"-n5", "bos", "2/1"}, {"bos", "2/1"}},
+        {"a negative -n is accepted", {"-n-2", "bos", "2/1"}, {"bos", "2/1"}},
         {"a large -n is more games", {"-n99999999999", "bos", "1/20"}, {"-n47", "bos", "1/20"}},
         {"-C draws calendars", {"-C", "2"}, {"2/1"}},
         {"the order of two teams", {"bos", "buf", "1/20"}, {"buf", "bos", "1/20"}},
