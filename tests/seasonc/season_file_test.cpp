@@ -216,4 +216,25 @@ TEST(SeasonTables, EmptyTablesStoreOneRow)
         EXPECT_NE(tables.find(line), std::string::npos) << line;
 }
 
+// The example of the format's manual page is a season without findings.
+TEST(SeasonManual, ExampleIsAGoodSeason)
+{
+    std::istringstream page(read_file(MAN_PAGE));
+    std::string text;
+    bool in_example = false;
+    for (std::string line; std::getline(page, line);) {
+        if (line == ".fi" && in_example)
+            break;
+        if (in_example) {
+            for (std::size_t at; (at = line.find("\\-")) != std::string::npos;)
+                line.erase(at, 1);
+            text += line + "\n";
+        }
+        in_example = in_example || line == ".nf";
+    }
+    ASSERT_NE(text.find("season \""), std::string::npos) << text;
+    std::string dump = dump_of(text);
+    EXPECT_NE(dump.find("2/1 bos ana\n2/1 stl los\n"), std::string::npos) << dump;
+}
+
 } // namespace

@@ -48,6 +48,7 @@ struct builder {
         return calendar_day_index(cal, month, day);
     }
 
+    void required();
     bool dates();
     void teams();
     void divisions();
@@ -58,24 +59,29 @@ struct builder {
     void grid_checks();
 };
 
+void builder::required()
+{
+    const std::pair<int, const char *> statements[] = {
+        {src.title_line, "season"},
+        {src.credit_line, "credit"},
+        {src.start_line, "start"},
+        {src.end_line, "end"},
+    };
+    for (const auto &[line, keyword] : statements)
+        if (line == 0)
+            error(0, std::string("no \"") + keyword + "\" line");
+    if (src.teams.empty())
+        error(0, "no teams");
+}
+
 bool builder::dates()
 {
-    bool ok = true;
-    if (src.title_line == 0)
-        error(0, "no \"season\" line");
-    if (src.credit_line == 0)
-        error(0, "no \"credit\" line");
-    if (src.start_line == 0) {
-        error(0, "no \"start\" line");
-        ok = false;
-    } else if (!valid_full_date(src.start)) {
+    bool ok = src.start_line != 0 && src.end_line != 0;
+    if (src.start_line != 0 && !valid_full_date(src.start)) {
         error(src.start_line, "no such date: " + src.start_text);
         ok = false;
     }
-    if (src.end_line == 0) {
-        error(0, "no \"end\" line");
-        ok = false;
-    } else if (!valid_full_date(src.end)) {
+    if (src.end_line != 0 && !valid_full_date(src.end)) {
         error(src.end_line, "no such date: " + src.end_text);
         ok = false;
     }
@@ -123,8 +129,6 @@ void builder::teams()
             break;
         }
     }
-    if (src.teams.empty())
-        error(0, "no teams");
 }
 
 void builder::divisions()
@@ -316,6 +320,7 @@ bool compile_season(std::string_view text, season_tables &out, std::vector<findi
     if (found.size() > first)
         return false;
     builder b{out, found, out.source, {}};
+    b.required();
     b.teams();
     b.divisions();
     if (b.dates()) {
