@@ -99,6 +99,8 @@ static void check_schedule()
         fatal("YOW! schedule has %d rows for a season of %d days\n", NUM_ROWS,
               season.season_length);
     for (int d = 0; d < NUM_ROWS; d++) {
+        if (schedule[d] == nullptr)
+            fatal("YOW! schedule row for %s is missing\n", index_date_text(d));
         size_t cells = strlen(schedule[d]);
         if (cells != static_cast<size_t>(NUM_TEAMS))
             fatal("YOW! schedule row for %s has %zu cells, not %d\n", index_date_text(d), cells,
