@@ -216,6 +216,15 @@ TEST(SeasonTables, EmptyTablesStoreOneRow)
         EXPECT_NE(tables.find(line), std::string::npos) << line;
 }
 
+TEST(SeasonDump, ByteOrderMarkAndCarriageReturnsAreRead)
+{
+    std::string text = read_file(ORLUNE_SEASON);
+    std::string windows = "\xef\xbb\xbf";
+    for (char c : text)
+        windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(dump_of(windows), read_file(ORLUNE_DUMP));
+}
+
 // The example of the format's manual page is a season without findings.
 TEST(SeasonManual, ExampleIsAGoodSeason)
 {

@@ -331,6 +331,9 @@ void parse_source(std::string_view text, season_source &src, std::vector<finding
 {
     parser p{src, found};
     std::vector<token> toks;
+    // Editors that save UTF-8 with a byte order mark put it before the first line.
+    if (text.substr(0, 3) == "\xef\xbb\xbf")
+        text.remove_prefix(3);
     while (!text.empty()) {
         p.line++;
         std::size_t eol = text.find('\n');

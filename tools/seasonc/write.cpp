@@ -65,7 +65,11 @@ std::vector<std::string> team_codes(const season_source &src)
 void write_tables(const season_tables &season, const std::string &source_name, std::ostream &out)
 {
     const season_source &src = season.source;
-    out << "// The tables of the season \"" << source_name << "\", made by seasonc from that\n"
+    std::string name = source_name;
+    for (char &c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    out << "// The tables of the season \"" << name << "\", made by seasonc from that\n"
         << "// file. Edit the season file, not this one.\n"
         << "#include \"league/league_data.h\"\n\n"
         << "// clang-format off\n"
