@@ -109,6 +109,12 @@ TEST(DayListing, NotesAndOddRows)
                      "     Echo Springs   at Bravo\n",
                      "",
                      0},
+                    {"a visitor's letter past the last team names no one",
+                     {"3/8"},
+                     "Notes test schedule for Wednesday, 3/8...\n"
+                     "     No games scheduled: Travel day\n",
+                     "",
+                     0},
                     {"visitor order",
                      {"3/7"},
                      "Notes test schedule for Tuesday, 3/7...\n"

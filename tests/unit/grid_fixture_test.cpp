@@ -40,3 +40,10 @@ TEST_F(Grid, HalvesThatDisagree)
     EXPECT_EQ(away_opponent(5, 4), 1);
     EXPECT_EQ(home_opponent(5, 1), -1);
 }
+
+// 3/8: y---- names a host past the last of the five teams.
+TEST_F(Grid, LetterPastTheLastTeamNamesNoOne)
+{
+    EXPECT_EQ(away_opponent(7, 0), -1);
+    EXPECT_EQ(no_games(7), 0);
+}
