@@ -43,11 +43,10 @@ int list_day_games(int index)
         int h = away_opponent(index, t);
         if (h == -1)
             continue;
-        printf("     %-14s at %s", team_city(t), team_city(h));
+        // The line in one call, the host's note after a space.
         const char *note = game_note(index, h);
-        if (note != nullptr)
-            printf(" %s", note);
-        printf("\n");
+        printf("     %-14s at %s%s%s\n", team_city(t), team_city(h), note != nullptr ? " " : "",
+               note != nullptr ? note : "");
         count++;
     }
     return count;

@@ -20,15 +20,14 @@ void print_game(int day, int visitor, int host)
 {
     int month, day_of_month;
     index_date(day, &month, &day_of_month);
+    // The day text "%s, %s:" of the weekday and the date text "%d/%d", made in one call.
     char day_text[48]; // "Wednesday, 12/31:" at most, for real dates
-    snprintf(day_text, sizeof day_text, "%s, %s:", weekday_name(weekday_of(day)),
-             date_text(month, day_of_month));
-    printf("     %-18s", day_text);
-    printf("%s at %s", team_city(visitor), team_city(host));
+    snprintf(day_text, sizeof day_text, "%s, %d/%d:", weekday_name(weekday_of(day)), month,
+             day_of_month);
+    // The line in one call: the day text, the game and the host's note after a space.
     const char *note = game_note(day, host);
-    if (note != nullptr)
-        printf(" %s", note);
-    printf("\n");
+    printf("     %-18s%s at %s%s%s\n", day_text, team_city(visitor), team_city(host),
+           note != nullptr ? " " : "", note != nullptr ? note : "");
 }
 
 int match_team(int team, int day)
