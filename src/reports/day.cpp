@@ -43,10 +43,11 @@ int list_day_games(int index)
         int h = away_opponent(index, t);
         if (h == -1)
             continue;
-        // The line in one call, the host's note after a space.
+        printf("     %-14s at %s", team_city(t), team_city(h));
         const char *note = game_note(index, h);
-        printf("     %-14s at %s%s%s\n", team_city(t), team_city(h), note != nullptr ? " " : "",
-               note != nullptr ? note : "");
+        if (note != nullptr)
+            printf(" %s", note);
+        printf("\n");
         count++;
     }
     return count;

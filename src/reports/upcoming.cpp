@@ -24,10 +24,11 @@ void print_game(int day, int visitor, int host)
     char day_text[48]; // "Wednesday, 12/31:" at most, for real dates
     snprintf(day_text, sizeof day_text, "%s, %d/%d:", weekday_name(weekday_of(day)), month,
              day_of_month);
-    // The line in one call: the day text, the game and the host's note after a space.
+    printf("     %-18s%s at %s", day_text, team_city(visitor), team_city(host));
     const char *note = game_note(day, host);
-    printf("     %-18s%s at %s%s%s\n", day_text, team_city(visitor), team_city(host),
-           note != nullptr ? " " : "", note != nullptr ? note : "");
+    if (note != nullptr)
+        printf(" %s", note);
+    printf("\n");
 }
 
 int match_team(int team, int day)
