@@ -33,3 +33,12 @@ add_e2e_test(e2e_hostile_tests SOURCES e2e/hostile_test.cpp
            fixture_refused_period_not_a_date fixture_refused_period_before_start)
 target_compile_definitions(e2e_hostile_tests
   PRIVATE HOSTILE_EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected/hostile")
+
+# valgrind's memcheck over the program and every fixture (tests/valgrind-check),
+# labelled valgrind; skipped without valgrind, and left out of sanitizer builds,
+# whose programs do not run under valgrind.
+if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+  add_test(NAME valgrind_check
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/valgrind-check ${PROJECT_BINARY_DIR})
+  set_tests_properties(valgrind_check PROPERTIES LABELS valgrind SKIP_RETURN_CODE 77 TIMEOUT 900)
+endif()
