@@ -1,8 +1,9 @@
 // libFuzzer harness for the whole program: the fuzzer's input is an argument
 // vector, argv[0] included, its words separated by NUL bytes (an empty input is
-// argc 0). Each input runs schedule_main from start-up to its last report. The
-// program's one way out, end_program, is this file's own: it jumps back here
-// instead of ending the process, so the next input starts from the same state.
+// argc 0). Each input runs schedule_main from start-up to its last report,
+// twice: nothing may carry over from one run to the next, so both runs must
+// print the same and end the same. The program's one way out, end_program, is
+// this file's own: it jumps back here instead of ending the process.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -17,25 +18,54 @@ namespace
 {
 
 constexpr size_t MAX_ARGS = 256;
+constexpr size_t OUT_SIZE = 1 << 22; // more than the largest output of 256 bytes of arguments
+constexpr size_t ERR_SIZE = 1 << 16;
 
 jmp_buf program_end;
 int end_status;
 
-char out_buf[1 << 16];
-char err_buf[1 << 16];
+// What one run printed, in memory streams that stand in for stdout and stderr.
+struct capture {
+    char out[OUT_SIZE];
+    char err[ERR_SIZE];
+    FILE *out_stream;
+    FILE *err_stream;
+    long out_size;
+    long err_size;
+    int status;
+};
 
-// Reports go to /dev/null through a large buffer; diagnostics go to a memory
-// stream, so that a run can be checked for having said why it failed.
-void open_streams()
+capture runs[2];
+
+void open_capture(capture &c)
 {
-    if (freopen("/dev/null", "w", stdout) == nullptr)
+    c.out_stream = fmemopen(c.out, sizeof c.out, "w");
+    c.err_stream = fmemopen(c.err, sizeof c.err, "w");
+    if (c.out_stream == nullptr || c.err_stream == nullptr)
         abort();
-    setvbuf(stdout, out_buf, _IOFBF, sizeof out_buf);
-    FILE *err = fmemopen(err_buf, sizeof err_buf, "w");
-    if (err == nullptr)
-        abort();
-    setvbuf(err, nullptr, _IONBF, 0);
-    stderr = err;
+    setvbuf(c.err_stream, nullptr, _IONBF, 0); // unbuffered, as stderr is
+}
+
+void run_once(capture &c, int argc, char **argv)
+{
+    rewind(c.out_stream);
+    rewind(c.err_stream);
+    stdout = c.out_stream;
+    stderr = c.err_stream;
+    if (setjmp(program_end) == 0)
+        c.status = schedule_main(argc, argv);
+    else
+        c.status = end_status;
+    fflush(c.out_stream);
+    c.out_size = ftell(c.out_stream);
+    c.err_size = ftell(c.err_stream);
+}
+
+bool same_run(const capture &a, const capture &b)
+{
+    return a.status == b.status && a.out_size == b.out_size && a.err_size == b.err_size &&
+           memcmp(a.out, b.out, static_cast<size_t>(a.out_size)) == 0 &&
+           memcmp(a.err, b.err, static_cast<size_t>(a.err_size)) == 0;
 }
 
 } // namespace
@@ -48,7 +78,8 @@ void end_program(int status)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    open_streams();
+    open_capture(runs[0]);
+    open_capture(runs[1]);
     return 0;
 }
 
@@ -76,20 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     argv.push_back(nullptr);
     int argc = static_cast<int>(words.size());
 
-    rewind(stderr);
-    clearerr(stdout);
-    int status;
-    if (setjmp(program_end) == 0)
-        status = schedule_main(argc, argv.data());
-    else
-        status = end_status;
-    fflush(stdout);
-    long said = ftell(stderr);
+    run_once(runs[0], argc, argv.data());
+    run_once(runs[1], argc, argv.data());
 
-    // The program ends with 0 or 1, and a failure always says why.
-    if (status != 0 && status != 1)
+    // The program ends with 0 or 1, a failure always says why, and a second
+    // run in the same process is the same as the first.
+    const capture &first = runs[0];
+    if (first.status != 0 && first.status != 1)
         abort();
-    if (status == 1 && said <= 0)
+    if (first.status == 1 && first.err_size <= 0)
+        abort();
+    if (!same_run(runs[0], runs[1]))
         abort();
     return 0;
 }
