@@ -2,6 +2,7 @@
 # shell completions where man, bash-completion and zsh look for them.
 #   cmake --install <build> [--prefix /usr/local]
 #   cd <build> && cpack -G DEB        -> schedule_<version>_<arch>.deb
+# The package is made from the release preset's static program.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 
@@ -28,7 +29,8 @@ games on a day, the next games of a team or division (or between two of them,
 home or away only), and monthly calendar grids of those games. The season is
 compiled into the program, which reads no files.")
 # The package depends on the libraries the program links, as dpkg-shlibdeps
-# finds them (the C library only: libstdc++ is linked in).
+# finds them: none for the static program of the release preset, the C
+# library for a dynamic build.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
