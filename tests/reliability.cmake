@@ -14,6 +14,9 @@ endfunction()
 add_refused_fixture(fixture_refused_short_row [[FIXTURE_ROW_1="+c-ef+gi+i---------"]])
 add_refused_fixture(fixture_refused_long_row [[FIXTURE_ROW_1="+c-ef+gi+i-----------"]])
 add_refused_fixture(fixture_refused_missing_row FIXTURE_ROW_1=nullptr)
+# A last day before the first: a season of no days, whose grid has no row.
+add_refused_fixture(fixture_refused_no_days [[FIXTURE_END_DATE="1/19/1995"]] FIXTURE_NUM_ROWS=0
+                    [[FIXTURE_ROW_0=""]])
 # Two weeks: the first 1/20-1/21, the second as given.
 function(add_period_variant target second_week)
   add_refused_fixture(${target} FIXTURE_NUM_PERIODS=2 "FIXTURE_PERIODS={20,1,2},${second_week}")
@@ -28,7 +31,7 @@ add_refused_fixture(fixture_refused_period_before_start FIXTURE_NUM_PERIODS=2
 
 add_e2e_test(e2e_hostile_tests SOURCES e2e/hostile_test.cpp
   PROGRAMS fixture_hostile fixture_periods_fit fixture_refused_short_row fixture_refused_long_row
-           fixture_refused_missing_row fixture_refused_period_past_end
+           fixture_refused_missing_row fixture_refused_no_days fixture_refused_period_past_end
            fixture_refused_period_after_end fixture_refused_period_negative
            fixture_refused_period_not_a_date fixture_refused_period_before_start)
 target_compile_definitions(e2e_hostile_tests

@@ -158,6 +158,10 @@ void init_season()
         season.offset = -(days_before[season.start_month] + season.start_day);
     }
     season.season_length = season.offset + days_before[season.end_month] + season.end_day + 1;
+    // An end before the start in the same month leaves no day at all, and every
+    // report needs day 0.
+    if (season.season_length < 1)
+        fatal("YOW! END_DATE not set correctly: %s\n", END_DATE);
 
     check_league_tables();
     check_divisions();

@@ -170,6 +170,7 @@ TEST(HostileData, UnusableDataIsRefusedAtStartUp)
         {PROGRAM_fixture_refused_long_row,
          "schedule: YOW! schedule row for 1/21 has 21 cells, not 20\n"},
         {PROGRAM_fixture_refused_missing_row, "schedule: YOW! schedule row for 1/21 is missing\n"},
+        {PROGRAM_fixture_refused_no_days, "schedule: YOW! END_DATE not set correctly: 1/19/1995\n"},
         {PROGRAM_fixture_refused_period_past_end, "schedule: YOW! week 2 not within the season\n"},
         {PROGRAM_fixture_refused_period_after_end, "schedule: YOW! week 2 not within the season\n"},
         {PROGRAM_fixture_refused_period_negative, "schedule: YOW! week 2 not within the season\n"},
