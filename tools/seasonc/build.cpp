@@ -352,7 +352,13 @@ bool findings_fail(const season_tables &season, const std::vector<finding> &foun
 
 std::string format_finding(const std::string &file, const season_tables &season, const finding &f)
 {
-    std::string where = file + (f.line > 0 ? ":" + std::to_string(f.line) : "") + ": ";
-    bool warning = f.is_check && season.source.fixture_line != 0;
-    return where + (warning ? "warning: " : "") + f.text;
+    std::string text = file;
+    if (f.line > 0) {
+        text += ':';
+        text += std::to_string(f.line);
+    }
+    text += ": ";
+    if (f.is_check && season.source.fixture_line != 0)
+        text += "warning: ";
+    return text + f.text;
 }
