@@ -23,10 +23,16 @@ add_period_fixture(fixture_period_twoday fixtures/period_twoday.periods)
 add_period_fixture(fixture_period_none fixtures/period_none.periods)
 
 add_e2e_test(e2e_upcoming_tests SOURCES e2e/upcoming_test.cpp PROGRAMS schedule fixture_newyear)
+add_fixture_program(fixture_monday_start fixtures/monday_start.cpp)
 add_e2e_test(e2e_calendar_tests SOURCES e2e/calendar_test.cpp
-  PROGRAMS schedule fixture_newyear fixture_cal_overfull)
+  PROGRAMS schedule fixture_newyear fixture_cal_overfull fixture_wrap fixture_monday_start)
+# The weekdays of every month are checked against cal and ncal (Debian package
+# ncal); the test skips itself without them.
+find_program(CAL_PROGRAM cal)
+find_program(NCAL_PROGRAM ncal)
 target_compile_definitions(e2e_calendar_tests
-  PRIVATE EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected")
+  PRIVATE EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected" CAL_PROGRAM="${CAL_PROGRAM}"
+          NCAL_PROGRAM="${NCAL_PROGRAM}")
 add_e2e_test(e2e_period_tests SOURCES e2e/period_test.cpp
   PROGRAMS fixture_period_gaps fixture_period_weeks fixture_period_twoday fixture_period_none)
 

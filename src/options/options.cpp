@@ -15,6 +15,7 @@ static const options INITIAL_OPTIONS = {
     .away_only = 0,
     .calendar = 0,
     .num_games = DEFAULT_NUM_GAMES,
+    .mon_first = 0,
 };
 
 options opts = INITIAL_OPTIONS;
@@ -57,6 +58,8 @@ void parse_options(int *count, char ***args)
             end_program(0);
         } else if (strncmp(a, "-C", 2) == 0) {
             opts.calendar = 1;
+        } else if (strncmp(a, "-m", 2) == 0) {
+            opts.mon_first = 1;
         } else if (strncmp(a, "-H", 2) == 0) {
             opts.home_only = 1;
         } else if (strncmp(a, "-A", 2) == 0) {

@@ -14,6 +14,7 @@ struct options {
     int away_only;  // -A: only the first selection's away games
     int calendar;   // -C: arguments are months and reports are calendar grids
     int num_games;  // -n: an upcoming-games report stops after this many games
+    int mon_first;  // -m: calendar weeks start on Monday instead of Sunday
 };
 
 extern options opts;

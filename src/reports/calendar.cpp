@@ -1,7 +1,10 @@
 #include "reports/calendar.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <unistd.h>
 
 #include "league/grid.h"
 #include "league/league.h"
@@ -16,9 +19,15 @@ constexpr int LABEL_SIZE = 160;
 constexpr int WEEK_DAYS = 7;
 constexpr int MAX_WEEKS = 6;
 
+// Today's day number on a terminal: reverse video around its digits only, so
+// the padding after them keeps the grid aligned.
+constexpr char MARK_ON[] = "\033[7m";
+constexpr char MARK_OFF[] = "\033[27m";
+constexpr int MARK_SIZE = sizeof MARK_ON - 1 + sizeof MARK_OFF - 1;
+
 // The longest grid line: "|", seven cells of an entry (or c - 1 characters) and
-// " |", the line break and the end mark.
-constexpr int LINE_SIZE = 1 + WEEK_DAYS * (CAL_ENTRY_SIZE + 2) + 2;
+// " |", the line break, today's mark and the end mark.
+constexpr int LINE_SIZE = 1 + WEEK_DAYS * (CAL_ENTRY_SIZE + 2) + 2 + MARK_SIZE;
 
 // A text being written into a fixed buffer, the way snprintf writes: what does
 // not fit is dropped, and the text always ends with its end mark. The grid is
@@ -50,11 +59,20 @@ static void put_text(text_out &out, const char *text, int width)
         put_char(out, ' ');
 }
 
-// Writes a day of the month (1..31) as "%-*d" does.
-static void put_day(text_out &out, int day, int width)
+// Writes a day of the month (1..31) as "%-*d" does with width; a marked day
+// has its digits in reverse video and the same padding after them.
+static void put_day(text_out &out, int day, int width, bool marked)
 {
     char digits[] = {static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10), '\0'};
-    put_text(out, day < 10 ? digits + 1 : digits, width);
+    const char *text = day < 10 ? digits + 1 : digits;
+    if (!marked) {
+        put_text(out, text, -width);
+        return;
+    }
+    put_text(out, MARK_ON, 0);
+    put_text(out, text, 0);
+    put_text(out, MARK_OFF, 0);
+    put_text(out, "", static_cast<int>(strlen(text)) - width);
 }
 
 // Ends the text and returns its length.
@@ -234,6 +252,26 @@ void cal_div_div(int a, int b, int month)
     render_month(month, label, 7, lines);
 }
 
+// The year a month's grid shows: in a season that crosses a new year, the
+// months before the start month (those after the end included) belong to the
+// end year.
+static int title_year(int month)
+{
+    return season.wraps && month < season.start_month ? season.end_year : season.start_year;
+}
+
+// Days from January 1, 1970 to a date of the proleptic Gregorian calendar;
+// counted in long long, so that no year of the league data overflows it.
+static long long days_from_epoch(long long year, int month, int day)
+{
+    year -= month <= 2;
+    long long era = (year >= 0 ? year : year - 399) / 400;
+    long long year_of_era = year - era * 400;
+    int day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    long long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+    return era * 146097 + day_of_era - 719468;
+}
+
 int first_column(int month)
 {
     for (int i = 1; i <= days_in_month[month]; i++) {
@@ -242,7 +280,33 @@ int first_column(int month)
             return ((weekday_of(x) - (i - 1)) % WEEK_DAYS + WEEK_DAYS) % WEEK_DAYS;
     }
     fprintf(stderr, "%s: month not during season: %d\n", progname, month);
-    return -1;
+    // Counted from the season's first day and its weekday, as the season's own
+    // days are, so the grid agrees with the months of the season.
+    long long from_start = days_from_epoch(title_year(month), month, 1) -
+                           days_from_epoch(season.start_year, season.start_month, season.start_day);
+    return static_cast<int>(((season.start_dow + from_start) % WEEK_DAYS + WEEK_DAYS) % WEEK_DAYS);
+}
+
+// Today's day of the month when the grid of this month and year is shown to a
+// person: standard output a terminal, TERM set and not "dumb", and NO_COLOR
+// unset or empty. 0 when nothing is to be marked.
+static int marked_day(int month, int year)
+{
+    if (!isatty(fileno(stdout)))
+        return 0;
+    const char *term = getenv("TERM");
+    if (term == nullptr || strcmp(term, "dumb") == 0)
+        return 0;
+    const char *no_color = getenv("NO_COLOR");
+    if (no_color != nullptr && no_color[0] != '\0')
+        return 0;
+    time_t now = time(nullptr);
+    struct tm local;
+    if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr)
+        return 0;
+    if (local.tm_mon + 1 != month || local.tm_year + 1900LL != year)
+        return 0;
+    return local.tm_mday;
 }
 
 // The rule line between week rows: "+" and c hyphens for each day, then "+".
@@ -263,7 +327,9 @@ void render_month(int month, const char *label, int entry_width, int entry_lines
 {
     int c = entry_width + 2;
     int width = WEEK_DAYS * c + 8;
-    int year = season.wraps && month < season.start_month ? season.end_year : season.start_year;
+    int year = title_year(month);
+    // With -m a week row runs from Monday: column col shows weekday (col + shift) % 7.
+    int shift = opts.mon_first ? 1 : 0;
 
     char title[LABEL_SIZE + 32];
     snprintf(title, sizeof title, "%s - %s %d", label, month_name(month), year);
@@ -272,16 +338,18 @@ void render_month(int month, const char *label, int entry_width, int entry_lines
 
     printf(" ");
     for (int w = 0; w < WEEK_DAYS; w++)
-        printf("%*s%.3s%*s", c / 2 - 1, "", weekday_name(w), c - c / 2 - 1, "");
+        printf("%*s%.3s%*s", c / 2 - 1, "", weekday_name((w + shift) % WEEK_DAYS), c - c / 2 - 1,
+               "");
     printf("\n");
     char rule[LINE_SIZE];
     size_t rule_length = static_cast<size_t>(make_rule(rule, sizeof rule, c));
     fwrite(rule, 1, rule_length, stdout);
 
-    int first = first_column(month);
+    int first = (first_column(month) + WEEK_DAYS - shift) % WEEK_DAYS;
     int last = days_in_month[month];
+    int today = marked_day(month, year);
     // The day number in the first column of the week row; before day 1 in the first week.
-    int week_start = 1 - (first > 0 ? first : 0);
+    int week_start = 1 - first;
     for (int week = 0; week < MAX_WEEKS && week_start <= last; week++, week_start += WEEK_DAYS) {
         for (int line = 0; line <= entry_lines; line++) {
             char text[LINE_SIZE];
@@ -292,7 +360,7 @@ void render_month(int month, const char *label, int entry_width, int entry_lines
                 if (day < 1 || day > last) {
                     put_text(out, "", c);
                 } else if (line == 0) {
-                    put_day(out, day, -c);
+                    put_day(out, day, c, day == today);
                 } else {
                     put_text(out, cal_cells[day][line - 1], c - 1);
                     put_char(out, ' ');

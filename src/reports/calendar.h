@@ -19,7 +19,8 @@ void cal_team_div(int t, int d, int month);
 void cal_div_div(int a, int b, int month);
 
 void render_month(int month, const char *label, int entry_width, int entry_lines);
-// The column (0 = Sunday) of day 1 of the month; -1 after a message when no
-// day of the month lies in the season.
+// The column (0 = Sunday) of day 1 of the month. When no day of the month lies
+// in the season, it writes a message and counts the weekday from the season's
+// first day.
 int first_column(int month);
 void clear_cal_cells();

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,8 +30,9 @@ static std::vector<std::string> make_env(const std::vector<std::string> &extra)
             env.emplace_back(*e);
     bool tz_given = false;
     for (const auto &e : extra) {
-        env.push_back(e);
-        tz_given = tz_given || e.rfind("TZ=", 0) == 0;
+        if (e.find('=') != std::string::npos)
+            env.push_back(e);
+        tz_given = tz_given || e.substr(0, e.find('=')) == "TZ";
     }
     if (!tz_given)
         env.emplace_back("TZ=UTC");
@@ -46,6 +48,28 @@ static std::vector<char *> pointers(std::vector<std::string> &texts)
     return p;
 }
 
+// Opens a pseudo-terminal with output processing off, so that the program's
+// bytes arrive as written. Returns the side the program writes to; *reader
+// receives the side this process reads.
+static int open_terminal(int *reader)
+{
+    int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+        throw std::runtime_error("no pseudo-terminal");
+    char name[128];
+    if (ptsname_r(master, name, sizeof name) != 0)
+        throw std::runtime_error("no pseudo-terminal name");
+    int side = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios mode;
+    if (side < 0 || tcgetattr(side, &mode) != 0)
+        throw std::runtime_error("cannot open the pseudo-terminal");
+    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    if (tcsetattr(side, TCSANOW, &mode) != 0)
+        throw std::runtime_error("cannot set the pseudo-terminal's mode");
+    *reader = master;
+    return side;
+}
+
 run_result run_program(const std::string &program, const std::vector<std::string> &argv,
                        const std::vector<std::string> &env)
 {
@@ -55,7 +79,7 @@ run_result run_program(const std::string &program, const std::vector<std::string
 run_result run_program(const std::string &program, const std::vector<std::string> &argv,
                        const std::vector<std::string> &env, const run_setup &setup)
 {
-    int out_pipe[2], err_pipe[2], gone_pipe[2] = {-1, -1};
+    int out_pipe[2], err_pipe[2], gone_pipe[2] = {-1, -1}, terminal = -1, terminal_side = -1;
     if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -71,6 +95,10 @@ run_result run_program(const std::string &program, const std::vector<std::string
             throw std::runtime_error("pipe failed");
         close(gone_pipe[0]);
         posix_spawn_file_actions_adddup2(&actions, gone_pipe[1], 1);
+        break;
+    case output_to::terminal:
+        terminal_side = open_terminal(&terminal);
+        posix_spawn_file_actions_adddup2(&actions, terminal_side, 1);
         break;
     }
     posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
@@ -104,11 +132,17 @@ run_result run_program(const std::string &program, const std::vector<std::string
     close(err_pipe[1]);
     if (gone_pipe[1] >= 0)
         close(gone_pipe[1]);
+    if (terminal_side >= 0)
+        close(terminal_side);
     if (rc != 0)
         throw std::runtime_error("cannot start " + program + ": " + strerror(rc));
 
     run_result result{"", "", -1};
-    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+    // The program's terminal is read in place of the output pipe, until the
+    // program has closed it (a read then fails with EIO).
+    if (terminal >= 0)
+        close(out_pipe[0]);
+    pollfd fds[2] = {{terminal >= 0 ? terminal : out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
     std::string *sinks[2] = {&result.out, &result.err};
     int open_count = 2;
     while (open_count > 0) {

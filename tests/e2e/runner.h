@@ -12,8 +12,9 @@ struct run_result {
 };
 
 // Starts program with argv exactly as given (argv[0] included) and the
-// environment plus the extra NAME=value entries (which override). TZ is UTC
-// unless an entry says otherwise.
+// environment plus the extra NAME=value entries (which override); an entry
+// NAME without '=' removes that variable. TZ is UTC unless an entry says
+// otherwise.
 run_result run_program(const std::string &program, const std::vector<std::string> &argv,
                        const std::vector<std::string> &env = {});
 
@@ -23,6 +24,8 @@ enum class output_to {
     full_device, // /dev/full: every write fails with ENOSPC
     closed,      // no descriptor 1 at all
     gone_reader, // a pipe whose reading end is already closed
+    terminal,    // a pseudo-terminal, its output read into run_result::out as
+                 // written (no conversion of line breaks)
 };
 
 struct run_setup {
