@@ -3,8 +3,14 @@
 // as a plain season and as a declared fixture.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "runner.h"
@@ -304,6 +310,97 @@ TEST_F(Seasonc, BadCommandLines)
     EXPECT_EQ(r.err, "seasonc: cannot read " + (dir / "none.season").string() +
                          ": No such file or directory\n");
     EXPECT_EQ(r.status, 1);
+}
+
+// The output file: a regular file or none is replaced by a new file of a
+// unique name; a FIFO is written in place; links planted beside or at the
+// output are never followed.
+TEST_F(Seasonc, OutputLinkPlantedAtATempNameIsNotFollowed)
+{
+    std::ofstream(dir / "victim") << "keep";
+    fs::create_symlink(dir / "victim", dir / "out.cpp.tmp");
+    run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    std::ifstream victim(dir / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "out.cpp")));
+}
+
+TEST_F(Seasonc, OutputNeedsNoFixedTempName)
+{
+    fs::create_directory(dir / "out.cpp.tmp");
+    run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(made_tables());
+}
+
+TEST_F(Seasonc, OutputReplacedGetsTheModeOfANewFileAndLeavesNoTempFile)
+{
+    std::ofstream(dir / "out.cpp") << "old tables";
+    std::ofstream(dir / "new") << "";
+    run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(fs::status(dir / "out.cpp").permissions(), fs::status(dir / "new").permissions());
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bad.season", "new", "out.cpp"}));
+}
+
+TEST_F(Seasonc, ConcurrentRunsOnOneOutputAllSucceed)
+{
+    std::ofstream(dir / "bad.season") << season_text({});
+    std::string seasonc = SEASONC;
+    std::string script = "cd '" + dir.string() + "' || exit 2; for i in $(seq 24); do ('" +
+                         seasonc + "' bad.season -o out.cpp || echo failed) & done; wait; ls";
+    run_result r = run_program("/bin/sh", {"sh", "-c", script});
+    EXPECT_EQ(r.out, "bad.season\nout.cpp\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Seasonc, OutputFifoIsWrittenInPlace)
+{
+    ASSERT_EQ(::mkfifo((dir / "out.cpp").c_str(), 0600), 0);
+    int reader = ::open((dir / "out.cpp").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;)
+        got.append(buf, static_cast<std::size_t>(n));
+    ::close(reader);
+    EXPECT_EQ(got.rfind("// The tables of the season \"bad.season\"", 0), 0u) << got;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "out.cpp")));
+}
+
+TEST_F(Seasonc, OutputOfAnotherKindIsRefused)
+{
+    std::ofstream(dir / "victim") << "keep";
+    fs::create_directory(dir / "folder");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { fs::create_symlink(dir / "victim", dir / "out.cpp"); },
+         "seasonc: will not write OUT: a symbolic link, not to a FIFO or device\n"},
+        {[&] { fs::create_symlink(dir / "none", dir / "out.cpp"); },
+         "seasonc: will not write OUT: a symbolic link, not to a FIFO or device\n"},
+        {[&] { fs::create_directory(dir / "out.cpp"); },
+         "seasonc: will not write OUT: a directory\n"},
+    };
+    for (const auto &[make, err] : cases) {
+        fs::remove_all(dir / "out.cpp");
+        make();
+        run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+        std::string want = err;
+        want.replace(want.find("OUT"), 3, "out.cpp");
+        EXPECT_EQ(r.err, want);
+        EXPECT_EQ(r.status, 1);
+    }
+    std::ifstream victim(dir / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
 }
 
 } // namespace
