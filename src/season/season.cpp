@@ -170,6 +170,8 @@ void init_season()
 
 int day_index(int month, int day)
 {
+    if (month < 1 || month > 12)
+        return -1;
     if (month == season.start_month && day < season.start_day)
         return -1;
     if (month == season.end_month && day > season.end_day)
@@ -240,7 +242,13 @@ void today_date(int *month, int *day)
 {
     time_t now = time(nullptr);
     struct tm local;
-    localtime_r(&now, &local);
+    // A clock that reads no local date (its year too large for struct tm) gives
+    // month 0, which lies in no season.
+    if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr) {
+        *month = 0;
+        *day = 0;
+        return;
+    }
     *month = local.tm_mon + 1;
     *day = local.tm_mday;
 }

@@ -105,6 +105,29 @@ TEST(MainFlow, TodayOutsideTheSeason)
     }
 }
 
+// A clock far past any year the C library can give a local date for: today
+// lies in no season, whether or not the season crosses a new year.
+TEST(MainFlow, ClockWithoutALocalDate)
+{
+    std::vector<std::string> env = faketime_env("1995-02-01 08:00:00");
+    for (std::string &e : env)
+        if (e.rfind("FAKETIME=", 0) == 0)
+            e = "FAKETIME=+1e17";
+    const char message[] = "schedule: today not during season, assuming start of season\n";
+    for (std::string program : {PROGRAM_schedule, PROGRAM_fixture_wrap}) {
+        SCOPED_TRACE(program);
+        std::string day = program == PROGRAM_schedule ? "1/20" : "10/1";
+        check_cases(program,
+                    {{"day", {}, run_program(program, {"schedule", day}).out, message, 0},
+                     {"calendar",
+                      {"-C"},
+                      run_program(program, {"schedule", "-C", day.substr(0, day.find('/'))}).out,
+                      message,
+                      0}},
+                    env);
+    }
+}
+
 TEST(MainFlow, SeasonAcrossNewYear)
 {
     check_cases(PROGRAM_fixture_wrap,
