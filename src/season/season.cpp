@@ -150,6 +150,12 @@ void init_season()
         fatal("YOW! END_DATE not set correctly: %s\n", END_DATE);
 
     season.wraps = season.start_month > season.end_month;
+    // The month tables hold one February, the end year's: a season that crosses
+    // a new year from February must not hold a February of another length.
+    if (season.wraps && season.start_month == 2 &&
+        is_leap(season.start_year) != is_leap(season.end_year))
+        fatal("YOW! February %d is not as long as February %d: %s - %s\n", season.start_year,
+              season.end_year, START_DATE, END_DATE);
     if (season.wraps) {
         season.start_ordinal = days_before[season.start_month] + season.start_day;
         season.offset = days_before[12] + days_in_month[12] - season.start_ordinal;

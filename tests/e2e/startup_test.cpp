@@ -19,6 +19,10 @@ TEST(Startup, BadLeagueDataIsRefusedFirst)
         {PROGRAM_fixture_bad_end_date, "schedule: YOW! END_DATE not set correctly: 1/20/\n"},
         {PROGRAM_fixture_bad_end_day, "schedule: YOW! END_DATE not set correctly: 2/30/1995\n"},
         {PROGRAM_fixture_bad_start_dow, "schedule: YOW! START_DOW not set correctly: friday\n"},
+        {PROGRAM_fixture_bad_leap_start,
+         "schedule: YOW! February 1995 is not as long as February 1996: 2/10/1995 - 1/31/1996\n"},
+        {PROGRAM_fixture_bad_leap_end,
+         "schedule: YOW! February 1996 is not as long as February 1997: 2/10/1996 - 1/31/1997\n"},
     };
     for (const auto &f : fixtures) {
         SCOPED_TRACE(f.program);

@@ -172,6 +172,13 @@ const std::vector<findings_case> ERRORS = {
     {"end date without its year", {{4, "end 2/2"}}, ":4: bad date \"2/2\"; expected M/D/YYYY\n"},
     {"end before the start", {{4, "end 1/2/1999"}}, ":4: the season ends before it starts\n"},
     {"end a year late", {{4, "end 2/2/2000"}}, ":4: the season must end in the year it starts\n"},
+    {"February of a common year into a leap year",
+     {{3, "start 2/10/1999 Wednesday"}, {4, "end 1/31/2000"}},
+     ":3: the season holds February 1999, which is not as long as February 2000 of its end year\n"},
+    {"February of a leap year into a common year",
+     {{3, "start 2/10/1996 Saturday"}, {4, "end 1/31/1997"}},
+     ":3: the season holds February 1996, which is not as long as February 1997 of its end "
+     "year\n"},
     {"game on a day given as a row",
      {{0, "row 1/31 ----\n1/31 ana los"}},
      ":16: a game on 1/31, a day given as a row on line 15\n"},

@@ -100,6 +100,14 @@ bool builder::dates()
         error(src.end_line, "the season ends before it starts");
         return false;
     }
+    // The calendar keeps one length of February, the end year's; a season that
+    // crosses a new year from February holds the February of its start year too.
+    if (wraps && s.month == 2 && is_leap_year(s.year) != is_leap_year(e.year)) {
+        error(src.start_line, "the season holds February " + std::to_string(s.year) +
+                                  ", which is not as long as February " + std::to_string(e.year) +
+                                  " of its end year");
+        return false;
+    }
     out.calendar = make_calendar(s, e);
 
     const char *const *name = std::find(std::begin(WEEKDAY_NAMES), std::end(WEEKDAY_NAMES),
