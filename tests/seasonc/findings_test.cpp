@@ -125,7 +125,28 @@ const std::vector<findings_case> ERRORS = {
      ":7: a quote inside a word\n"},
     {"string run into a word",
      {{7, "team los \"Los Angeles\"Kings"}},
-     ":7: a string must be followed by a space\n"},
+     ":7: a string must be followed by a space (column 23)\n"},
+    {"string run into a word after two-byte letters",
+     {{7, "team los \"L\xc3\xb6s \xc3\x84ngeles\"\"Kings\""}},
+     ":7: a string must be followed by a space (column 23)\n"},
+    {"string with a byte of Latin-1",
+     {{7, "team los \"Los \xc1ngeles\" \"Kings\""}},
+     ":7: a string that is not valid UTF-8 (column 15)\n"},
+    {"string with a UTF-8 character cut short",
+     {{10, "note A \"Home opener \xe2\x80\""}},
+     ":10: a string that is not valid UTF-8 (column 21)\n"},
+    {"string with an overlong encoding",
+     {{10, "note A \"Home \xc0\xafopener\""}},
+     ":10: a string that is not valid UTF-8 (column 14)\n"},
+    {"string with a surrogate",
+     {{1, "season \"Test \xed\xa0\x80league\""}},
+     ":1: a string that is not valid UTF-8 (column 14)\n"},
+    {"string past U+10FFFF",
+     {{2, "credit \"the \xf4\x90\x80\x80office\""}},
+     ":2: a string that is not valid UTF-8 (column 13)\n"},
+    {"string with a lone continuation byte",
+     {{9, "division wst \"W\x80st\" ana los stl"}},
+     ":9: a string that is not valid UTF-8 (column 16)\n"},
     {"string without its end",
      {{7, "team los \"Los Angeles\" \"Kings"}},
      ":7: unterminated string\n"},
@@ -188,6 +209,32 @@ const std::vector<findings_case> ERRORS = {
     {"period of no days",
      {{0, "period-name \"week\"\nperiod 1/30 0"}},
      ":16: bad period length \"0\"; expected 1 to 9999 days\n"},
+};
+
+// A text one byte longer than the most a season may give.
+std::string bytes(std::size_t n) { return std::string(n, 'x'); }
+
+const std::vector<findings_case> TOO_LONG = {
+    {"season title",
+     {{1, "season \"" + bytes(97) + "\""}},
+     ":1: season title of 97 bytes; at most 96\n"},
+    {"credit", {{2, "credit \"" + bytes(97) + "\""}}, ":2: credit of 97 bytes; at most 96\n"},
+    {"city",
+     {{7, "team los \"" + bytes(49) + "\" \"Kings\""}},
+     ":7: city of 49 bytes; at most 48\n"},
+    {"team name",
+     {{7, "team los \"Los Angeles\" \"" + bytes(63) + "\xc3\xa9\""}},
+     ":7: team name of 65 bytes; at most 64\n"},
+    {"division name",
+     {{9, "division wst \"" + bytes(65) + "\" ana los stl"}},
+     ":9: division name of 65 bytes; at most 64\n"},
+    {"note", {{10, "note A \"" + bytes(97) + "\""}}, ":10: note of 97 bytes; at most 96\n"},
+    {"date note",
+     {{0, "date-note 1/31 \"" + bytes(97) + "\""}},
+     ":15: date note of 97 bytes; at most 96\n"},
+    {"period name",
+     {{0, "period-name \"" + bytes(33) + "\"\nperiod 1/30 4"}},
+     ":15: period name of 33 bytes; at most 32\n"},
 };
 
 // Checks: they fail a season, and are warnings in a fixture.
@@ -260,6 +307,34 @@ TEST_F(Seasonc, ErrorsFailFixturesToo)
             EXPECT_FALSE(made_tables());
         }
     }
+}
+
+TEST_F(Seasonc, TextsLongerThanTheirMostAreErrors)
+{
+    for (const findings_case &c : TOO_LONG) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "out.cpp");
+        run_result r = compile(season_text(c.edits), {"IN", "-o", "OUT"});
+        EXPECT_EQ(r.err, expected(c.err, false));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_FALSE(made_tables());
+    }
+}
+
+TEST_F(Seasonc, TextsOfTheirMostAreTaken)
+{
+    std::string two_byte_name = bytes(62) + "\xc3\xa9";
+    run_result r =
+        compile(season_text({{1, "season \"" + bytes(96) + "\""},
+                             {2, "credit \"" + bytes(96) + "\""},
+                             {7, "team los \"" + bytes(48) + "\" \"" + two_byte_name + "\""},
+                             {9, "division wst \"" + bytes(64) + "\" ana los stl"},
+                             {10, "note A \"" + bytes(96) + "\""},
+                             {0, "date-note 1/31 \"" + bytes(96) + "\""},
+                             {0, "period-name \"" + bytes(32) + "\"\nperiod 1/30 4"}}),
+                {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(Seasonc, ChecksFailSeasonsAndWarnInFixtures)

@@ -128,7 +128,7 @@ TEST(SeasonDump, PublishedRowsGiveTheSameSeason)
 
 // A fixture with the faults a dump must carry over: disagreeing halves,
 // notes, date notes, periods, escapes and a season across a new year.
-const char FAULTY[] = R"(season "Faults \"on purpose\""
+const char FAULTY[] = R"(season "Faults \"on purpose\" ??!"
 credit "a back\\slash"
 start 12/30/1999 Thursday
 end 1/3/2000
@@ -219,7 +219,7 @@ TEST(SeasonTables, TextsAreCLiterals)
 {
     std::string tables = tables_of(FAULTY);
     for (const char *line : {
-             "const char INFO_NAME[] = \"Faults \\\"on purpose\\\"\";\n",
+             "const char INFO_NAME[] = \"Faults \\\"on purpose\\\" \\?\\?!\";\n",
              "const char INFO_BY[] = \"a back\\\\slash\";\n",
              "const char START_DATE[] = \"12/30/1999\";\n",
              "const char PERIOD_NAME[] = \"round\";\n",

@@ -3,6 +3,7 @@
 // Nothing here exits or prints; seasonc's main and the fuzz target share it.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -12,6 +13,16 @@ constexpr int SEASON_MAX_TEAMS = 26;   // a team is one lowercase letter in the 
 constexpr int SEASON_MAX_DIVS = 26;    // rows the program keeps membership flags for
 constexpr int SEASON_MAX_MEMBERS = 26; // member slots of one division row
 constexpr int SEASON_MAX_NOTES = 9;    // note letters 'A' to 'I'
+
+// The longest texts, in bytes of UTF-8, that a season may give. The program
+// prints each one whole: a calendar title holds two names of 64 bytes with
+// its words ("... Home vs. ..."), and the league calendar's title the season's.
+constexpr std::size_t SEASON_MAX_TITLE = 96;
+constexpr std::size_t SEASON_MAX_CREDIT = 96;
+constexpr std::size_t SEASON_MAX_CITY = 48;
+constexpr std::size_t SEASON_MAX_NAME = 64; // a team's or a division's
+constexpr std::size_t SEASON_MAX_NOTE = 96; // a game note's or a date note's
+constexpr std::size_t SEASON_MAX_PERIOD_NAME = 32;
 
 // One thing wrong with a season. An error stops generation; a check stops it too,
 // unless the season is declared a fixture, which keeps such faults on purpose.
