@@ -27,7 +27,8 @@ function(schedule_season out_var season_file)
     add_custom_command(
       OUTPUT "${out}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
-      COMMAND seasonc "${season_path}" -o "${out}"
+      # -q: a fixture's findings are on purpose; a test checks them.
+      COMMAND seasonc -q "${season_path}" -o "${out}"
       DEPENDS "${season_path}" seasonc
       COMMENT "Compiling season ${season_name}"
       VERBATIM)

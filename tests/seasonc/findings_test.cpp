@@ -241,25 +241,26 @@ const std::vector<findings_case> TOO_LONG = {
 const std::vector<findings_case> CHECKS = {
     {"halves that disagree",
      {{0, "row 1/31 -+-a"}},
-     ":6: bos has 2 home and 1 away games\n"
-     ":8: stl has 1 home and 2 away games\n"
      ":15: the home game of bos on 1/31 has no visitor\n"
-     ":15: stl at ana on 1/31 has no home half: the cell of ana is '-'\n"},
+     ":15: stl at ana on 1/31 has no home half: the cell of ana is '-'\n"
+     ":6: bos has 2 home and 1 away games\n"
+     ":8: stl has 1 home and 2 away games\n"},
     {"host with two visitors",
      {{0, "row 1/31 +a-a"}},
+     ":15: ana is in 2 games on 1/31\n"
      ":5: ana has 2 home and 1 away games\n"
      ":6: bos has 1 home and 2 away games\n"
-     ":8: stl has 1 home and 2 away games\n"
-     ":15: ana is in 2 games on 1/31\n"},
+     ":8: stl has 1 home and 2 away games\n"},
+    // One mistake gives its own finding first; the totals it upsets follow.
     {"team in two games of a games list",
      {{12, "1/30 los bos"}},
-     ":8: stl has 0 home and 1 away games\n"
-     ":12: bos already plays on 1/30, on line 11\n"},
+     ":12: bos already plays on 1/30, on line 11\n"
+     ":8: stl has 0 home and 1 away games\n"},
     {"game outside the season",
      {{14, "2/3 stl los"}},
+     ":14: game on 2/3 is outside the season\n"
      ":7: los has 0 home and 1 away games\n"
-     ":8: stl has 1 home and 0 away games\n"
-     ":14: game on 2/3 is outside the season\n"},
+     ":8: stl has 1 home and 0 away games\n"},
     {"member that names no team",
      {{9, "division wst \"West\" ana los sea"}},
      ":9: member \"sea\" of division wst names no team\n"},
@@ -378,13 +379,13 @@ TEST_F(Seasonc, BadCommandLines)
         {},           {"IN"},
         {"--dump"},   {"--dump", "IN", "-o", "OUT"},
         {"IN", "-o"}, {"IN", "IN", "-o", "OUT"},
-        {"-x", "IN"},
+        {"-x", "IN"}, {"-q", "-q", "IN", "-o", "OUT"},
     };
     std::ofstream(dir / "bad.season") << season_text({});
     for (const auto &args : cases) {
         run_result r = compile(season_text({}), args);
-        EXPECT_EQ(r.err, "usage: seasonc SEASON_FILE -o OUT.cpp\n"
-                         "       seasonc --dump SEASON_FILE\n");
+        EXPECT_EQ(r.err, "usage: seasonc [-q] SEASON_FILE -o OUT.cpp\n"
+                         "       seasonc [-q] --dump SEASON_FILE\n");
         EXPECT_EQ(r.status, 1);
     }
     run_result r = run_program(
@@ -483,6 +484,52 @@ TEST_F(Seasonc, OutputOfAnotherKindIsRefused)
     }
     std::ifstream victim(dir / "victim");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+}
+
+// -q leaves out what a fixture keeps on purpose, and nothing else.
+TEST_F(Seasonc, QuietLeavesOutOnlyTheWarningsOfAFixture)
+{
+    for (const std::vector<findings_case> *table : {&ERRORS, &CHECKS}) {
+        for (const findings_case &c : *table) {
+            for (bool fixture : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (fixture ? ", as a fixture" : ""));
+                std::vector<edit> edits = c.edits;
+                if (fixture)
+                    edits.push_back({0, "fixture"});
+                bool is_error = table == &ERRORS;
+                run_result r = compile(season_text(edits), {"-q", "IN", "-o", "OUT"});
+                EXPECT_EQ(r.err, fixture && !is_error ? "" : expected(c.err, false));
+                EXPECT_EQ(r.status, fixture && !is_error ? 0 : 1);
+            }
+        }
+    }
+}
+
+// The season files of the project give the findings they are expected to give
+// (those of the fixtures are on purpose), and none with -q, as the build runs it.
+TEST(SeasonFiles, GiveTheirExpectedFindings)
+{
+    std::string root = std::string(PROJECT_DIR) + "/";
+    std::vector<std::string> files;
+    for (const char *folder : {"seasons", "tests/fixtures", "fuzz/seasons"})
+        for (const auto &entry : fs::directory_iterator(root + folder))
+            if (entry.path().extension() == ".season")
+                files.push_back(std::string(folder) + "/" + entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::string err;
+    for (const std::string &file : files) {
+        SCOPED_TRACE(file);
+        run_result r = run_program(SEASONC, {"seasonc", "--dump", root + file});
+        EXPECT_EQ(r.status, 0);
+        err += r.err;
+        r = run_program(SEASONC, {"seasonc", "-q", "--dump", root + file});
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+    for (std::size_t at; (at = err.find(root)) != std::string::npos;)
+        err.erase(at, root.size());
+    std::ifstream golden(FIXTURE_FINDINGS);
+    EXPECT_EQ(err, std::string(std::istreambuf_iterator<char>(golden), {}));
 }
 
 } // namespace

@@ -18,8 +18,8 @@
 namespace
 {
 
-constexpr const char USAGE[] = "usage: seasonc SEASON_FILE -o OUT.cpp\n"
-                               "       seasonc --dump SEASON_FILE\n";
+constexpr const char USAGE[] = "usage: seasonc [-q] SEASON_FILE -o OUT.cpp\n"
+                               "       seasonc [-q] --dump SEASON_FILE\n";
 
 int usage()
 {
@@ -137,10 +137,13 @@ int main(int argc, char **argv)
     std::string input;
     std::string output;
     bool dump = false;
+    bool quiet = false; // -q: no warnings of a fixture, whose faults are on purpose
     for (int k = 1; k < argc; k++) {
         std::string arg = argv[k];
         if (arg == "--dump" && !dump) {
             dump = true;
+        } else if (arg == "-q" && !quiet) {
+            quiet = true;
         } else if (arg == "-o" && k + 1 < argc && output.empty()) {
             output = argv[++k];
         } else if (arg == "-h" || arg == "--help") {
@@ -163,8 +166,10 @@ int main(int argc, char **argv)
     season_tables season;
     std::vector<finding> found;
     compile_season(text, season, found);
+    bool fixture = season.source.fixture_line != 0;
     for (const finding &f : found)
-        std::fprintf(stderr, "%s\n", format_finding(input, season, f).c_str());
+        if (!(quiet && fixture && f.is_check))
+            std::fprintf(stderr, "%s\n", format_finding(input, season, f).c_str());
     if (findings_fail(season, found))
         return 1;
 

@@ -30,6 +30,9 @@ struct finding {
     int line; // 1-based line of the source; 0 for the file as a whole
     bool is_check;
     std::string text;
+    // A total over the whole season (a team's home and away games), which a
+    // fault of one line also upsets: listed after the findings of single lines.
+    bool is_total = false;
 };
 
 struct full_date {
@@ -147,7 +150,8 @@ struct season_tables {
 };
 
 // Reads a season source. Returns false when it holds an error; every finding,
-// errors and checks alike, is appended to `found` in order of line.
+// errors and checks alike, is appended to `found` in order of line, the
+// totals of the season after the findings of single lines.
 bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found);
 
 // True when the findings stop generation: any error, or a check in a season
