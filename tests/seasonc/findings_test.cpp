@@ -467,9 +467,9 @@ TEST_F(Seasonc, OutputOfAnotherKindIsRefused)
     fs::create_directory(dir / "folder");
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { fs::create_symlink(dir / "victim", dir / "out.cpp"); },
-         "seasonc: will not write OUT: a symbolic link, not to a FIFO or device\n"},
+         "seasonc: will not write OUT: a symbolic link, not to a FIFO or character device\n"},
         {[&] { fs::create_symlink(dir / "none", dir / "out.cpp"); },
-         "seasonc: will not write OUT: a symbolic link, not to a FIFO or device\n"},
+         "seasonc: will not write OUT: a symbolic link, not to a FIFO or character device\n"},
         {[&] { fs::create_directory(dir / "out.cpp"); },
          "seasonc: will not write OUT: a directory\n"},
     };

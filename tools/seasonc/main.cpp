@@ -38,6 +38,7 @@ bool read_file(const std::string &path, std::string &text)
     return !in.bad();
 }
 
+// Writes all of `text` to `fd`; false with errno set when a write fails.
 bool write_all(int fd, const std::string &text)
 {
     const char *p = text.data();
@@ -55,12 +56,20 @@ bool write_all(int fd, const std::string &text)
 }
 
 // Writes `text` into what `path` already is, a FIFO or a character device
-// (such as /dev/stdout's terminal or pipe): it is neither replaced nor truncated.
-bool write_in_place(const std::string &path, const std::string &text)
+// (such as /dev/stdout's terminal or pipe): it is neither replaced nor
+// truncated. A path that is no link is not followed should one be put there.
+bool write_in_place(const std::string &path, bool is_link, const std::string &text)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (is_link ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return false;
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
     bool ok = write_all(fd, text);
     int saved = errno;
     if (::close(fd) != 0 && ok)
@@ -111,11 +120,12 @@ bool write_output(const std::string &path, const std::string &text)
     if (!exists || S_ISREG(link_st.st_mode)) {
         ok = write_replacing(path, text);
     } else if (target && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
-        ok = write_in_place(path, text);
+        ok = write_in_place(path, S_ISLNK(link_st.st_mode), text);
     } else {
-        const char *what = S_ISLNK(link_st.st_mode)   ? "a symbolic link, not to a FIFO or device"
-                           : S_ISDIR(link_st.st_mode) ? "a directory"
-                                                      : "not a regular file, FIFO or device";
+        const char *what =
+            S_ISLNK(link_st.st_mode)   ? "a symbolic link, not to a FIFO or character device"
+            : S_ISDIR(link_st.st_mode) ? "a directory"
+                                       : "not a regular file, FIFO or character device";
         std::fprintf(stderr, "seasonc: will not write %s: %s\n", path.c_str(), what);
         return false;
     }
