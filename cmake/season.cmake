@@ -10,27 +10,65 @@ if(NOT TARGET seasonc)
 endif()
 
 # schedule_season(<out_var> <file.season>): sets <out_var> to the C++ file that
-# seasonc makes from the season file, regenerated whenever the file or seasonc changes.
+# seasonc makes from the season file, regenerated whenever the file or seasonc
+# changes. Each season file is made once, into one file, by one custom target
+# (season_<name>_<hash>) that every target compiling the file depends on, so
+# that no two rules of a parallel build run seasonc on one output.
 function(schedule_season out_var season_file)
   get_filename_component(season_path "${season_file}" ABSOLUTE)
   get_filename_component(season_name "${season_path}" NAME_WE)
   string(MD5 path_hash "${season_path}")
   string(SUBSTRING "${path_hash}" 0 8 path_hash)
-  # A generated file gets its build rule only in the directory that made the
-  # command, so each directory compiles its own copy. Two directories may hold
-  # season files of one name: the path's hash keeps them apart.
-  set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/seasons")
+  # Two folders may hold season files of one name: the path's hash keeps them apart.
+  set(out_dir "${PROJECT_BINARY_DIR}/seasons")
   set(out "${out_dir}/${season_name}-${path_hash}.cpp")
-  get_property(made DIRECTORY PROPERTY schedule_season_${path_hash})
-  if(NOT made)
+  set(target "season_${season_name}_${path_hash}")
+  if(NOT TARGET ${target})
     add_custom_command(
       OUTPUT "${out}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
-      COMMAND seasonc "${season_path}" -o "${out}"
+      # -q: a fixture's findings are on purpose; a test checks them.
+      COMMAND seasonc -q "${season_path}" -o "${out}"
       DEPENDS "${season_path}" seasonc
       COMMENT "Compiling season ${season_name}"
       VERBATIM)
-    set_property(DIRECTORY PROPERTY schedule_season_${path_hash} TRUE)
+    add_custom_target(${target} DEPENDS "${out}")
+    set_property(GLOBAL APPEND PROPERTY schedule_season_outputs "${out}")
+    set_property(GLOBAL APPEND PROPERTY schedule_season_targets ${target})
+  endif()
+  # The dependencies are added once every target is known.
+  get_property(deferred GLOBAL PROPERTY schedule_season_deferred)
+  if(NOT deferred)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _schedule_season_depend)
+    set_property(GLOBAL PROPERTY schedule_season_deferred TRUE)
   endif()
   set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Makes every target that compiles a generated season depend on the season's
+# custom target, in whichever folder the target was made.
+function(_schedule_season_depend)
+  get_property(outputs GLOBAL PROPERTY schedule_season_outputs)
+  get_property(season_targets GLOBAL PROPERTY schedule_season_targets)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "UTILITY" OR type STREQUAL "INTERFACE_LIBRARY")
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      foreach(source IN LISTS sources)
+        list(FIND outputs "${source}" k)
+        if(k GREATER_EQUAL 0)
+          list(GET season_targets ${k} season_target)
+          add_dependencies(${target} ${season_target})
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
 endfunction()

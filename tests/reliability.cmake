@@ -45,3 +45,7 @@ if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
            COMMAND ${PROJECT_SOURCE_DIR}/tests/valgrind-check ${PROJECT_BINARY_DIR})
   set_tests_properties(valgrind_check PROPERTIES LABELS valgrind SKIP_RETURN_CODE 77 TIMEOUT 900)
 endif()
+
+# Texts at the longest lengths seasonc takes, and "??!" in them: each shown whole.
+add_fixture_program(fixture_long_texts fixtures/long_texts.season)
+add_e2e_test(e2e_texts_tests SOURCES e2e/texts_test.cpp PROGRAMS fixture_long_texts)

@@ -150,6 +150,12 @@ void init_season()
         fatal("YOW! END_DATE not set correctly: %s\n", END_DATE);
 
     season.wraps = season.start_month > season.end_month;
+    // The month tables hold one February, the end year's: a season that crosses
+    // a new year from February must not hold a February of another length.
+    if (season.wraps && season.start_month == 2 &&
+        is_leap(season.start_year) != is_leap(season.end_year))
+        fatal("YOW! February %d is not as long as February %d: %s - %s\n", season.start_year,
+              season.end_year, START_DATE, END_DATE);
     if (season.wraps) {
         season.start_ordinal = days_before[season.start_month] + season.start_day;
         season.offset = days_before[12] + days_in_month[12] - season.start_ordinal;
@@ -170,6 +176,8 @@ void init_season()
 
 int day_index(int month, int day)
 {
+    if (month < 1 || month > 12)
+        return -1;
     if (month == season.start_month && day < season.start_day)
         return -1;
     if (month == season.end_month && day > season.end_day)
@@ -240,7 +248,13 @@ void today_date(int *month, int *day)
 {
     time_t now = time(nullptr);
     struct tm local;
-    localtime_r(&now, &local);
+    // A clock that reads no local date (its year too large for struct tm) gives
+    // month 0, which lies in no season.
+    if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr) {
+        *month = 0;
+        *day = 0;
+        return;
+    }
     *month = local.tm_mon + 1;
     *day = local.tm_mday;
 }

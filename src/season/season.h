@@ -22,7 +22,8 @@ extern int days_before[13];
 // "YOW!" line on bad league constants.
 void init_season();
 
-// The day index of a valid date, or -1 when it lies outside the season.
+// The day index of a valid date, or -1 when it lies outside the season or its
+// month is not 1..12.
 int day_index(int month, int day);
 void index_date(int index, int *month, int *day);
 int weekday_of(int index);
@@ -37,6 +38,7 @@ const char *index_date_text(int index);
 
 // Reads a date argument "mm/dd"; 0 on success, -1 after writing a message.
 int parse_date(const char *text, int *month, int *day);
+// Today's local date; month and day 0 when the clock cannot be read as one.
 void today_date(int *month, int *day);
 
 // The decimal value of a text as the C library reads it (white space, a sign,

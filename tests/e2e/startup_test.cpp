@@ -19,6 +19,10 @@ TEST(Startup, BadLeagueDataIsRefusedFirst)
         {PROGRAM_fixture_bad_end_date, "schedule: YOW! END_DATE not set correctly: 1/20/\n"},
         {PROGRAM_fixture_bad_end_day, "schedule: YOW! END_DATE not set correctly: 2/30/1995\n"},
         {PROGRAM_fixture_bad_start_dow, "schedule: YOW! START_DOW not set correctly: friday\n"},
+        {PROGRAM_fixture_bad_leap_start,
+         "schedule: YOW! February 1995 is not as long as February 1996: 2/10/1995 - 1/31/1996\n"},
+        {PROGRAM_fixture_bad_leap_end,
+         "schedule: YOW! February 1996 is not as long as February 1997: 2/10/1996 - 1/31/1997\n"},
     };
     for (const auto &f : fixtures) {
         SCOPED_TRACE(f.program);
@@ -102,6 +106,29 @@ TEST(MainFlow, TodayOutsideTheSeason)
     for (const char *when : {"1995-06-01 12:00:00", "1995-05-04 00:00:01", "1995-01-19 23:59:59"}) {
         SCOPED_TRACE(when);
         check_cases(PROGRAM_schedule, {{"today", {}, jan20, message, 0}}, faketime_env(when));
+    }
+}
+
+// A clock far past any year the C library can give a local date for: today
+// lies in no season, whether or not the season crosses a new year.
+TEST(MainFlow, ClockWithoutALocalDate)
+{
+    std::vector<std::string> env = faketime_env("1995-02-01 08:00:00");
+    for (std::string &e : env)
+        if (e.rfind("FAKETIME=", 0) == 0)
+            e = "FAKETIME=+1e17";
+    const char message[] = "schedule: today not during season, assuming start of season\n";
+    for (std::string program : {PROGRAM_schedule, PROGRAM_fixture_wrap}) {
+        SCOPED_TRACE(program);
+        std::string day = program == PROGRAM_schedule ? "1/20" : "10/1";
+        check_cases(program,
+                    {{"day", {}, run_program(program, {"schedule", day}).out, message, 0},
+                     {"calendar",
+                      {"-C"},
+                      run_program(program, {"schedule", "-C", day.substr(0, day.find('/'))}).out,
+                      message,
+                      0}},
+                    env);
     }
 }
 

@@ -3,8 +3,14 @@
 // as a plain season and as a declared fixture.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "runner.h"
@@ -119,7 +125,28 @@ const std::vector<findings_case> ERRORS = {
      ":7: a quote inside a word\n"},
     {"string run into a word",
      {{7, "team los \"Los Angeles\"Kings"}},
-     ":7: a string must be followed by a space\n"},
+     ":7: a string must be followed by a space (column 23)\n"},
+    {"string run into a word after two-byte letters",
+     {{7, "team los \"L\xc3\xb6s \xc3\x84ngeles\"\"Kings\""}},
+     ":7: a string must be followed by a space (column 23)\n"},
+    {"string with a byte of Latin-1",
+     {{7, "team los \"Los \xc1ngeles\" \"Kings\""}},
+     ":7: a string that is not valid UTF-8 (column 15)\n"},
+    {"string with a UTF-8 character cut short",
+     {{10, "note A \"Home opener \xe2\x80\""}},
+     ":10: a string that is not valid UTF-8 (column 21)\n"},
+    {"string with an overlong encoding",
+     {{10, "note A \"Home \xc0\xafopener\""}},
+     ":10: a string that is not valid UTF-8 (column 14)\n"},
+    {"string with a surrogate",
+     {{1, "season \"Test \xed\xa0\x80league\""}},
+     ":1: a string that is not valid UTF-8 (column 14)\n"},
+    {"string past U+10FFFF",
+     {{2, "credit \"the \xf4\x90\x80\x80office\""}},
+     ":2: a string that is not valid UTF-8 (column 13)\n"},
+    {"string with a lone continuation byte",
+     {{9, "division wst \"W\x80st\" ana los stl"}},
+     ":9: a string that is not valid UTF-8 (column 16)\n"},
     {"string without its end",
      {{7, "team los \"Los Angeles\" \"Kings"}},
      ":7: unterminated string\n"},
@@ -166,6 +193,13 @@ const std::vector<findings_case> ERRORS = {
     {"end date without its year", {{4, "end 2/2"}}, ":4: bad date \"2/2\"; expected M/D/YYYY\n"},
     {"end before the start", {{4, "end 1/2/1999"}}, ":4: the season ends before it starts\n"},
     {"end a year late", {{4, "end 2/2/2000"}}, ":4: the season must end in the year it starts\n"},
+    {"February of a common year into a leap year",
+     {{3, "start 2/10/1999 Wednesday"}, {4, "end 1/31/2000"}},
+     ":3: the season holds February 1999, which is not as long as February 2000 of its end year\n"},
+    {"February of a leap year into a common year",
+     {{3, "start 2/10/1996 Saturday"}, {4, "end 1/31/1997"}},
+     ":3: the season holds February 1996, which is not as long as February 1997 of its end "
+     "year\n"},
     {"game on a day given as a row",
      {{0, "row 1/31 ----\n1/31 ana los"}},
      ":16: a game on 1/31, a day given as a row on line 15\n"},
@@ -177,29 +211,56 @@ const std::vector<findings_case> ERRORS = {
      ":16: bad period length \"0\"; expected 1 to 9999 days\n"},
 };
 
+// A text one byte longer than the most a season may give.
+std::string bytes(std::size_t n) { return std::string(n, 'x'); }
+
+const std::vector<findings_case> TOO_LONG = {
+    {"season title",
+     {{1, "season \"" + bytes(97) + "\""}},
+     ":1: season title of 97 bytes; at most 96\n"},
+    {"credit", {{2, "credit \"" + bytes(97) + "\""}}, ":2: credit of 97 bytes; at most 96\n"},
+    {"city",
+     {{7, "team los \"" + bytes(49) + "\" \"Kings\""}},
+     ":7: city of 49 bytes; at most 48\n"},
+    {"team name",
+     {{7, "team los \"Los Angeles\" \"" + bytes(63) + "\xc3\xa9\""}},
+     ":7: team name of 65 bytes; at most 64\n"},
+    {"division name",
+     {{9, "division wst \"" + bytes(65) + "\" ana los stl"}},
+     ":9: division name of 65 bytes; at most 64\n"},
+    {"note", {{10, "note A \"" + bytes(97) + "\""}}, ":10: note of 97 bytes; at most 96\n"},
+    {"date note",
+     {{0, "date-note 1/31 \"" + bytes(97) + "\""}},
+     ":15: date note of 97 bytes; at most 96\n"},
+    {"period name",
+     {{0, "period-name \"" + bytes(33) + "\"\nperiod 1/30 4"}},
+     ":15: period name of 33 bytes; at most 32\n"},
+};
+
 // Checks: they fail a season, and are warnings in a fixture.
 const std::vector<findings_case> CHECKS = {
     {"halves that disagree",
      {{0, "row 1/31 -+-a"}},
-     ":6: bos has 2 home and 1 away games\n"
-     ":8: stl has 1 home and 2 away games\n"
      ":15: the home game of bos on 1/31 has no visitor\n"
-     ":15: stl at ana on 1/31 has no home half: the cell of ana is '-'\n"},
+     ":15: stl at ana on 1/31 has no home half: the cell of ana is '-'\n"
+     ":6: bos has 2 home and 1 away games\n"
+     ":8: stl has 1 home and 2 away games\n"},
     {"host with two visitors",
      {{0, "row 1/31 +a-a"}},
+     ":15: ana is in 2 games on 1/31\n"
      ":5: ana has 2 home and 1 away games\n"
      ":6: bos has 1 home and 2 away games\n"
-     ":8: stl has 1 home and 2 away games\n"
-     ":15: ana is in 2 games on 1/31\n"},
+     ":8: stl has 1 home and 2 away games\n"},
+    // One mistake gives its own finding first; the totals it upsets follow.
     {"team in two games of a games list",
      {{12, "1/30 los bos"}},
-     ":8: stl has 0 home and 1 away games\n"
-     ":12: bos already plays on 1/30, on line 11\n"},
+     ":12: bos already plays on 1/30, on line 11\n"
+     ":8: stl has 0 home and 1 away games\n"},
     {"game outside the season",
      {{14, "2/3 stl los"}},
+     ":14: game on 2/3 is outside the season\n"
      ":7: los has 0 home and 1 away games\n"
-     ":8: stl has 1 home and 0 away games\n"
-     ":14: game on 2/3 is outside the season\n"},
+     ":8: stl has 1 home and 0 away games\n"},
     {"member that names no team",
      {{9, "division wst \"West\" ana los sea"}},
      ":9: member \"sea\" of division wst names no team\n"},
@@ -249,6 +310,34 @@ TEST_F(Seasonc, ErrorsFailFixturesToo)
     }
 }
 
+TEST_F(Seasonc, TextsLongerThanTheirMostAreErrors)
+{
+    for (const findings_case &c : TOO_LONG) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "out.cpp");
+        run_result r = compile(season_text(c.edits), {"IN", "-o", "OUT"});
+        EXPECT_EQ(r.err, expected(c.err, false));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_FALSE(made_tables());
+    }
+}
+
+TEST_F(Seasonc, TextsOfTheirMostAreTaken)
+{
+    std::string two_byte_name = bytes(62) + "\xc3\xa9";
+    run_result r =
+        compile(season_text({{1, "season \"" + bytes(96) + "\""},
+                             {2, "credit \"" + bytes(96) + "\""},
+                             {7, "team los \"" + bytes(48) + "\" \"" + two_byte_name + "\""},
+                             {9, "division wst \"" + bytes(64) + "\" ana los stl"},
+                             {10, "note A \"" + bytes(96) + "\""},
+                             {0, "date-note 1/31 \"" + bytes(96) + "\""},
+                             {0, "period-name \"" + bytes(32) + "\"\nperiod 1/30 4"}}),
+                {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
 TEST_F(Seasonc, ChecksFailSeasonsAndWarnInFixtures)
 {
     for (const findings_case &c : CHECKS) {
@@ -290,13 +379,13 @@ TEST_F(Seasonc, BadCommandLines)
         {},           {"IN"},
         {"--dump"},   {"--dump", "IN", "-o", "OUT"},
         {"IN", "-o"}, {"IN", "IN", "-o", "OUT"},
-        {"-x", "IN"},
+        {"-x", "IN"}, {"-q", "-q", "IN", "-o", "OUT"},
     };
     std::ofstream(dir / "bad.season") << season_text({});
     for (const auto &args : cases) {
         run_result r = compile(season_text({}), args);
-        EXPECT_EQ(r.err, "usage: seasonc SEASON_FILE -o OUT.cpp\n"
-                         "       seasonc --dump SEASON_FILE\n");
+        EXPECT_EQ(r.err, "usage: seasonc [-q] SEASON_FILE -o OUT.cpp\n"
+                         "       seasonc [-q] --dump SEASON_FILE\n");
         EXPECT_EQ(r.status, 1);
     }
     run_result r = run_program(
@@ -304,6 +393,143 @@ TEST_F(Seasonc, BadCommandLines)
     EXPECT_EQ(r.err, "seasonc: cannot read " + (dir / "none.season").string() +
                          ": No such file or directory\n");
     EXPECT_EQ(r.status, 1);
+}
+
+// The output file: a regular file or none is replaced by a new file of a
+// unique name; a FIFO is written in place; links planted beside or at the
+// output are never followed.
+TEST_F(Seasonc, OutputLinkPlantedAtATempNameIsNotFollowed)
+{
+    std::ofstream(dir / "victim") << "keep";
+    fs::create_symlink(dir / "victim", dir / "out.cpp.tmp");
+    run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    std::ifstream victim(dir / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "out.cpp")));
+}
+
+TEST_F(Seasonc, OutputNeedsNoFixedTempName)
+{
+    fs::create_directory(dir / "out.cpp.tmp");
+    run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(made_tables());
+}
+
+TEST_F(Seasonc, OutputReplacedGetsTheModeOfANewFileAndLeavesNoTempFile)
+{
+    std::ofstream(dir / "out.cpp") << "old tables";
+    std::ofstream(dir / "new") << "";
+    run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(fs::status(dir / "out.cpp").permissions(), fs::status(dir / "new").permissions());
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bad.season", "new", "out.cpp"}));
+}
+
+TEST_F(Seasonc, ConcurrentRunsOnOneOutputAllSucceed)
+{
+    std::ofstream(dir / "bad.season") << season_text({});
+    std::string seasonc = SEASONC;
+    std::string script = "cd '" + dir.string() + "' || exit 2; for i in $(seq 24); do ('" +
+                         seasonc + "' bad.season -o out.cpp || echo failed) & done; wait; ls";
+    run_result r = run_program("/bin/sh", {"sh", "-c", script});
+    EXPECT_EQ(r.out, "bad.season\nout.cpp\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Seasonc, OutputFifoIsWrittenInPlace)
+{
+    ASSERT_EQ(::mkfifo((dir / "out.cpp").c_str(), 0600), 0);
+    int reader = ::open((dir / "out.cpp").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;)
+        got.append(buf, static_cast<std::size_t>(n));
+    ::close(reader);
+    EXPECT_EQ(got.rfind("// The tables of the season \"bad.season\"", 0), 0u) << got;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "out.cpp")));
+}
+
+TEST_F(Seasonc, OutputOfAnotherKindIsRefused)
+{
+    std::ofstream(dir / "victim") << "keep";
+    fs::create_directory(dir / "folder");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { fs::create_symlink(dir / "victim", dir / "out.cpp"); },
+         "seasonc: will not write OUT: a symbolic link, not to a FIFO or character device\n"},
+        {[&] { fs::create_symlink(dir / "none", dir / "out.cpp"); },
+         "seasonc: will not write OUT: a symbolic link, not to a FIFO or character device\n"},
+        {[&] { fs::create_directory(dir / "out.cpp"); },
+         "seasonc: will not write OUT: a directory\n"},
+    };
+    for (const auto &[make, err] : cases) {
+        fs::remove_all(dir / "out.cpp");
+        make();
+        run_result r = compile(season_text({}), {"IN", "-o", "OUT"});
+        std::string want = err;
+        want.replace(want.find("OUT"), 3, "out.cpp");
+        EXPECT_EQ(r.err, want);
+        EXPECT_EQ(r.status, 1);
+    }
+    std::ifstream victim(dir / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+}
+
+// -q leaves out what a fixture keeps on purpose, and nothing else.
+TEST_F(Seasonc, QuietLeavesOutOnlyTheWarningsOfAFixture)
+{
+    for (const std::vector<findings_case> *table : {&ERRORS, &CHECKS}) {
+        for (const findings_case &c : *table) {
+            for (bool fixture : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (fixture ? ", as a fixture" : ""));
+                std::vector<edit> edits = c.edits;
+                if (fixture)
+                    edits.push_back({0, "fixture"});
+                bool is_error = table == &ERRORS;
+                run_result r = compile(season_text(edits), {"-q", "IN", "-o", "OUT"});
+                EXPECT_EQ(r.err, fixture && !is_error ? "" : expected(c.err, false));
+                EXPECT_EQ(r.status, fixture && !is_error ? 0 : 1);
+            }
+        }
+    }
+}
+
+// The season files of the project give the findings they are expected to give
+// (those of the fixtures are on purpose), and none with -q, as the build runs it.
+TEST(SeasonFiles, GiveTheirExpectedFindings)
+{
+    std::string root = std::string(PROJECT_DIR) + "/";
+    std::vector<std::string> files;
+    for (const char *folder : {"seasons", "tests/fixtures", "fuzz/seasons"})
+        for (const auto &entry : fs::directory_iterator(root + folder))
+            if (entry.path().extension() == ".season")
+                files.push_back(std::string(folder) + "/" + entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::string err;
+    for (const std::string &file : files) {
+        SCOPED_TRACE(file);
+        run_result r = run_program(SEASONC, {"seasonc", "--dump", root + file});
+        EXPECT_EQ(r.status, 0);
+        err += r.err;
+        r = run_program(SEASONC, {"seasonc", "-q", "--dump", root + file});
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+    for (std::size_t at; (at = err.find(root)) != std::string::npos;)
+        err.erase(at, root.size());
+    std::ifstream golden(FIXTURE_FINDINGS);
+    EXPECT_EQ(err, std::string(std::istreambuf_iterator<char>(golden), {}));
 }
 
 } // namespace

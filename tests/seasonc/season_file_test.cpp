@@ -2,6 +2,7 @@
 // row, the canonical dump and its golden copy, and the C++ tables it writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +67,8 @@ const std::vector<calendar_case> CALENDARS = {
     {"2/1/1996 Thursday", "3/31/1996", 60, {{"2/29", 28}, {"3/1", 29}, {"3/31", 59}}},
     {"12/31/1999 Friday", "1/1/2000", 2, {{"12/31", 0}, {"1/1", 1}}},
     {"7/4/2001 Wednesday", "7/4/2001", 1, {{"7/4", 0}}},
+    // From February across a new year, both Februaries of 28 days.
+    {"2/10/1997 Monday", "1/31/1998", 356, {{"2/28", 18}, {"3/1", 19}, {"1/1", 325}}},
 };
 
 TEST(SeasonCalendar, EachGameLandsInTheRowOfItsDay)
@@ -125,7 +128,7 @@ TEST(SeasonDump, PublishedRowsGiveTheSameSeason)
 
 // A fixture with the faults a dump must carry over: disagreeing halves,
 // notes, date notes, periods, escapes and a season across a new year.
-const char FAULTY[] = R"(season "Faults \"on purpose\""
+const char FAULTY[] = R"(season "Faults \"on purpose\" ??!"
 credit "a back\\slash"
 start 12/30/1999 Thursday
 end 1/3/2000
@@ -148,27 +151,59 @@ row 12/30 +a+
 row 1/2 -c-
 )";
 
+// A season that compiles (a fixture's checks allowed) dumps to a text that
+// compiles to the same tables and the same dump.
+void expect_reads_back(const std::string &text)
+{
+    season_tables first;
+    season_tables again;
+    std::vector<finding> found;
+    compile_season(text, first, found);
+    ASSERT_FALSE(findings_fail(first, found));
+    std::ostringstream dump;
+    write_dump(first, dump);
+    found.clear();
+    compile_season(dump.str(), again, found);
+    ASSERT_FALSE(findings_fail(again, found)) << dump.str();
+    std::ostringstream dump_again;
+    write_dump(again, dump_again);
+    EXPECT_EQ(dump_again.str(), dump.str());
+    EXPECT_EQ(again.rows, first.rows);
+    std::ostringstream tables;
+    std::ostringstream tables_again;
+    write_tables(first, "x", tables);
+    write_tables(again, "x", tables_again);
+    EXPECT_EQ(tables_again.str(), tables.str());
+}
+
 TEST(SeasonDump, ReadsBackToTheSameTables)
 {
-    for (const std::string &text : {read_file(ORLUNE_SEASON), std::string(FAULTY)}) {
-        season_tables first;
-        season_tables again;
-        std::vector<finding> found;
-        compile_season(text, first, found);
-        ASSERT_FALSE(findings_fail(first, found));
-        std::ostringstream dump;
-        write_dump(first, dump);
-        compile_season(dump.str(), again, found);
-        std::ostringstream dump_again;
-        write_dump(again, dump_again);
-        EXPECT_EQ(dump_again.str(), dump.str());
-        EXPECT_EQ(again.rows, first.rows);
-        std::ostringstream tables;
-        std::ostringstream tables_again;
-        write_tables(first, "x", tables);
-        write_tables(again, "x", tables_again);
-        EXPECT_EQ(tables_again.str(), tables.str());
+    for (const std::string &text : {read_file(ORLUNE_SEASON), std::string(FAULTY)})
+        expect_reads_back(text);
+}
+
+// Every season file of the project: this build's, the fixtures (those made of
+// this build's season and a file of periods too) and the fuzz seasons.
+TEST(SeasonDump, EverySeasonFileReadsBackToTheSameTables)
+{
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const char *folder : SEASON_FOLDERS) {
+        for (const fs::directory_entry &entry : fs::directory_iterator(folder)) {
+            std::string path = entry.path().string();
+            std::string text;
+            if (entry.path().extension() == ".season")
+                text = read_file(path.c_str());
+            else if (entry.path().extension() == ".periods")
+                text = read_file(ORLUNE_SEASON) + "\n" + read_file(path.c_str());
+            else
+                continue;
+            SCOPED_TRACE(path);
+            expect_reads_back(text);
+            files++;
+        }
     }
+    EXPECT_GE(files, 10);
 }
 
 TEST(SeasonDump, WholeGamesAsGamesAndAnyOtherDayAsItsRow)
@@ -184,7 +219,7 @@ TEST(SeasonTables, TextsAreCLiterals)
 {
     std::string tables = tables_of(FAULTY);
     for (const char *line : {
-             "const char INFO_NAME[] = \"Faults \\\"on purpose\\\"\";\n",
+             "const char INFO_NAME[] = \"Faults \\\"on purpose\\\" \\?\\?!\";\n",
              "const char INFO_BY[] = \"a back\\\\slash\";\n",
              "const char START_DATE[] = \"12/30/1999\";\n",
              "const char PERIOD_NAME[] = \"round\";\n",

@@ -1,8 +1,8 @@
 // Builds the tables of a season from its source: checks that the lines agree
 // with one another, computes the calendar, and lays the games into the grid.
 #include <algorithm>
-#include <climits>
 #include <map>
+#include <utility>
 
 #include "grid_check.h"
 #include "parse.h"
@@ -98,6 +98,14 @@ bool builder::dates()
     }
     if (!wraps && (e.month < s.month || (e.month == s.month && e.day < s.day))) {
         error(src.end_line, "the season ends before it starts");
+        return false;
+    }
+    // The calendar keeps one length of February, the end year's; a season that
+    // crosses a new year from February holds the February of its start year too.
+    if (wraps && s.month == 2 && is_leap_year(s.year) != is_leap_year(e.year)) {
+        error(src.start_line, "the season holds February " + std::to_string(s.year) +
+                                  ", which is not as long as February " + std::to_string(e.year) +
+                                  " of its end year");
         return false;
     }
     out.calendar = make_calendar(s, e);
@@ -305,8 +313,10 @@ void builder::grid_checks()
     }
     for (std::size_t t = 0; t < src.teams.size(); t++)
         if (home[t] != away[t])
-            check(src.teams[t].line, src.teams[t].code + " has " + std::to_string(home[t]) +
-                                         " home and " + std::to_string(away[t]) + " away games");
+            found.push_back({src.teams[t].line, true,
+                             src.teams[t].code + " has " + std::to_string(home[t]) + " home and " +
+                                 std::to_string(away[t]) + " away games",
+                             true});
 }
 
 } // namespace
@@ -336,10 +346,12 @@ bool compile_season(std::string_view text, season_tables &out, std::vector<findi
                            [](const finding &f) { return !f.is_check; });
     if (ok)
         b.grid_checks();
+    // Lines in order, then the season's totals, then the file as a whole.
+    auto rank = [](const finding &f) {
+        return std::make_pair(f.line == 0 ? 2 : f.is_total ? 1 : 0, f.line);
+    };
     std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
-                     [](const finding &x, const finding &y) {
-                         return (x.line == 0 ? INT_MAX : x.line) < (y.line == 0 ? INT_MAX : y.line);
-                     });
+                     [&](const finding &x, const finding &y) { return rank(x) < rank(y); });
     return ok;
 }
 

@@ -1,19 +1,25 @@
 // seasonc: checks a season source file and writes the C++ tables the program
 // is built with (-o), or prints the season in canonical form (--dump).
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "season.h"
 
 namespace
 {
 
-constexpr const char USAGE[] = "usage: seasonc SEASON_FILE -o OUT.cpp\n"
-                               "       seasonc --dump SEASON_FILE\n";
+constexpr const char USAGE[] = "usage: seasonc [-q] SEASON_FILE -o OUT.cpp\n"
+                               "       seasonc [-q] --dump SEASON_FILE\n";
 
 int usage()
 {
@@ -32,22 +38,100 @@ bool read_file(const std::string &path, std::string &text)
     return !in.bad();
 }
 
-// Writes `text` to `path` through a temporary file, so that a failed run
-// leaves no half-written tables behind for the build to pick up.
-bool write_file(const std::string &path, const std::string &text)
+// Writes all of `text` to `fd`; false with errno set when a write fails.
+bool write_all(int fd, const std::string &text)
 {
-    std::string tmp = path + ".tmp";
-    std::FILE *f = std::fopen(tmp.c_str(), "wb");
-    if (f == nullptr)
+    const char *p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes `text` into what `path` already is, a FIFO or a character device
+// (such as /dev/stdout's terminal or pipe): it is neither replaced nor
+// truncated. A path that is no link is not followed should one be put there.
+bool write_in_place(const std::string &path, bool is_link, const std::string &text)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (is_link ? 0 : O_NOFOLLOW));
+    if (fd < 0)
         return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fclose(f) == 0 && ok;
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
+    bool ok = write_all(fd, text);
+    int saved = errno;
+    if (::close(fd) != 0 && ok)
+        return false;
+    errno = saved;
+    return ok;
+}
+
+// Writes `text` to a new file of a unique name in the folder of `path`, then
+// renames it over `path`: a failed run leaves no half-written tables for the
+// build to pick up, two runs on one output do not share a file, and a link
+// planted at any name is replaced, never followed.
+bool write_replacing(const std::string &path, const std::string &text)
+{
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return false;
+    // mkstemp makes the file for its owner only; give it the mode a new file gets.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, text);
+    ok = ::close(fd) == 0 && ok;
     if (ok && std::rename(tmp.c_str(), path.c_str()) == 0)
         return true;
     int saved = errno;
-    std::remove(tmp.c_str());
+    ::unlink(tmp.c_str());
     errno = saved;
     return false;
+}
+
+// Writes the tables to `path`: a regular file, or none, is replaced whole; a
+// FIFO or a character device is written in place, also through a symbolic
+// link; anything else is refused with a message. False after the message.
+bool write_output(const std::string &path, const std::string &text)
+{
+    struct stat link_st {
+    };
+    struct stat st {
+    };
+    bool exists = ::lstat(path.c_str(), &link_st) == 0;
+    if (!exists && errno != ENOENT) {
+        std::fprintf(stderr, "seasonc: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool target = exists && ::stat(path.c_str(), &st) == 0;
+    bool ok = true;
+    if (!exists || S_ISREG(link_st.st_mode)) {
+        ok = write_replacing(path, text);
+    } else if (target && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
+        ok = write_in_place(path, S_ISLNK(link_st.st_mode), text);
+    } else {
+        const char *what =
+            S_ISLNK(link_st.st_mode)   ? "a symbolic link, not to a FIFO or character device"
+            : S_ISDIR(link_st.st_mode) ? "a directory"
+                                       : "not a regular file, FIFO or character device";
+        std::fprintf(stderr, "seasonc: will not write %s: %s\n", path.c_str(), what);
+        return false;
+    }
+    if (!ok)
+        std::fprintf(stderr, "seasonc: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    return ok;
 }
 
 std::string base_name(const std::string &path)
@@ -63,10 +147,13 @@ int main(int argc, char **argv)
     std::string input;
     std::string output;
     bool dump = false;
+    bool quiet = false; // -q: no warnings of a fixture, whose faults are on purpose
     for (int k = 1; k < argc; k++) {
         std::string arg = argv[k];
         if (arg == "--dump" && !dump) {
             dump = true;
+        } else if (arg == "-q" && !quiet) {
+            quiet = true;
         } else if (arg == "-o" && k + 1 < argc && output.empty()) {
             output = argv[++k];
         } else if (arg == "-h" || arg == "--help") {
@@ -89,8 +176,10 @@ int main(int argc, char **argv)
     season_tables season;
     std::vector<finding> found;
     compile_season(text, season, found);
+    bool fixture = season.source.fixture_line != 0;
     for (const finding &f : found)
-        std::fprintf(stderr, "%s\n", format_finding(input, season, f).c_str());
+        if (!(quiet && fixture && f.is_check))
+            std::fprintf(stderr, "%s\n", format_finding(input, season, f).c_str());
     if (findings_fail(season, found))
         return 1;
 
@@ -105,10 +194,5 @@ int main(int argc, char **argv)
         return 0;
     }
     write_tables(season, base_name(input), out);
-    if (!write_file(output, out.str())) {
-        std::fprintf(stderr, "seasonc: cannot write %s: %s\n", output.c_str(),
-                     std::strerror(errno));
-        return 1;
-    }
-    return 0;
+    return write_output(output, out.str()) ? 0 : 1;
 }

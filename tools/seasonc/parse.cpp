@@ -15,6 +15,44 @@ struct token {
 
 bool is_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
 
+// The length of the UTF-8 character at the start of `text`, 1 to 4; 0 when it
+// does not begin with a whole, shortest, valid encoding of a character.
+std::size_t utf8_length(std::string_view text)
+{
+    auto byte = [&](std::size_t k) -> int {
+        return k < text.size() ? static_cast<unsigned char>(text[k]) : -1;
+    };
+    auto follows = [&](std::size_t k, int low, int high) {
+        return byte(k) >= low && byte(k) <= high;
+    };
+    int c = byte(0);
+    if (c >= 0 && c < 0x80)
+        return 1;
+    if (c >= 0xc2 && c <= 0xdf)
+        return follows(1, 0x80, 0xbf) ? 2 : 0;
+    if (c >= 0xe0 && c <= 0xef) {
+        int low = c == 0xe0 ? 0xa0 : 0x80;  // no overlong form
+        int high = c == 0xed ? 0x9f : 0xbf; // no surrogate
+        return follows(1, low, high) && follows(2, 0x80, 0xbf) ? 3 : 0;
+    }
+    if (c >= 0xf0 && c <= 0xf4) {
+        int low = c == 0xf0 ? 0x90 : 0x80;  // no overlong form
+        int high = c == 0xf4 ? 0x8f : 0xbf; // nothing past U+10FFFF
+        return follows(1, low, high) && follows(2, 0x80, 0xbf) && follows(3, 0x80, 0xbf) ? 4 : 0;
+    }
+    return 0;
+}
+
+// The column of byte `at` of a line, counting characters from 1.
+std::string column(std::string_view line, std::size_t at)
+{
+    std::size_t n = 1;
+    for (std::size_t k = 0; k < at && k < line.size(); k++)
+        if ((static_cast<unsigned char>(line[k]) & 0xc0) != 0x80)
+            n++;
+    return " (column " + std::to_string(n) + ")";
+}
+
 // Splits a line into words and quoted strings. A '#' that begins a word starts
 // a comment. Returns an empty text, or what is wrong with the line.
 std::string split_line(std::string_view line, std::vector<token> &toks)
@@ -38,6 +76,14 @@ std::string split_line(std::string_view line, std::vector<token> &toks)
                     break;
                 if (is_control(static_cast<unsigned char>(c)))
                     return "control character in a string";
+                if (static_cast<unsigned char>(c) >= 0x80) {
+                    std::size_t n = utf8_length(line.substr(i));
+                    if (n == 0)
+                        return "a string that is not valid UTF-8" + column(line, i);
+                    text += line.substr(i, n);
+                    i += n;
+                    continue;
+                }
                 if (c == '\\') {
                     if (i + 1 >= line.size())
                         return "unterminated string";
@@ -53,7 +99,7 @@ std::string split_line(std::string_view line, std::vector<token> &toks)
             }
             i++;
             if (i < line.size() && line[i] != ' ' && line[i] != '\t')
-                return "a string must be followed by a space";
+                return "a string must be followed by a space" + column(line, i);
             toks.push_back({text, true});
         } else {
             std::size_t begin = i;
@@ -154,6 +200,14 @@ struct parser {
         return true;
     }
 
+    // Reports a text longer than `most` bytes; it is kept all the same.
+    void limit(const std::string &text, std::size_t most, const char *what)
+    {
+        if (text.size() > most)
+            error(std::string(what) + " of " + std::to_string(text.size()) + " bytes; at most " +
+                  std::to_string(most));
+    }
+
     bool team_code(const std::string &code)
     {
         if (is_code(code))
@@ -176,13 +230,17 @@ void parser::statement(const std::vector<token> &toks)
     } else if (kw == "season") {
         if (!has_form(toks, "s"))
             error("expected: season \"TITLE\"");
-        else if (first_time(src.title_line, "season"))
+        else if (first_time(src.title_line, "season")) {
             src.title = toks[1].text;
+            limit(src.title, SEASON_MAX_TITLE, "season title");
+        }
     } else if (kw == "credit") {
         if (!has_form(toks, "s"))
             error("expected: credit \"TEXT\"");
-        else if (first_time(src.credit_line, "credit"))
+        else if (first_time(src.credit_line, "credit")) {
             src.credit = toks[1].text;
+            limit(src.credit, SEASON_MAX_CREDIT, "credit");
+        }
     } else if (kw == "start") {
         full_date date{};
         if (!has_form(toks, "ww"))
@@ -207,8 +265,10 @@ void parser::statement(const std::vector<token> &toks)
     } else if (kw == "period-name") {
         if (!has_form(toks, "s"))
             error("expected: period-name \"WORD\"");
-        else if (first_time(src.period_name_line, "period-name"))
+        else if (first_time(src.period_name_line, "period-name")) {
             src.period_name = toks[1].text;
+            limit(src.period_name, SEASON_MAX_PERIOD_NAME, "period name");
+        }
     } else if (kw == "fixture") {
         if (!has_form(toks, ""))
             error("expected: fixture");
@@ -217,8 +277,11 @@ void parser::statement(const std::vector<token> &toks)
     } else if (kw == "team") {
         if (!has_form(toks, "wss"))
             error("expected: team CODE \"CITY\" \"NAME\"");
-        else if (team_code(toks[1].text))
+        else if (team_code(toks[1].text)) {
             src.teams.push_back({toks[1].text, toks[2].text, toks[3].text, line});
+            limit(toks[2].text, SEASON_MAX_CITY, "city");
+            limit(toks[3].text, SEASON_MAX_NAME, "team name");
+        }
     } else if (kw == "division") {
         if (!has_form(toks, "ws*")) {
             error("expected: division CODE \"NAME\" MEMBER...");
@@ -228,6 +291,7 @@ void parser::statement(const std::vector<token> &toks)
             error("bad division code \"" + toks[1].text + "\"; a code is three lowercase letters");
             return;
         }
+        limit(toks[2].text, SEASON_MAX_NAME, "division name");
         division_entry div{toks[1].text, toks[2].text, {}, line};
         for (std::size_t k = 3; k < toks.size(); k++) {
             if (!team_code(toks[k].text))
@@ -251,6 +315,7 @@ void parser::statement(const std::vector<token> &toks)
             return;
         }
         src.notes.push_back({letter[0], toks[2].text, line});
+        limit(toks[2].text, SEASON_MAX_NOTE, "note");
     } else if (kw == "date-note") {
         int month = 0;
         int day = 0;
@@ -258,8 +323,10 @@ void parser::statement(const std::vector<token> &toks)
             error("expected: date-note M/D \"TEXT\"");
         else if (!parse_month_day(toks[1].text, month, day))
             error("bad date \"" + toks[1].text + "\"; expected M/D");
-        else
+        else {
             src.date_notes.push_back({month, day, toks[2].text, line});
+            limit(toks[2].text, SEASON_MAX_NOTE, "date note");
+        }
     } else if (kw == "period") {
         int month = 0;
         int day = 0;

@@ -3,6 +3,7 @@
 // Nothing here exits or prints; seasonc's main and the fuzz target share it.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -13,12 +14,25 @@ constexpr int SEASON_MAX_DIVS = 26;    // rows the program keeps membership flag
 constexpr int SEASON_MAX_MEMBERS = 26; // member slots of one division row
 constexpr int SEASON_MAX_NOTES = 9;    // note letters 'A' to 'I'
 
+// The longest texts, in bytes of UTF-8, that a season may give. The program
+// prints each one whole: a calendar title holds two names of 64 bytes with
+// its words ("... Home vs. ..."), and the league calendar's title the season's.
+constexpr std::size_t SEASON_MAX_TITLE = 96;
+constexpr std::size_t SEASON_MAX_CREDIT = 96;
+constexpr std::size_t SEASON_MAX_CITY = 48;
+constexpr std::size_t SEASON_MAX_NAME = 64; // a team's or a division's
+constexpr std::size_t SEASON_MAX_NOTE = 96; // a game note's or a date note's
+constexpr std::size_t SEASON_MAX_PERIOD_NAME = 32;
+
 // One thing wrong with a season. An error stops generation; a check stops it too,
 // unless the season is declared a fixture, which keeps such faults on purpose.
 struct finding {
     int line; // 1-based line of the source; 0 for the file as a whole
     bool is_check;
     std::string text;
+    // A total over the whole season (a team's home and away games), which a
+    // fault of one line also upsets: listed after the findings of single lines.
+    bool is_total = false;
 };
 
 struct full_date {
@@ -136,7 +150,8 @@ struct season_tables {
 };
 
 // Reads a season source. Returns false when it holds an error; every finding,
-// errors and checks alike, is appended to `found` in order of line.
+// errors and checks alike, is appended to `found` in order of line, the
+// totals of the season after the findings of single lines.
 bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found);
 
 // True when the findings stop generation: any error, or a check in a season

@@ -10,13 +10,15 @@
 namespace
 {
 
-// A C++ string literal of `text`; bytes outside printable ASCII become octal escapes.
+// A C++ string literal of `text` that the compiler reads as nothing else:
+// bytes outside printable ASCII become octal escapes (always three digits),
+// and '?' is escaped so that no "??!" can be read as a trigraph.
 std::string c_literal(const std::string &text)
 {
     std::string lit = "\"";
     for (char ch : text) {
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
+        if (c == '"' || c == '\\' || c == '?') {
             lit += '\\';
             lit += ch;
         } else if (c < 0x20 || c > 0x7e) {
