@@ -10,7 +10,8 @@ if(NOT TARGET seasonc)
 endif()
 
 # schedule_season(<out_var> <file.season>): sets <out_var> to the C++ file that
-# seasonc makes from the season file, regenerated whenever the file or seasonc changes.
+# seasonc makes from the season file, regenerated whenever the file, a games
+# file it names (listed by seasonc in a depfile) or seasonc changes.
 function(schedule_season out_var season_file)
   get_filename_component(season_path "${season_file}" ABSOLUTE)
   get_filename_component(season_name "${season_path}" NAME_WE)
@@ -26,8 +27,9 @@ function(schedule_season out_var season_file)
     add_custom_command(
       OUTPUT "${out}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
-      COMMAND seasonc "${season_path}" -o "${out}"
+      COMMAND seasonc "${season_path}" -o "${out}" --depfile "${out}.d"
       DEPENDS "${season_path}" seasonc
+      DEPFILE "${out}.d"
       COMMENT "Compiling season ${season_name}"
       VERBATIM)
     set_property(DIRECTORY PROPERTY schedule_season_${path_hash} TRUE)

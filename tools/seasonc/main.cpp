@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "csv_games.h"
 #include "season.h"
 
 namespace
@@ -56,12 +57,36 @@ std::string base_name(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The files the tables were made from, as a make rule for the build's
+// dependency scanning: a games file changed rebuilds the tables as the season
+// file does.
+std::string make_rule(const std::string &target, const std::vector<std::string> &inputs)
+{
+    auto escaped = [](const std::string &path) {
+        std::string out;
+        for (char c : path) {
+            if (c == ' ' || c == '#' || c == '\\')
+                out += '\\';
+            if (c == '$')
+                out += '$';
+            out += c;
+        }
+        return out;
+    };
+    std::string rule = escaped(target) + ":";
+    for (const std::string &path : inputs)
+        rule += " " + escaped(path);
+    return rule + "\n";
+}
+
 } // namespace
 
+// Besides the options of USAGE, the build passes "--depfile OUT.d" with -o.
 int main(int argc, char **argv)
 {
     std::string input;
     std::string output;
+    std::string depfile;
     bool dump = false;
     for (int k = 1; k < argc; k++) {
         std::string arg = argv[k];
@@ -69,6 +94,8 @@ int main(int argc, char **argv)
             dump = true;
         } else if (arg == "-o" && k + 1 < argc && output.empty()) {
             output = argv[++k];
+        } else if (arg == "--depfile" && k + 1 < argc && depfile.empty()) {
+            depfile = argv[++k];
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(USAGE, stdout);
             return 0;
@@ -78,7 +105,7 @@ int main(int argc, char **argv)
             return usage();
         }
     }
-    if (input.empty() || dump == !output.empty())
+    if (input.empty() || dump == !output.empty() || (dump && !depfile.empty()))
         return usage();
 
     std::string text;
@@ -88,7 +115,17 @@ int main(int argc, char **argv)
     }
     season_tables season;
     std::vector<finding> found;
-    compile_season(text, season, found);
+    std::vector<std::string> inputs = {input};
+    auto read_games = [&](const std::string &name, std::string &csv, std::string &why) {
+        std::string path = games_path(input, name);
+        if (!read_file(path, csv)) {
+            why = std::strerror(errno);
+            return false;
+        }
+        inputs.push_back(path);
+        return true;
+    };
+    compile_season(text, season, found, read_games);
     for (const finding &f : found)
         std::fprintf(stderr, "%s\n", format_finding(input, season, f).c_str());
     if (findings_fail(season, found))
@@ -107,6 +144,11 @@ int main(int argc, char **argv)
     write_tables(season, base_name(input), out);
     if (!write_file(output, out.str())) {
         std::fprintf(stderr, "seasonc: cannot write %s: %s\n", output.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+    if (!depfile.empty() && !write_file(depfile, make_rule(output, inputs))) {
+        std::fprintf(stderr, "seasonc: cannot write %s: %s\n", depfile.c_str(),
                      std::strerror(errno));
         return 1;
     }
