@@ -259,6 +259,33 @@ TEST(CsvGames, ChecksApplyToGamesFromAFile)
                             "s/g.csv:6: bos already plays on 1/2, on line 5\n");
 }
 
+// The big leagues' dumps (games past the letters, a row of the 64-team
+// league) read back to the same tables.
+TEST(CsvGames, BigLeaguesDumpToTheSameTables)
+{
+    for (const char *path : {BIGLEAGUE_SEASON, LEAGUE64_SEASON}) {
+        SCOPED_TRACE(path);
+        std::string folder = fs::path(path).parent_path().string() + "/";
+        auto reader = [&](const std::string &name, std::string &text, std::string &why) {
+            text = read_file((folder + name).c_str());
+            why = "unreadable";
+            return !text.empty();
+        };
+        season_tables first;
+        season_tables again;
+        std::vector<finding> found;
+        ASSERT_TRUE(compile_season(read_file(path), first, found, reader));
+        EXPECT_TRUE(found.empty());
+        std::ostringstream dump;
+        write_dump(first, dump);
+        EXPECT_EQ(dump.str().find("games "), std::string::npos);
+        ASSERT_TRUE(compile_season(dump.str(), again, found));
+        EXPECT_TRUE(found.empty());
+        EXPECT_EQ(again.rows, first.rows);
+        EXPECT_EQ(tables_text(again), tables_text(first));
+    }
+}
+
 // seasonc itself: a finding names the games file by its path beside the season
 // file, and the depfile for the build lists the games files.
 TEST(CsvGames, SeasoncNamesTheFileAndListsItForTheBuild)
