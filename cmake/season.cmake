@@ -10,10 +10,11 @@ if(NOT TARGET seasonc)
 endif()
 
 # schedule_season(<out_var> <file.season>): sets <out_var> to the C++ file that
-# seasonc makes from the season file, regenerated whenever the file or seasonc
-# changes. Each season file is made once, into one file, by one custom target
-# (season_<name>_<hash>) that every target compiling the file depends on, so
-# that no two rules of a parallel build run seasonc on one output.
+# seasonc makes from the season file, regenerated whenever the file, a games
+# file it names (listed by seasonc in a depfile) or seasonc changes. Each season
+# file is made once, into one file, by one custom target (season_<name>_<hash>)
+# that every target compiling the file depends on, so that no two rules of a
+# parallel build run seasonc on one output.
 function(schedule_season out_var season_file)
   get_filename_component(season_path "${season_file}" ABSOLUTE)
   get_filename_component(season_name "${season_path}" NAME_WE)
@@ -28,8 +29,9 @@ function(schedule_season out_var season_file)
       OUTPUT "${out}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
       # -q: a fixture's findings are on purpose; a test checks them.
-      COMMAND seasonc -q "${season_path}" -o "${out}"
+      COMMAND seasonc -q "${season_path}" -o "${out}" --depfile "${out}.d"
       DEPENDS "${season_path}" seasonc
+      DEPFILE "${out}.d"
       COMMENT "Compiling season ${season_name}"
       VERBATIM)
     add_custom_target(${target} DEPENDS "${out}")

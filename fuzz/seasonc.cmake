@@ -12,8 +12,9 @@ add_executable(fuzz_seasonc
   ${seasonc_dir}/parse.cpp
   ${seasonc_dir}/build.cpp
   ${seasonc_dir}/grid_check.cpp
-  ${seasonc_dir}/write.cpp)
-target_include_directories(fuzz_seasonc PRIVATE ${seasonc_dir})
+  ${seasonc_dir}/write.cpp
+  ${seasonc_dir}/csv_games.cpp)
+target_include_directories(fuzz_seasonc PRIVATE ${seasonc_dir} ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fuzz_seasonc PRIVATE -fsanitize=fuzzer,address,undefined
                                             -fno-sanitize-recover=all)
 target_link_options(fuzz_seasonc PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -1,6 +1,8 @@
-// Fuzz target of the season compiler's reader: any bytes as a season file.
+// Fuzz target of the season compiler's reader: any bytes as a season file, and
+// what follows the first NUL byte as the CSV of every games file it names.
 // Besides crashes and hangs it catches a dump that does not read back to the
-// same season, since the dump is the canonical form of what was read.
+// same season, since the dump is the canonical form of what was read (with
+// the games of games files written as game lines).
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -9,10 +11,20 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    std::string_view text(reinterpret_cast<const char *>(data), size);
+    std::string_view input(reinterpret_cast<const char *>(data), size);
+    std::size_t nul = input.find('\0');
+    std::string_view text = input.substr(0, nul);
+    auto read_games = [&](const std::string &, std::string &csv, std::string &why) {
+        if (nul == std::string_view::npos) {
+            why = "no games file in this input";
+            return false;
+        }
+        csv = std::string(input.substr(nul + 1));
+        return true;
+    };
     season_tables season;
     std::vector<finding> found;
-    compile_season(text, season, found);
+    compile_season(text, season, found, read_games);
     for (const finding &f : found)
         (void)format_finding("fuzz.season", season, f);
     if (findings_fail(season, found))

@@ -1,14 +1,27 @@
 #include "league/grid.h"
 
+#include "league/cell_code.h"
 #include "league/league_data.h"
+
+// The team each cell character names (-1 for none), looked up rather than
+// searched: the reports ask for it once per team and day.
+struct cell_table {
+    signed char team[256];
+};
+static constexpr cell_table CELL_TABLE = [] {
+    cell_table table{};
+    for (int c = 0; c < 256; c++)
+        table.team[c] = static_cast<signed char>(cell_team(static_cast<char>(c)));
+    return table;
+}();
 
 static bool is_home_cell(char c) { return c == '+' || (c >= 'A' && c <= 'I'); }
 
 int away_opponent(int d, int t)
 {
-    char c = schedule[d][t];
-    // A letter past the last team names no one.
-    return c >= 'a' && c - 'a' < NUM_TEAMS ? c - 'a' : -1;
+    int host = CELL_TABLE.team[static_cast<unsigned char>(schedule[d][t])];
+    // A character past the last team names no one.
+    return host < NUM_TEAMS ? host : -1;
 }
 
 int home_opponent(int d, int t)
@@ -16,7 +29,7 @@ int home_opponent(int d, int t)
     const char *row = schedule[d];
     if (!is_home_cell(row[t]))
         return -1;
-    char letter = static_cast<char>('a' + t);
+    char letter = TEAM_CELLS[t];
     for (int k = 0; k < NUM_TEAMS; k++)
         if (row[k] == letter)
             return k;

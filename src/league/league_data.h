@@ -3,9 +3,9 @@
 // of the program reads them only through the queries of league.h and grid.h.
 #pragma once
 
-constexpr int MAX_TEAMS = 26;    // a team is named in the grid by one lowercase letter
+constexpr int MAX_TEAMS = 64;    // a team is named in the grid by one character (cell_code.h)
 constexpr int MAX_DIVS = 26;     // room for the division membership flags
-constexpr int MAX_DIV_SIZE = 26; // member slots a division row can hold
+constexpr int MAX_DIV_SIZE = 64; // member slots a division row can hold: every team
 constexpr int MAX_NOTES = 9;     // note letters 'A' to 'I'
 
 struct team {

@@ -88,11 +88,15 @@ void clear_cal_cells()
     memset(cal_count, 0, sizeof cal_count);
 }
 
+static_assert(CAL_ENTRIES >= MAX_TEAMS / 2, "a day holds every game of the largest league");
+
+int cal_day_capacity() { return NUM_TEAMS > 30 ? NUM_TEAMS / 2 : 15; }
+
 // The next empty entry of a day, as a text to write into; null when the day
-// already holds CAL_ENTRIES (it keeps the first ones).
+// already holds cal_day_capacity() entries (it keeps the first ones).
 static char *next_entry(int day)
 {
-    if (cal_count[day] == CAL_ENTRIES)
+    if (cal_count[day] >= cal_day_capacity())
         return nullptr;
     return cal_cells[day][cal_count[day]++];
 }

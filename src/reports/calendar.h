@@ -3,8 +3,12 @@
 #pragma once
 
 constexpr int CAL_DAYS = 32;      // indexed by day of month 1..31
-constexpr int CAL_ENTRIES = 15;   // entries a day can hold; more are dropped
+constexpr int CAL_ENTRIES = 32;   // room for the entries of a day: every game of 64 teams
 constexpr int CAL_ENTRY_SIZE = 8; // "bos@nyr" and its end mark
+
+// Entries a day holds, the first ones kept: 15 for a league of up to 30
+// teams, half the team count for a larger one.
+int cal_day_capacity();
 
 // The entries of the month being drawn; the empty text is no entry.
 extern char cal_cells[CAL_DAYS][CAL_ENTRIES][CAL_ENTRY_SIZE];

@@ -355,13 +355,15 @@ TEST_F(Seasonc, ChecksFailSeasonsAndWarnInFixtures)
     }
 }
 
-TEST_F(Seasonc, MoreThan26TeamsIsAnError)
+// The base season's four teams and 61 more: line 75 holds the 65th team.
+TEST_F(Seasonc, MoreThan64TeamsIsAnError)
 {
     std::string teams;
-    for (int k = 0; k < 23; k++)
-        teams += "team t" + std::string(1, static_cast<char>('a' + k)) + "a \"City\" \"Name\"\n";
+    for (int k = 0; k < 61; k++)
+        teams += "team t" + std::string(1, static_cast<char>('a' + k / 26)) +
+                 std::string(1, static_cast<char>('a' + k % 26)) + " \"City\" \"Name\"\n";
     run_result r = compile(season_text({{0, teams}}), {"IN", "-o", "OUT"});
-    EXPECT_EQ(r.err, "bad.season:37: more than 26 teams\n");
+    EXPECT_EQ(r.err, "bad.season:75: more than 64 teams\n");
     EXPECT_EQ(r.status, 1);
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <tuple>
 
+#include "csv_games.h"
 #include "grid_check.h"
+#include "league/cell_code.h"
 #include "parse.h"
 
 namespace
@@ -26,6 +29,31 @@ struct builder {
 
     void error(int line, std::string text) { found.push_back({line, false, std::move(text)}); }
     void check(int line, std::string text) { found.push_back({line, true, std::move(text)}); }
+    void error(const game_entry &g, std::string text)
+    {
+        found.push_back({g.line, false, std::move(text), g.source});
+    }
+    void check(const game_entry &g, std::string text)
+    {
+        found.push_back({g.line, true, std::move(text), g.source});
+    }
+
+    // Where a game was given, as seen from a finding about game g.
+    std::string game_place(const game_entry &g, const game_entry &other) const
+    {
+        std::string place = "line " + std::to_string(other.line);
+        if (other.source == g.source)
+            return place;
+        if (other.source == 0)
+            return place + " of the season file";
+        return place + " of " + src.game_files[static_cast<std::size_t>(other.source - 1)].name;
+    }
+
+    // The date of a game as its file gives it: with its year from a games file.
+    static std::string game_date(const game_entry &g)
+    {
+        return date_text(g.month, g.day) + (g.year != 0 ? "/" + std::to_string(g.year) : "");
+    }
 
     static bool valid_full_date(const full_date &d)
     {
@@ -126,7 +154,7 @@ void builder::teams()
 {
     for (const team_entry &t : src.teams) {
         if (team_index.size() == SEASON_MAX_TEAMS) {
-            error(t.line, "more than 26 teams");
+            error(t.line, "more than " + std::to_string(SEASON_MAX_TEAMS) + " teams");
             break;
         }
         auto [it, fresh] = team_index.emplace(t.code, static_cast<int>(team_index.size()));
@@ -152,7 +180,8 @@ void builder::divisions()
             error(d.line, "second division \"" + d.code + "\"; the first is on line " +
                               std::to_string(it->second));
         if (d.members.size() > SEASON_MAX_MEMBERS)
-            error(d.line, "more than 26 members in a division");
+            error(d.line,
+                  "more than " + std::to_string(SEASON_MAX_MEMBERS) + " members in a division");
         for (const std::string &m : d.members)
             if (!team_index.empty() && team_index.count(m) == 0)
                 check(d.line, "member \"" + m + "\" of division " + d.code + " names no team");
@@ -237,49 +266,51 @@ void builder::rows(std::vector<int> &row_given)
 
 void builder::games(const std::vector<int> &row_given)
 {
-    // The line of the game each team plays on a day, to find a second one.
-    std::map<std::pair<int, int>, int> busy;
+    // The game each team plays on a day, to find a second one.
+    std::map<std::pair<int, int>, const game_entry *> busy;
     for (const game_entry &g : src.games) {
-        int d = day_of(g.month, g.day, g.line);
+        // A games file's date of another year than the season gives that month.
+        int year = out.calendar.wraps && g.month < out.calendar.start_month ? out.calendar.end_year
+                                                                            : src.start.year;
+        int d = g.year != 0 && g.year != year ? -1 : day_of(g.month, g.day, g.line);
         auto v = team_index.find(g.visitor);
         auto h = team_index.find(g.host);
         if (v == team_index.end() || h == team_index.end()) {
             if (!team_index.empty())
-                error(g.line,
-                      "unknown team \"" + (v == team_index.end() ? g.visitor : g.host) + "\"");
+                error(g, "unknown team \"" + (v == team_index.end() ? g.visitor : g.host) + "\"");
             continue;
         }
         if (v == h) {
-            error(g.line, g.visitor + " cannot play itself");
+            error(g, g.visitor + " cannot play itself");
             continue;
         }
         if (g.note != 0 && g.note - 'A' >= static_cast<int>(src.notes.size())) {
-            error(g.line, std::string("note letter ") + g.note + " has no note");
+            error(g, std::string("note letter ") + g.note + " has no note");
             continue;
         }
         if (d == -2)
             continue;
         if (d == -1) {
-            check(g.line, "game on " + date_text(g.month, g.day) + " is outside the season");
+            check(g, "game on " + game_date(g) + " is outside the season");
             continue;
         }
         std::size_t k = static_cast<std::size_t>(d);
         if (row_given[k] != 0) {
-            error(g.line, "a game on " + date_text(g.month, g.day) +
-                              ", a day given as a row on line " + std::to_string(row_given[k]));
+            error(g, "a game on " + date_text(g.month, g.day) + ", a day given as a row on line " +
+                         std::to_string(row_given[k]) +
+                         (g.source != 0 ? " of the season file" : ""));
             continue;
         }
         for (int t : {v->second, h->second}) {
-            auto [it, fresh] = busy.emplace(std::make_pair(d, t), g.line);
+            auto [it, fresh] = busy.emplace(std::make_pair(d, t), &g);
             if (!fresh) {
-                check(g.line, src.teams[static_cast<std::size_t>(t)].code + " already plays on " +
-                                  date_text(g.month, g.day) + ", on line " +
-                                  std::to_string(it->second));
+                check(g, src.teams[static_cast<std::size_t>(t)].code + " already plays on " +
+                             date_text(g.month, g.day) + ", on " + game_place(g, *it->second));
                 break;
             }
         }
         std::string &row = out.rows[k];
-        row[static_cast<std::size_t>(v->second)] = static_cast<char>('a' + h->second);
+        row[static_cast<std::size_t>(v->second)] = TEAM_CELLS[h->second];
         row[static_cast<std::size_t>(h->second)] = g.note != 0 ? g.note : '+';
     }
 }
@@ -305,7 +336,8 @@ void builder::grid_checks()
     std::vector<int> away(static_cast<std::size_t>(num_teams));
     for (const std::string &row : out.rows) {
         for (std::size_t t = 0; t < row.size(); t++) {
-            if (row[t] >= 'a' && row[t] <= 'z')
+            int named = cell_team(row[t]);
+            if ((row[t] >= 'a' && row[t] <= 'z') || (named >= 0 && named < num_teams))
                 away[t]++;
             else if (row[t] == '+' || (row[t] >= 'A' && row[t] < 'A' + num_notes))
                 home[t]++;
@@ -321,12 +353,33 @@ void builder::grid_checks()
 
 } // namespace
 
-bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found)
+// Findings come in order of line, the season file's first, then those of each
+// games file; then the season's totals, which a fault of one line also upsets;
+// those about a whole file last.
+static std::tuple<int, int, int> finding_order(const finding &f)
+{
+    return {f.line == 0 ? 2 : f.is_total ? 1 : 0, f.source, f.line};
+}
+
+bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found,
+                    const games_reader &read)
 {
     out = season_tables{};
     std::size_t first = found.size();
     parse_source(text, out.source, found);
     // What follows a line of the wrong form would only repeat its fault.
+    if (found.size() > first)
+        return false;
+    // The games files, read as more lines of the wrong form would be.
+    for (std::size_t k = 0; k < out.source.game_files.size(); k++) {
+        const games_file_entry &file = out.source.game_files[k];
+        std::string csv;
+        std::string why = "no games files are read here";
+        if (read && read(file.name, csv, why))
+            read_csv_games(csv, static_cast<int>(k + 1), out.source, found);
+        else
+            found.push_back({file.line, false, "cannot read \"" + file.name + "\": " + why});
+    }
     if (found.size() > first)
         return false;
     builder b{out, found, out.source, {}};
@@ -346,12 +399,9 @@ bool compile_season(std::string_view text, season_tables &out, std::vector<findi
                            [](const finding &f) { return !f.is_check; });
     if (ok)
         b.grid_checks();
-    // Lines in order, then the season's totals, then the file as a whole.
-    auto rank = [](const finding &f) {
-        return std::make_pair(f.line == 0 ? 2 : f.is_total ? 1 : 0, f.line);
-    };
-    std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
-                     [&](const finding &x, const finding &y) { return rank(x) < rank(y); });
+    std::stable_sort(
+        found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
+        [](const finding &x, const finding &y) { return finding_order(x) < finding_order(y); });
     return ok;
 }
 
@@ -364,7 +414,11 @@ bool findings_fail(const season_tables &season, const std::vector<finding> &foun
 
 std::string format_finding(const std::string &file, const season_tables &season, const finding &f)
 {
-    std::string text = file;
+    std::string text =
+        f.source > 0
+            ? games_path(file,
+                         season.source.game_files[static_cast<std::size_t>(f.source - 1)].name)
+            : file;
     if (f.line > 0) {
         text += ':';
         text += std::to_string(f.line);

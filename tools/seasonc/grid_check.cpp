@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "league/cell_code.h"
+
 std::vector<std::string> row_faults(const std::string &row, const std::vector<std::string> &codes,
                                     int num_notes, const std::string &date)
 {
@@ -15,8 +17,11 @@ std::vector<std::string> row_faults(const std::string &row, const std::vector<st
         const std::string &code = codes[t];
         if (c == '-')
             continue;
-        if (c >= 'a' && c <= 'z') {
-            std::size_t host = static_cast<std::size_t>(c - 'a');
+        int named = cell_team(c);
+        // A letter always names a team, one past the last included; the other
+        // team characters only in a league that large.
+        if ((c >= 'a' && c <= 'z') || (named >= 0 && static_cast<std::size_t>(named) < num_teams)) {
+            std::size_t host = static_cast<std::size_t>(named);
             if (host >= num_teams)
                 faults.push_back("the cell of " + code + " on " + date + " names no team: '" +
                                  std::string(1, c) + "'");
@@ -27,7 +32,7 @@ std::vector<std::string> row_faults(const std::string &row, const std::vector<st
                                  " has no home half: the cell of " + codes[host] + " is '" +
                                  std::string(1, row[host]) + "'");
         } else if (is_home(c)) {
-            auto visitors = std::count(row.begin(), row.end(), static_cast<char>('a' + t));
+            auto visitors = std::count(row.begin(), row.end(), TEAM_CELLS[t]);
             if (visitors == 0)
                 faults.push_back("the home game of " + code + " on " + date + " has no visitor");
             else if (visitors > 1)

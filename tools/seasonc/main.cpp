@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "csv_games.h"
 #include "season.h"
 
 namespace
@@ -140,12 +141,36 @@ std::string base_name(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The files the tables were made from, as a make rule for the build's
+// dependency scanning: a games file changed rebuilds the tables as the season
+// file does.
+std::string make_rule(const std::string &target, const std::vector<std::string> &inputs)
+{
+    auto escaped = [](const std::string &path) {
+        std::string out;
+        for (char c : path) {
+            if (c == ' ' || c == '#' || c == '\\')
+                out += '\\';
+            if (c == '$')
+                out += '$';
+            out += c;
+        }
+        return out;
+    };
+    std::string rule = escaped(target) + ":";
+    for (const std::string &path : inputs)
+        rule += " " + escaped(path);
+    return rule + "\n";
+}
+
 } // namespace
 
+// Besides the options of USAGE, the build passes "--depfile OUT.d" with -o.
 int main(int argc, char **argv)
 {
     std::string input;
     std::string output;
+    std::string depfile;
     bool dump = false;
     bool quiet = false; // -q: no warnings of a fixture, whose faults are on purpose
     for (int k = 1; k < argc; k++) {
@@ -156,6 +181,8 @@ int main(int argc, char **argv)
             quiet = true;
         } else if (arg == "-o" && k + 1 < argc && output.empty()) {
             output = argv[++k];
+        } else if (arg == "--depfile" && k + 1 < argc && depfile.empty()) {
+            depfile = argv[++k];
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(USAGE, stdout);
             return 0;
@@ -165,7 +192,7 @@ int main(int argc, char **argv)
             return usage();
         }
     }
-    if (input.empty() || dump == !output.empty())
+    if (input.empty() || dump == !output.empty() || (dump && !depfile.empty()))
         return usage();
 
     std::string text;
@@ -175,7 +202,17 @@ int main(int argc, char **argv)
     }
     season_tables season;
     std::vector<finding> found;
-    compile_season(text, season, found);
+    std::vector<std::string> inputs = {input};
+    auto read_games = [&](const std::string &name, std::string &csv, std::string &why) {
+        std::string path = games_path(input, name);
+        if (!read_file(path, csv)) {
+            why = std::strerror(errno);
+            return false;
+        }
+        inputs.push_back(path);
+        return true;
+    };
+    compile_season(text, season, found, read_games);
     bool fixture = season.source.fixture_line != 0;
     for (const finding &f : found)
         if (!(quiet && fixture && f.is_check))
@@ -194,5 +231,9 @@ int main(int argc, char **argv)
         return 0;
     }
     write_tables(season, base_name(input), out);
-    return write_output(output, out.str()) ? 0 : 1;
+    if (!write_output(output, out.str()))
+        return 1;
+    if (!depfile.empty() && !write_output(depfile, make_rule(output, inputs)))
+        return 1;
+    return 0;
 }

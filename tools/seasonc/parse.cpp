@@ -342,6 +342,11 @@ void parser::statement(const std::vector<token> &toks)
             error("bad period length \"" + toks[2].text + "\"; expected 1 to 9999 days");
         else
             src.periods.push_back({month, day, length, line});
+    } else if (kw == "games") {
+        if (!has_form(toks, "s"))
+            error("expected: games \"FILE.csv\"");
+        else
+            src.game_files.push_back({toks[1].text, line});
     } else if (kw == "row") {
         int month = 0;
         int day = 0;

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
-constexpr int SEASON_MAX_TEAMS = 26;   // a team is one lowercase letter in the grid
+constexpr int SEASON_MAX_TEAMS = 64;   // a team is one character in the grid (cell_code.h)
 constexpr int SEASON_MAX_DIVS = 26;    // rows the program keeps membership flags for
-constexpr int SEASON_MAX_MEMBERS = 26; // member slots of one division row
+constexpr int SEASON_MAX_MEMBERS = 64; // member slots of one division row: every team
 constexpr int SEASON_MAX_NOTES = 9;    // note letters 'A' to 'I'
 
 // The longest texts, in bytes of UTF-8, that a season may give. The program
@@ -33,6 +34,7 @@ struct finding {
     // A total over the whole season (a team's home and away games), which a
     // fault of one line also upsets: listed after the findings of single lines.
     bool is_total = false;
+    int source = 0; // 0: the season file; k: the games file of its k-th games statement
 };
 
 struct full_date {
@@ -82,6 +84,13 @@ struct game_entry {
     std::string host;
     char note; // 0 when the game carries no note
     int line;
+    int year = 0;   // the year a games file gives; 0 in a season file
+    int source = 0; // as in a finding: the file that gives the game
+};
+
+struct games_file_entry {
+    std::string name; // as the games statement writes it
+    int line;
 };
 
 struct row_entry {
@@ -114,6 +123,7 @@ struct season_source {
     std::vector<date_note_entry> date_notes;
     std::vector<period_entry> periods;
     std::vector<game_entry> games;
+    std::vector<games_file_entry> game_files;
     std::vector<row_entry> rows;
     int num_lines = 0;
 };
@@ -149,17 +159,26 @@ struct season_tables {
     std::vector<int> row_line;     // the line that gave a day as a row; 0 if none
 };
 
-// Reads a season source. Returns false when it holds an error; every finding,
-// errors and checks alike, is appended to `found` in order of line, the
+// Reads the games file a season names into `text`; false, with the reason in
+// `why`, when it cannot.
+using games_reader =
+    std::function<bool(const std::string &name, std::string &text, std::string &why)>;
+
+// Reads a season source, and through `read` the games files it names (without
+// a reader every games statement is an error). Returns false when it holds an
+// error; every finding, errors and checks alike, is appended to `found` in
+// order of line, the season file's first and then each games file's, the
 // totals of the season after the findings of single lines.
-bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found);
+bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found,
+                    const games_reader &read = {});
 
 // True when the findings stop generation: any error, or a check in a season
 // that is not a fixture.
 bool findings_fail(const season_tables &season, const std::vector<finding> &found);
 
 // One finding as seasonc prints it: "file:line: message", with "warning: "
-// before the message of a check in a fixture season.
+// before the message of a check in a fixture season. `file` is the season
+// file; a finding of a games file names that file instead.
 std::string format_finding(const std::string &file, const season_tables &season, const finding &f);
 
 // The C++ tables of the program's season data; `source_name` goes in the header comment.

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "grid_check.h"
+#include "league/cell_code.h"
 #include "season.h"
 
 namespace
@@ -229,9 +230,10 @@ void write_dump(const season_tables &season, std::ostream &out)
             continue;
         }
         for (std::size_t t = 0; t < row.size(); t++) {
-            if (row[t] < 'a' || row[t] > 'z')
+            int named = cell_team(row[t]);
+            if (named < 0)
                 continue;
-            std::size_t host = static_cast<std::size_t>(row[t] - 'a');
+            std::size_t host = static_cast<std::size_t>(named);
             out << date << " " << codes[t] << " " << codes[host];
             if (row[host] != '+')
                 out << " " << row[host];

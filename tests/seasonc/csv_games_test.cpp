@@ -1,0 +1,316 @@
+// Games from a CSV file (games "FILE.csv"): the export's own CSV of the Orlune
+// season reads back to the same tables, columns and team names in every form
+// the reader takes, and each fault of a games file as a finding naming the
+// file and its line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runner.h"
+#include "season.h"
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::string read_file(const char *path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string tables_text(const season_tables &season)
+{
+    std::ostringstream out;
+    write_tables(season, "x", out);
+    return out.str();
+}
+
+// Compiles `season_text` with the games file "g.csv" holding `csv`; the
+// findings as seasonc prints them for a season file "s/in.season".
+struct compiled {
+    season_tables season;
+    std::string findings;
+    bool ok;
+};
+
+compiled compile_with(const std::string &season_text, const std::string &csv)
+{
+    compiled c;
+    std::vector<finding> found;
+    auto reader = [&](const std::string &name, std::string &text, std::string &why) {
+        if (name != "g.csv") {
+            why = "No such file or directory";
+            return false;
+        }
+        text = csv;
+        return true;
+    };
+    c.ok = compile_season(season_text, c.season, found, reader);
+    for (const finding &f : found)
+        c.findings += format_finding("s/in.season", c.season, f) + "\n";
+    return c;
+}
+
+// The export's CSV of a season: every game in date order and, within a day,
+// in the order of the visitors, under the export's header, with CRLF line ends.
+std::string export_csv(const season_tables &season)
+{
+    const char *const weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                    "Thursday", "Friday", "Saturday"};
+    auto field = [](const std::string &text) {
+        if (text.find_first_of(",\"\r\n") == std::string::npos)
+            return text;
+        std::string q = "\"";
+        for (char c : text)
+            q += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return q + "\"";
+    };
+    const season_source &src = season.source;
+    std::string csv = "date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,"
+                      "host_name,note\r\n";
+    for (std::size_t d = 0; d < season.rows.size(); d++) {
+        int month = 0;
+        int day = 0;
+        calendar_index_date(season.calendar, static_cast<int>(d), month, day);
+        int year = season.calendar.wraps && month < season.calendar.start_month
+                       ? season.calendar.end_year
+                       : src.start.year;
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+        const std::string &row = season.rows[d];
+        for (std::size_t v = 0; v < row.size(); v++) {
+            if (row[v] < 'a' || row[v] > 'z')
+                continue;
+            std::size_t h = static_cast<std::size_t>(row[v] - 'a');
+            const team_entry &vt = src.teams[v];
+            const team_entry &ht = src.teams[h];
+            std::string note;
+            if (row[h] >= 'A' && row[h] <= 'I')
+                note = src.notes[static_cast<std::size_t>(row[h] - 'A')].text;
+            csv += std::string(date) + "," + weekdays[weekday_of_date({month, day, year})] + "," +
+                   vt.code + "," + field(vt.city) + "," + field(vt.name) + "," + ht.code + "," +
+                   field(ht.city) + "," + field(ht.name) + "," + field(note) + "\r\n";
+        }
+    }
+    return csv;
+}
+
+TEST(CsvGames, OrluneExportReadsBackToTheSameTables)
+{
+    std::string text = read_file(ORLUNE_SEASON);
+    season_tables orlune;
+    std::vector<finding> found;
+    ASSERT_TRUE(compile_season(text, orlune, found));
+    ASSERT_TRUE(found.empty());
+
+    // The season file without its game lines, and the games from the export.
+    std::istringstream lines(text);
+    std::string without_games;
+    for (std::string line; std::getline(lines, line);)
+        if (line.empty() || line[0] < '0' || line[0] > '9')
+            without_games += line + "\n";
+    without_games += "games \"g.csv\"\n";
+    std::string csv = export_csv(orlune);
+    ASSERT_EQ(std::count(csv.begin(), csv.end(), '\n'), 625);
+
+    compiled again = compile_with(without_games, csv);
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(again.findings, "");
+    EXPECT_EQ(again.season.rows, orlune.rows);
+    EXPECT_EQ(tables_text(again.season), tables_text(orlune));
+}
+
+// Four teams of four days, two of them in one city, and a note. Its games as
+// season lines are in REFERENCE; each case gives the same games as CSV.
+const std::string BASE = "season \"CSV league\"\n"
+                         "credit \"the test office\"\n"
+                         "start 12/30/1999 Thursday\n"
+                         "end 1/2/2000\n"
+                         "team ana \"Anaheim\" \"Ducks\"\n"
+                         "team bos \"Boston\" \"Bruins\"\n"
+                         "team nyi \"New York\" \"Islanders\"\n"
+                         "team nyr \"New York\" \"Rangers\"\n"
+                         "note A \"Opener, \"\"Big\"\" night\"\n";
+
+const std::string REFERENCE = "12/30 ana bos A\n12/30 nyi nyr\n1/1 bos ana\n1/1 nyr nyi\n";
+
+TEST(CsvGames, ColumnsAndTeamNamesInEveryForm)
+{
+    season_tables reference;
+    std::vector<finding> found;
+    std::string base = BASE;
+    base.replace(base.find("\"Opener"), std::string::npos, "\"Opener, \\\"Big\\\" night\"\n");
+    ASSERT_TRUE(compile_season(base + REFERENCE, reference, found));
+    ASSERT_TRUE(found.empty());
+
+    struct csv_case {
+        const char *name;
+        std::string csv;
+    };
+    const std::vector<csv_case> cases = {
+        {"codes and ISO dates", "date,visitor,host,note\n"
+                                "1999-12-30,ana,bos,\"Opener, \"\"Big\"\" night\"\n"
+                                "1999-12-30,nyi,nyr,\n"
+                                "2000-01-01,bos,ana,\n"
+                                "2000-01-01,nyr,nyi,\n"},
+        {"names, columns in another order and case, CRLF, other columns",
+         "Home,Time,AWAY,Date,NOTE\r\n"
+         "Boston Bruins,7 PM,Anaheim Ducks,12/30/1999,A\r\n"
+         "rangers,\"7:30 PM, late\",ISLANDERS,12/30/1999,\r\n"
+         "ANAHEIM,1 PM,boston,1/1/2000,\r\n"
+         "New York Islanders,\"a \"\"quoted\"\"\r\nline break\",New York Rangers,01/01/2000,\r\n"},
+        {"the export's columns, a byte order mark and no line end at the end",
+         "\xef\xbb\xbf"
+         "date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,"
+         "note\r\n"
+         "1999-12-30,Thursday,ana,Anaheim,Ducks,bos,Boston,Bruins,\"Opener, \"\"Big\"\" "
+         "night\"\r\n"
+         "1999-12-30,Thursday,nyi,New York,Islanders,nyr,New York,Rangers,\r\n"
+         "\r\n"
+         "2000-01-01,Saturday,bos,Boston,Bruins,ana,Anaheim,Ducks,\r\n"
+         "2000-01-01,Saturday,nyr,New York,Rangers,nyi,New York,Islanders,"},
+    };
+    for (const csv_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        compiled got = compile_with(base + "games \"g.csv\"\n", c.csv);
+        EXPECT_TRUE(got.ok);
+        EXPECT_EQ(got.findings, "");
+        EXPECT_EQ(tables_text(got.season), tables_text(reference));
+    }
+}
+
+// Each fault of a games file, with the findings seasonc prints; HEAD is the
+// header line of most cases.
+const std::string HEAD = "date,visitor,host\n";
+
+TEST(CsvGames, FaultsNameTheFileAndLine)
+{
+    std::string base = BASE.substr(0, BASE.find("note A"));
+    struct fault_case {
+        const char *name;
+        std::string season; // added to the base season before the games statement
+        std::string csv;
+        std::string findings;
+    };
+    const std::vector<fault_case> cases = {
+        {"unknown team", "", HEAD + "12/30/1999,ana,bos\n12/30/1999,sea,nyr\n",
+         "s/g.csv:3: unknown team \"sea\"\n"},
+        {"a city of two teams", "", HEAD + "12/30/1999,New York,ana\n",
+         "s/g.csv:2: \"New York\" names 2 teams; give its code\n"},
+        {"bad dates", "",
+         HEAD + "2/30/2000,ana,bos\n1999-12-3,ana,bos\n30/12/1999,ana,bos\n12/30/99,ana,bos\n",
+         "s/g.csv:2: bad date \"2/30/2000\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:3: bad date \"1999-12-3\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:4: bad date \"30/12/1999\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:5: bad date \"12/30/99\"; expected YYYY-MM-DD or M/D/YYYY\n"},
+        {"missing columns", "", "date,visitor_city,guest\n12/30/1999,ana,bos\n",
+         "s/g.csv:1: no visitor (or away) column in the header\n"
+         "s/g.csv:1: no host (or home) column in the header\n"},
+        {"a column twice", "", "date,Away,visitor,host\n",
+         "s/g.csv:1: columns \"Away\" and \"visitor\" both give the visitor\n"},
+        {"a quoted field without its end", "", HEAD + "12/30/1999,ana,bos\n1/1/2000,\"bos\n,ana\n",
+         "s/g.csv:3: a quoted field without its closing quote\n"},
+        {"text after a closing quote", "", HEAD + "12/30/1999,\"ana\"x,bos\n",
+         "s/g.csv:2: text after the closing quote of a field\n"},
+        {"a quote inside a field", "", HEAD + "12/30/1999,an\"a,bos\n",
+         "s/g.csv:2: a quote inside a field that does not begin with one\n"},
+        {"a row of the wrong length", "", HEAD + "12/30/1999,ana,bos,extra\n",
+         "s/g.csv:2: a row of 4 fields; the header has 3\n"},
+        {"a note that is not a note", "", "date,visitor,host,note\n12/30/1999,ana,bos,Finals\n",
+         "s/g.csv:2: note \"Finals\" is not a note of the season\n"},
+        {"an empty file", "", "", "s/g.csv: no header row\n"},
+        {"a team that plays itself", "", HEAD + "12/30/1999,ana,Anaheim\n",
+         "s/g.csv:2: ana cannot play itself\n"},
+        {"a games file that cannot be read", "games \"other.csv\"\n", HEAD,
+         "s/in.season:9: cannot read \"other.csv\": No such file or directory\n"},
+    };
+    for (const fault_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        compiled got = compile_with(base + c.season + "games \"g.csv\"\n", c.csv);
+        EXPECT_FALSE(got.ok);
+        EXPECT_EQ(got.findings, c.findings);
+    }
+}
+
+// The checks of the season format apply to games from a file; the findings of
+// the season file come first. A game naming a team already busy that day is
+// reported once, for the first such team, and still goes into the grid (nyr's
+// cell of 12/30 then says it plays at bos).
+TEST(CsvGames, ChecksApplyToGamesFromAFile)
+{
+    std::string base = BASE.substr(0, BASE.find("note A"));
+    compiled got = compile_with(base + "12/30 nyi nyr\ngames \"g.csv\"\n1/1 nyr nyi\n",
+                                HEAD + "12/30/1999,ana,bos\n"
+                                       "12/30/1999,nyr,bos\n"
+                                       "1/1/2001,bos,ana\n"
+                                       "1/2/2000,bos,ana\n"
+                                       "1/2/2000,bos,nyi\n");
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.findings, "s/in.season:7: nyi has 2 home and 1 away games\n"
+                            "s/in.season:8: nyr has 0 home and 2 away games\n"
+                            "s/g.csv:3: nyr already plays on 12/30, on line 9 of the season file\n"
+                            "s/g.csv:4: game on 1/1/2001 is outside the season\n"
+                            "s/g.csv:6: bos already plays on 1/2, on line 5\n");
+}
+
+// The big leagues' dumps (games past the letters, a row of the 64-team
+// league) read back to the same tables.
+TEST(CsvGames, BigLeaguesDumpToTheSameTables)
+{
+    for (const char *path : {BIGLEAGUE_SEASON, LEAGUE64_SEASON}) {
+        SCOPED_TRACE(path);
+        std::string folder = fs::path(path).parent_path().string() + "/";
+        auto reader = [&](const std::string &name, std::string &text, std::string &why) {
+            text = read_file((folder + name).c_str());
+            why = "unreadable";
+            return !text.empty();
+        };
+        season_tables first;
+        season_tables again;
+        std::vector<finding> found;
+        ASSERT_TRUE(compile_season(read_file(path), first, found, reader));
+        EXPECT_TRUE(found.empty());
+        std::ostringstream dump;
+        write_dump(first, dump);
+        EXPECT_EQ(dump.str().find("games "), std::string::npos);
+        ASSERT_TRUE(compile_season(dump.str(), again, found));
+        EXPECT_TRUE(found.empty());
+        EXPECT_EQ(again.rows, first.rows);
+        EXPECT_EQ(tables_text(again), tables_text(first));
+    }
+}
+
+// seasonc itself: a finding names the games file by its path beside the season
+// file, and the depfile for the build lists the games files.
+TEST(CsvGames, SeasoncNamesTheFileAndListsItForTheBuild)
+{
+    fs::path dir = fs::temp_directory_path() / ("seasonc-csv-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "sub");
+    std::string season = BASE.substr(0, BASE.find("note A")) + "games \"sub/g.csv\"\n";
+    std::ofstream(dir / "in.season") << season;
+    std::ofstream(dir / "sub" / "g.csv") << HEAD << "12/30/1999,ana,sea\n";
+    std::string in = (dir / "in.season").string();
+    std::string out = (dir / "out.cpp").string();
+    std::string dep = (dir / "out.d").string();
+
+    run_result bad = run_program(SEASONC, {"seasonc", in, "-o", out, "--depfile", dep});
+    EXPECT_EQ(bad.err, (dir / "sub" / "g.csv").string() + ":2: unknown team \"sea\"\n");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_FALSE(fs::exists(out));
+
+    std::ofstream(dir / "sub" / "g.csv") << HEAD << "12/30/1999,ana,bos\n1/1/2000,bos,ana\n";
+    run_result good = run_program(SEASONC, {"seasonc", in, "-o", out, "--depfile", dep});
+    EXPECT_EQ(good.err, "");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(read_file(dep.c_str()),
+              out + ": " + in + " " + (dir / "sub" / "g.csv").string() + "\n");
+    fs::remove_all(dir);
+}
+
+} // namespace
