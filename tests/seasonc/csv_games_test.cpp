@@ -252,11 +252,12 @@ TEST(CsvGames, ChecksApplyToGamesFromAFile)
                                        "1/2/2000,bos,ana\n"
                                        "1/2/2000,bos,nyi\n");
     EXPECT_TRUE(got.ok);
-    EXPECT_EQ(got.findings, "s/in.season:7: nyi has 2 home and 1 away games\n"
-                            "s/in.season:8: nyr has 0 home and 2 away games\n"
-                            "s/g.csv:3: nyr already plays on 12/30, on line 9 of the season file\n"
+    // The games' own findings first, then the totals they upset.
+    EXPECT_EQ(got.findings, "s/g.csv:3: nyr already plays on 12/30, on line 9 of the season file\n"
                             "s/g.csv:4: game on 1/1/2001 is outside the season\n"
-                            "s/g.csv:6: bos already plays on 1/2, on line 5\n");
+                            "s/g.csv:6: bos already plays on 1/2, on line 5\n"
+                            "s/in.season:7: nyi has 2 home and 1 away games\n"
+                            "s/in.season:8: nyr has 0 home and 2 away games\n");
 }
 
 // The big leagues' dumps (games past the letters, a row of the 64-team

@@ -2,8 +2,8 @@
 // with one another, computes the calendar, and lays the games into the grid.
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <tuple>
+#include <utility>
 
 #include "csv_games.h"
 #include "grid_check.h"
@@ -345,10 +345,11 @@ void builder::grid_checks()
     }
     for (std::size_t t = 0; t < src.teams.size(); t++)
         if (home[t] != away[t])
-            found.push_back({src.teams[t].line, true,
-                             src.teams[t].code + " has " + std::to_string(home[t]) + " home and " +
-                                 std::to_string(away[t]) + " away games",
-                             true});
+            found.push_back({.line = src.teams[t].line,
+                             .is_check = true,
+                             .text = src.teams[t].code + " has " + std::to_string(home[t]) +
+                                     " home and " + std::to_string(away[t]) + " away games",
+                             .is_total = true});
 }
 
 } // namespace

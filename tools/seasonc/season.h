@@ -31,10 +31,10 @@ struct finding {
     int line; // 1-based line of the source; 0 for the file as a whole
     bool is_check;
     std::string text;
+    int source = 0; // 0: the season file; k: the games file of its k-th games statement
     // A total over the whole season (a team's home and away games), which a
     // fault of one line also upsets: listed after the findings of single lines.
     bool is_total = false;
-    int source = 0; // 0: the season file; k: the games file of its k-th games statement
 };
 
 struct full_date {
