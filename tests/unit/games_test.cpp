@@ -196,8 +196,9 @@ TEST_F(Games, HomeAndAwayPartitionEverySelection)
                 if (h && a)
                     both.push_back(g);
                 auto at = std::find(all.begin(), all.end(), g);
-                if (at != all.end())
+                if (at != all.end()) {
                     EXPECT_EQ(static_cast<size_t>(at - all.begin()), next++) << "out of order";
+                }
             }
             EXPECT_EQ(next, all.size()) << "a game not in the league's day";
             EXPECT_EQ(all, either);
