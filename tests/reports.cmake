@@ -35,3 +35,6 @@ add_executable(period_unit_tests unit/period_test.cpp ${PROJECT_SOURCE_DIR}/src/
   fixtures/period_gaps.cpp)
 target_link_libraries(period_unit_tests PRIVATE schedule_core GTest::gtest_main)
 gtest_discover_tests(period_unit_tests)
+
+# Export (-o): a season whose texts every format must escape or keep whole.
+add_fixture_program(fixture_export_strings fixtures/export_strings.season)
