@@ -38,3 +38,11 @@ gtest_discover_tests(period_unit_tests)
 
 # Export (-o): a season whose texts every format must escape or keep whole.
 add_fixture_program(fixture_export_strings fixtures/export_strings.season)
+
+# The exports read by khal, calcurse, Python's icalendar, json and csv modules
+# and jq, and compared with the text reports (Debian's /usr/bin/python3, which
+# has python3-icalendar); skipped when a tool is missing.
+add_test(NAME export_clients
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/export/check_exports.py
+          $<TARGET_FILE:schedule> $<TARGET_FILE:fixture_export_strings>)
+set_tests_properties(export_clients PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
