@@ -91,7 +91,13 @@ void export_season()
 // one text at a time, so no text is cut at any length and nothing is allocated.
 
 static void put(char c) { putc_unlocked(c, stdout); }
-static void put_text(const char *text) { fputs(text, stdout); }
+
+// Texts here are short: a character at a time costs less than a call of fputs.
+static void put_text(const char *text)
+{
+    for (; *text != '\0'; text++)
+        put(*text);
+}
 
 // Writes the text of a selection a piece at a time through put_piece, so that
 // each format can escape it: "Bruins home games", "Games between the Oilers
@@ -161,13 +167,39 @@ static int year_of(int month)
     return season.wraps && month < season.start_month ? season.end_year : season.start_year;
 }
 
+// Writes value in digits digits, zeros in front, and the end mark; a value
+// outside 0..9999 (a year no calendar program reads) as snprintf writes it.
+static char *put_digits(char *out, int value, int digits, size_t room)
+{
+    if (value < 0 || value > 9999) {
+        int length = snprintf(out, room, "%0*d", digits, value);
+        return out + (length > 0 && static_cast<size_t>(length) < room ? length : 0);
+    }
+    for (int i = digits - 1; i >= 0; i--, value /= 10)
+        out[i] = static_cast<char>('0' + value % 10);
+    out[digits] = '\0';
+    return out + digits;
+}
+
+// "YYYYMMDD", or with separator "YYYY-MM-DD", into out (room for 40 characters).
+static void format_date(char *out, int year, int month, int day, const char *separator)
+{
+    char *p = put_digits(out, year, 4, 40);
+    for (const char *s = separator; *s != '\0'; s++)
+        *p++ = *s;
+    p = put_digits(p, month, 2, 3);
+    for (const char *s = separator; *s != '\0'; s++)
+        *p++ = *s;
+    put_digits(p, day, 2, 3);
+}
+
 static void make_dates(int index, day_dates &dates)
 {
     int month, day;
     index_date(index, &month, &day);
     int year = year_of(month);
-    snprintf(dates.compact, sizeof dates.compact, "%04d%02d%02d", year, month, day);
-    snprintf(dates.iso, sizeof dates.iso, "%04d-%02d-%02d", year, month, day);
+    format_date(dates.compact, year, month, day, "");
+    format_date(dates.iso, year, month, day, "-");
     dates.weekday = weekday_name(weekday_of(index));
     if (++day > days_in_month[month]) {
         day = 1;
@@ -176,7 +208,7 @@ static void make_dates(int index, day_dates &dates)
             year++;
         }
     }
-    snprintf(dates.next, sizeof dates.next, "%04d%02d%02d", year, month, day);
+    format_date(dates.next, year, month, day, "");
 }
 
 // Calls write_game(index, dates, visitor, host) for every collected game, in
@@ -311,8 +343,13 @@ static void write_ics()
         ics_unit("@", 1);
         ics_uid_text(INFO_NAME);
         ics_end_line();
-        printf("DTSTAMP:%s\r\nDTSTART;VALUE=DATE:%s\r\nDTEND;VALUE=DATE:%s\r\n", stamp,
-               dates.compact, dates.next);
+        put_text("DTSTAMP:");
+        put_text(stamp);
+        put_text("\r\nDTSTART;VALUE=DATE:");
+        put_text(dates.compact);
+        put_text("\r\nDTEND;VALUE=DATE:");
+        put_text(dates.next);
+        put_text("\r\n");
         ics_name("SUMMARY:");
         ics_value(team_city(visitor), true);
         ics_value(" at ", true);
@@ -434,7 +471,10 @@ static void write_json()
 // quotes doubled.
 static void csv_field(const char *text)
 {
-    if (strpbrk(text, ",\"\r\n") == nullptr) {
+    bool quoted = false;
+    for (const char *p = text; *p != '\0' && !quoted; p++)
+        quoted = *p == ',' || *p == '"' || *p == '\r' || *p == '\n';
+    if (!quoted) {
         put_text(text);
         return;
     }
