@@ -79,12 +79,36 @@ static char *next_entry(int day)
     return cal_cells[day][cal_count[day]++];
 }
 
+// The length of a code of at most three characters; 4 for a longer one.
+static int short_length(const char *code)
+{
+    int length = 0;
+    while (length < 4 && code[length] != '\0')
+        length++;
+    return length;
+}
+
 // The game entry "%3s@%-3s": the visitor's code, '@' and the host's code.
 static void add_game(int day, int visitor, int host)
 {
     char *entry = next_entry(day);
     if (entry == nullptr)
         return;
+    const char *v = team_code(visitor);
+    const char *h = team_code(host);
+    int v_length = short_length(v);
+    int h_length = short_length(h);
+    if (v_length <= 3 && h_length <= 3) {
+        // Codes of three characters or fewer, the usual case, fill the 7
+        // characters exactly: written in place.
+        for (int k = 0; k < 3; k++) {
+            entry[k] = k < 3 - v_length ? ' ' : v[k - (3 - v_length)];
+            entry[4 + k] = k < h_length ? h[k] : ' ';
+        }
+        entry[3] = '@';
+        entry[7] = '\0';
+        return;
+    }
     text_out out = text_into(entry, CAL_ENTRY_SIZE);
     put_text(out, team_code(visitor), 3);
     put_char(out, '@');
@@ -98,6 +122,24 @@ static void add_team_entry(int day, const char *prefix, const char *code, int wi
     char *entry = next_entry(day);
     if (entry == nullptr)
         return;
+    int length = short_length(code);
+    bool home = width == 3 && prefix[0] == '\0';
+    bool away = width == -3 && prefix[0] == '@' && prefix[1] == '\0';
+    if (length <= 3 && (home || away)) {
+        // The usual case, written in place: the code right-aligned in three
+        // characters, or '@' and the code left-aligned.
+        if (home) {
+            for (int k = 0; k < 3; k++)
+                entry[k] = k < 3 - length ? ' ' : code[k - (3 - length)];
+            entry[3] = '\0';
+        } else {
+            entry[0] = '@';
+            for (int k = 0; k < 3; k++)
+                entry[1 + k] = k < length ? code[k] : ' ';
+            entry[4] = '\0';
+        }
+        return;
+    }
     text_out out = text_into(entry, CAL_ENTRY_SIZE);
     put_text(out, prefix, 0);
     put_text(out, code, width);

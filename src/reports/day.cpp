@@ -24,13 +24,14 @@ void report_date(int index)
 
 void print_day(int index)
 {
-    printf("%s schedule for %s, %s...\n", INFO_NAME, weekday_name(weekday_of(index)),
-           index_date_text(index));
+    int month, day;
+    index_date(index, &month, &day);
+    // The date text "%d/%d" written in the header's own printf.
+    printf("%s schedule for %s, %d/%d...\n", INFO_NAME, weekday_name(weekday_of(index)), month,
+           day);
     if (list_day_games(index) > 0)
         return;
     printf("     No games scheduled");
-    int month, day;
-    index_date(index, &month, &day);
     const char *note = date_note(month, day);
     if (note != nullptr)
         printf(": %s", note);

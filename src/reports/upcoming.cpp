@@ -1,6 +1,7 @@
 #include "reports/upcoming.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "league/grid.h"
 #include "league/league.h"
@@ -17,19 +18,33 @@ const char *filter_text()
     return "";
 }
 
+// The number of characters "%d" writes for value.
+static int decimal_width(int value)
+{
+    int width = value < 0 ? 2 : 1;
+    for (long long v = value < 0 ? -static_cast<long long>(value) : value; v >= 10; v /= 10)
+        width++;
+    return width;
+}
+
 void print_game(int day, int visitor, int host)
 {
     int month, day_of_month;
     index_date(day, &month, &day_of_month);
-    // The day text "%s, %s:" of the weekday and the date text "%d/%d", made in one call.
-    char day_text[48]; // "Wednesday, 12/31:" at most, for real dates
-    snprintf(day_text, sizeof day_text, "%s, %d/%d:", weekday_name(weekday_of(day)), month,
-             day_of_month);
-    printf("     %-18s%s at %s", day_text, team_city(visitor), team_city(host));
+    // The day text "%s, %d/%d:" left-justified in 18 columns, written in the
+    // line's one printf with the spaces that fill its column counted here: a
+    // text made apart with snprintf cost more than the rest of the line.
+    const char *weekday = weekday_name(weekday_of(day));
+    int length =
+        static_cast<int>(strlen(weekday)) + 4 + decimal_width(month) + decimal_width(day_of_month);
+    int fill = length < 18 ? 18 - length : 0;
     const char *note = game_note(day, host);
-    if (note != nullptr)
-        printf(" %s", note);
-    printf("\n");
+    if (note == nullptr)
+        printf("     %s, %d/%d:%*s%s at %s\n", weekday, month, day_of_month, fill, "",
+               team_city(visitor), team_city(host));
+    else
+        printf("     %s, %d/%d:%*s%s at %s %s\n", weekday, month, day_of_month, fill, "",
+               team_city(visitor), team_city(host), note);
 }
 
 int print_games(const selection &sel, int day)
