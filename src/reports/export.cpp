@@ -318,14 +318,16 @@ static void write_ics()
     printf("PRODID:-//schedule//Sports schedule program %d.%d//EN\r\n", VERSION_MAJOR,
            VERSION_MINOR);
     put_text("CALSCALE:GREGORIAN\r\n");
-    static const char *const NAMES[] = {"NAME:", "X-WR-CALNAME:"};
-    for (const char *name : NAMES) {
+    // The calendar's name, as RFC 7986 and as the calendar programs before it read it.
+    auto calendar_name = [&](const char *name) {
         ics_name(name);
         ics_value(INFO_NAME, true);
         ics_value(": ", true);
         describe_selection(sel, [](const char *piece) { ics_value(piece, true); });
         ics_end_line();
-    }
+    };
+    calendar_name("NAME:");
+    calendar_name("X-WR-CALNAME:");
     // The stamp of every event: the season's first day, so that two runs give
     // the same bytes.
     char stamp[32];
