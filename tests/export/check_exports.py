@@ -380,8 +380,10 @@ def main():
         fail(f"strings fixture: export differs from the day listings\n{games}\n{text}")
     notes = [g[5] for g in games if g[5]]
     if notes != ["Doors open 18:30, game 19:00; bring \"tickets\" \\ ID",
-                 "Match à Montréal – Färjestad, the long way round: Llanelli\\Cardiff to "
-                 "Karlstad; all welcome"]:
+                 "Match à Montréal – Färjestad, the long way round, Llanełli\\Cardiff to "
+                 "Karlstad; all welcome",
+                 "Bring your own flags to the rink and sing along with the bands, after the "
+                 "game we all go to the square for music and a late supper at €5 a head"]:
         fail(f"strings fixture: notes {notes}")
     if [g[0][:4] for g in games] != ["2099", "2099", "2099", "2100", "2100", "2100"]:
         fail(f"strings fixture: years {games}")
