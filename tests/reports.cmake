@@ -47,6 +47,7 @@ add_test(NAME export_clients
           $<TARGET_FILE:schedule> $<TARGET_FILE:fixture_export_strings>)
 set_tests_properties(export_clients PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_e2e_test(e2e_export_tests SOURCES e2e/export_test.cpp
-  PROGRAMS schedule fixture_period_weeks fixture_export_strings)
+  PROGRAMS schedule fixture_period_weeks fixture_export_strings fixture_export_control)
 target_compile_definitions(e2e_export_tests
   PRIVATE EXPORT_EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected/export")
+add_fixture_program(fixture_export_control fixtures/export_control.cpp)

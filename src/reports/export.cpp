@@ -256,7 +256,8 @@ static void ics_unit(const char *unit, int length)
 }
 
 // A value written as it is (escaped = false) or as TEXT: backslash,
-// semicolon, comma and line break escaped.
+// semicolon, comma and line break escaped, other control characters but the
+// tab left out.
 static void ics_value(const char *text, bool escaped)
 {
     for (const char *p = text; *p != '\0';) {
@@ -265,8 +266,13 @@ static void ics_value(const char *text, bool escaped)
             char pair[2] = {'\\', c};
             ics_unit(pair, 2);
             p++;
-        } else if (escaped && c == '\n') {
+        } else if (escaped && (c == '\n' || c == '\r')) {
+            // A line break, also as CR LF or a lone CR, which would end the
+            // content line.
             ics_unit("\\n", 2);
+            p += c == '\r' && p[1] == '\n' ? 2 : 1;
+        } else if (escaped && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) && c != '\t') {
+            // iCalendar TEXT has no form for other control characters.
             p++;
         } else {
             // A lead byte and the continuation bytes that follow it.

@@ -147,3 +147,56 @@ TEST(Export, WriteErrors)
     EXPECT_EQ(r.err, "schedule: write error: No space left on device\n");
     EXPECT_EQ(r.status, 1);
 }
+
+// Control characters, which only a season written as C++ can hold: iCalendar
+// writes a line break (LF, CR LF or CR) as \n and has no form for the others
+// but the tab; JSON escapes each; CSV quotes a field with a line break.
+TEST(Export, ControlCharacters)
+{
+    check_cases(
+        PROGRAM_fixture_export_control,
+        {
+            {"ics",
+             {"-oics"},
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//schedule//Sports schedule program "
+             "3.3//EN\r\nCALSCALE:GREGORIAN\r\nNAME:Control\ttest: All games\r\n"
+             "X-WR-CALNAME:Control\ttest: All games\r\n"
+             "BEGIN:VEVENT\r\nUID:20000101-aaa-bbb@Control.09test\r\n"
+             "DTSTAMP:20000101T000000Z\r\nDTSTART;VALUE=DATE:20000101\r\n"
+             "DTEND;VALUE=DATE:20000102\r\nSUMMARY:Line\\nBreak at Carriage\\nReturn\r\n"
+             "LOCATION:Carriage\\nReturn\r\nDESCRIPTION:two\\nlines\\, \"quoted\"\\n\r\n"
+             "CATEGORIES:Tab\tName,BellRing\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n"
+             "BEGIN:VEVENT\r\nUID:20000102-bbb-aaa@Control.09test\r\n"
+             "DTSTAMP:20000101T000000Z\r\nDTSTART;VALUE=DATE:20000102\r\n"
+             "DTEND;VALUE=DATE:20000103\r\nSUMMARY:Carriage\\nReturn at Line\\nBreak\r\n"
+             "LOCATION:Line\\nBreak\r\nCATEGORIES:BellRing,Tab\tName\r\nTRANSP:TRANSPARENT\r\n"
+             "END:VEVENT\r\nEND:VCALENDAR\r\n",
+             "",
+             0},
+            {"json",
+             {"-ojson"},
+             "{\n  \"season\": \"Control\\ttest\",\n  \"selection\": {\"text\": \"All games\", "
+             "\"first\": null, \"second\": null, \"home_only\": false, \"away_only\": false},\n"
+             "  \"games\": [\n"
+             "    {\"date\": \"2000-01-01\", \"weekday\": \"Saturday\", \"visitor\": {\"code\": "
+             "\"aaa\", \"city\": \"Line\\nBreak\", \"name\": \"Tab\\tName\"}, \"host\": "
+             "{\"code\": \"bbb\", \"city\": \"Carriage\\rReturn\", \"name\": "
+             "\"Bell\\u0001Ring\"}, \"note\": \"two\\nlines, \\\"quoted\\\"\\r\\n\"},\n"
+             "    {\"date\": \"2000-01-02\", \"weekday\": \"Sunday\", \"visitor\": {\"code\": "
+             "\"bbb\", \"city\": \"Carriage\\rReturn\", \"name\": \"Bell\\u0001Ring\"}, "
+             "\"host\": {\"code\": \"aaa\", \"city\": \"Line\\nBreak\", \"name\": "
+             "\"Tab\\tName\"}, \"note\": null}\n  ]\n}\n",
+             "",
+             0},
+            {"csv",
+             {"-ocsv"},
+             std::string(CSV_HEADER) +
+                 "2000-01-01,Saturday,aaa,\"Line\nBreak\",Tab\tName,bbb,\"Carriage\rReturn\","
+                 "Bell\x01"
+                 "Ring,\"two\nlines, \"\"quoted\"\"\r\n\"\r\n"
+                 "2000-01-02,Sunday,bbb,\"Carriage\rReturn\",Bell\x01"
+                 "Ring,aaa,\"Line\nBreak\",Tab\tName,\r\n",
+             "",
+             0},
+        });
+}
