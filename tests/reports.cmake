@@ -41,3 +41,19 @@ add_executable(period_unit_tests unit/period_test.cpp ${PROJECT_SOURCE_DIR}/src/
   fixtures/period_gaps.cpp)
 target_link_libraries(period_unit_tests PRIVATE schedule_core GTest::gtest_main)
 gtest_discover_tests(period_unit_tests)
+
+# Export (-o): a season whose texts every format must escape or keep whole.
+add_fixture_program(fixture_export_strings fixtures/export_strings.season)
+
+# The exports read by khal, calcurse, Python's icalendar, json and csv modules
+# and jq, and compared with the text reports (Debian's /usr/bin/python3, which
+# has python3-icalendar); skipped when a tool is missing.
+add_test(NAME export_clients
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/export/check_exports.py
+          $<TARGET_FILE:schedule> $<TARGET_FILE:fixture_export_strings>)
+set_tests_properties(export_clients PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+add_e2e_test(e2e_export_tests SOURCES e2e/export_test.cpp
+  PROGRAMS schedule fixture_period_weeks fixture_export_strings fixture_export_control)
+target_compile_definitions(e2e_export_tests
+  PRIVATE EXPORT_EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected/export")
+add_fixture_program(fixture_export_control fixtures/export_control.cpp)

@@ -9,6 +9,7 @@
 #include "options/options.h"
 #include "reports/calendar.h"
 #include "reports/day.h"
+#include "reports/export.h"
 #include "reports/period.h"
 #include "season/season.h"
 
@@ -21,6 +22,42 @@ void note_output_error()
     // failed write and this check, and neither changes errno.
     if (output_error == 0 && ferror(stdout))
         output_error = errno;
+}
+
+// The reports of one day, one month and one period: printed as text, or with
+// -o their games collected for the document written at the end.
+static void day_report(int d)
+{
+    if (opts.format != FORMAT_TEXT)
+        export_date(d);
+    else
+        report_date(d);
+}
+
+static void month_report(int month)
+{
+    if (opts.format != FORMAT_TEXT)
+        export_month(month);
+    else
+        report_month(month);
+}
+
+static void period_report(int n)
+{
+    if (opts.format != FORMAT_TEXT)
+        export_period(n);
+    else
+        report_period(n);
+}
+
+// Where an answer such as the season's range goes: standard output, or with
+// -o standard error, as a line that starts with the program's name.
+static FILE *answer_stream()
+{
+    if (opts.format == FORMAT_TEXT)
+        return stdout;
+    fprintf(stderr, "%s: ", progname);
+    return stderr;
 }
 
 // The report for the present day: the listing, the calendar month or the period
@@ -39,19 +76,19 @@ static void report_default()
     }
     int period = NUM_PERIODS < 0 ? -1 : period_of(d);
     if (opts.calendar)
-        report_month(month);
+        month_report(month);
     else if (period < 0)
-        report_date(d);
+        day_report(d);
     else
-        report_period(period);
+        period_report(period);
 }
 
 static void report_range()
 {
     char first[sizeof "-2147483648/-2147483648"];
     snprintf(first, sizeof first, "%s", date_text(season.start_month, season.start_day));
-    printf("The %s season runs from %s - %s\n", INFO_NAME, first,
-           date_text(season.end_month, season.end_day));
+    fprintf(answer_stream(), "The %s season runs from %s - %s\n", INFO_NAME, first,
+            date_text(season.end_month, season.end_day));
 }
 
 static void report_number(const char *a)
@@ -64,9 +101,9 @@ static void report_number(const char *a)
     if (n == 0)
         return;
     if (n < 1 || n > NUM_PERIODS)
-        printf("The %s season has only %d weeks\n", INFO_NAME, NUM_PERIODS);
+        fprintf(answer_stream(), "The %s season has only %d weeks\n", INFO_NAME, NUM_PERIODS);
     else
-        report_period(n);
+        period_report(n);
 }
 
 static void report_args(int count, char **args)
@@ -76,7 +113,7 @@ static void report_args(int count, char **args)
         if (opts.calendar) {
             int m = text_to_int(a);
             if (m >= 1 && m <= 12)
-                report_month(m);
+                month_report(m);
             else
                 fprintf(stderr, "%s: bad month number: %s\n", progname, a);
             continue;
@@ -88,7 +125,7 @@ static void report_args(int count, char **args)
                 if (d < 0)
                     report_range();
                 else
-                    report_date(d);
+                    day_report(d);
                 continue;
             }
         }
@@ -106,10 +143,16 @@ int schedule_main(int argc, char **argv)
     reset_options();
     init_season();
     parse_options(&count, &args);
-    if (count == 0)
+    if (opts.format != FORMAT_TEXT)
+        clear_export();
+    if (count == 0 && opts.format != FORMAT_TEXT)
+        export_season(); // a calendar file is for the whole season
+    else if (count == 0)
         report_default();
     else
         report_args(count, args);
+    if (opts.format != FORMAT_TEXT)
+        write_export();
     note_output_error();
     return 0;
 }

@@ -15,6 +15,8 @@ static const options INITIAL_OPTIONS = {
     .away_only = 0,
     .calendar = 0,
     .num_games = DEFAULT_NUM_GAMES,
+    .num_given = 0,
+    .format = FORMAT_TEXT,
     .mon_first = 0,
 };
 
@@ -67,6 +69,7 @@ void parse_options(int *count, char ***args)
         } else if (strncmp(a, "-n", 2) == 0) {
             const char *value = a + 2;
             opts.num_games = text_to_int(value);
+            opts.num_given = 1;
             if (opts.num_games == 0)
                 fatal("bad or missing value for -n: \"%s\"\n", value);
         } else if (strncmp(a, "-t", 2) == 0) {
@@ -81,6 +84,16 @@ void parse_options(int *count, char ***args)
             if (v < 0)
                 fatal("invalid divison code: %s\n", value);
             select_item(v, 1);
+        } else if (strncmp(a, "-o", 2) == 0) {
+            const char *value = a + 2;
+            if (strcmp(value, "ics") == 0)
+                opts.format = FORMAT_ICS;
+            else if (strcmp(value, "json") == 0)
+                opts.format = FORMAT_JSON;
+            else if (strcmp(value, "csv") == 0)
+                opts.format = FORMAT_CSV;
+            else
+                fatal("bad or missing value for -o: \"%s\"\n", value);
         } else if (is_digit(a[0])) {
             return;
         } else {

@@ -7,6 +7,9 @@ constexpr int VERSION_MAJOR = 3;
 constexpr int VERSION_MINOR = 3;
 extern const char AUTHOR[];
 
+// What a run writes: the text reports, or one document of the games (-o).
+enum output_format { FORMAT_TEXT, FORMAT_ICS, FORMAT_JSON, FORMAT_CSV };
+
 struct options {
     int sel[2];     // the selected teams or divisions in command-line order; -1 for none
     int sel_div[2]; // 1 when the slot holds a division
@@ -14,6 +17,8 @@ struct options {
     int away_only;  // -A: only the first selection's away games
     int calendar;   // -C: arguments are months and reports are calendar grids
     int num_games;  // -n: an upcoming-games report stops after this many games
+    int num_given;  // 1 when -n was given
+    int format;     // -o: an output_format; FORMAT_TEXT without -o
     int mon_first;  // -m: calendar weeks start on Monday instead of Sunday
 };
 

@@ -52,6 +52,7 @@ void usage()
            INFO_NAME);
     printf(" -H or -A: Print only home or away games, resp., for first team or division.\n");
     printf(" -C: Print in monthly calendar format (specify month or default is current).\n");
+    printf(" -oFORMAT: Print the games as ics, json or csv data (whole season if no date).\n");
     printf(" -m: Start calendar weeks on Monday.\n");
     printf(" Teams can specified with or without leading -t, from the following list:\n");
     print_columns(NUM_TEAMS, team_code, team_city);

@@ -6,10 +6,10 @@
 #include <ctime>
 #include <unistd.h>
 
-#include "league/grid.h"
 #include "league/league.h"
 #include "main/program.h"
 #include "options/options.h"
+#include "reports/games.h"
 #include "season/season.h"
 
 char cal_cells[CAL_DAYS][CAL_ENTRIES][CAL_ENTRY_SIZE];
@@ -101,12 +101,36 @@ static char *next_entry(int day)
     return cal_cells[day][cal_count[day]++];
 }
 
+// The length of a code of at most three characters; 4 for a longer one.
+static int short_length(const char *code)
+{
+    int length = 0;
+    while (length < 4 && code[length] != '\0')
+        length++;
+    return length;
+}
+
 // The game entry "%3s@%-3s": the visitor's code, '@' and the host's code.
 static void add_game(int day, int visitor, int host)
 {
     char *entry = next_entry(day);
     if (entry == nullptr)
         return;
+    const char *v = team_code(visitor);
+    const char *h = team_code(host);
+    int v_length = short_length(v);
+    int h_length = short_length(h);
+    if (v_length <= 3 && h_length <= 3) {
+        // Codes of three characters or fewer, the usual case, fill the 7
+        // characters exactly: written in place.
+        for (int k = 0; k < 3; k++) {
+            entry[k] = k < 3 - v_length ? ' ' : v[k - (3 - v_length)];
+            entry[4 + k] = k < h_length ? h[k] : ' ';
+        }
+        entry[3] = '@';
+        entry[7] = '\0';
+        return;
+    }
     text_out out = text_into(entry, CAL_ENTRY_SIZE);
     put_text(out, team_code(visitor), 3);
     put_char(out, '@');
@@ -120,6 +144,24 @@ static void add_team_entry(int day, const char *prefix, const char *code, int wi
     char *entry = next_entry(day);
     if (entry == nullptr)
         return;
+    int length = short_length(code);
+    bool home = width == 3 && prefix[0] == '\0';
+    bool away = width == -3 && prefix[0] == '@' && prefix[1] == '\0';
+    if (length <= 3 && (home || away)) {
+        // The usual case, written in place: the code right-aligned in three
+        // characters, or '@' and the code left-aligned.
+        if (home) {
+            for (int k = 0; k < 3; k++)
+                entry[k] = k < 3 - length ? ' ' : code[k - (3 - length)];
+            entry[3] = '\0';
+        } else {
+            entry[0] = '@';
+            for (int k = 0; k < 3; k++)
+                entry[1 + k] = k < length ? code[k] : ' ';
+            entry[4] = '\0';
+        }
+        return;
+    }
     text_out out = text_into(entry, CAL_ENTRY_SIZE);
     put_text(out, prefix, 0);
     put_text(out, code, width);
@@ -165,15 +207,19 @@ void report_month(int month)
     }
 }
 
+// Makes the game entry of every game the selection takes on season day x,
+// day i of the month.
+static void add_games(const selection &sel, int i, int x)
+{
+    game games[MAX_DAY_GAMES];
+    int count = day_games(sel, x, games);
+    for (int k = 0; k < count; k++)
+        add_game(i, games[k].visitor, games[k].host);
+}
+
 void cal_league(int month)
 {
-    int lines = fill_month(month, [](int i, int x) {
-        for (int k = 0; k < NUM_TEAMS; k++) {
-            int h = away_opponent(x, k);
-            if (h != -1)
-                add_game(i, k, h);
-        }
-    });
+    int lines = fill_month(month, [](int i, int x) { add_games({SEL_NONE, -1, -1}, i, x); });
     render_month(month, INFO_NAME, 7, lines);
 }
 
@@ -182,12 +228,14 @@ void cal_team(int t, int month)
     char label[LABEL_SIZE];
     snprintf(label, sizeof label, "%s %sgames", team_name(t), filter_word());
     fill_month(month, [=](int i, int x) {
-        int v = home_opponent(x, t);
-        int h = away_opponent(x, t);
-        if (v != -1 && !opts.away_only)
-            add_team_entry(i, "", team_code(v), 3);
-        else if (h != -1 && !opts.home_only)
-            add_team_entry(i, "@", team_code(h), -3);
+        game games[MAX_DAY_GAMES];
+        if (day_games({SEL_TEAM, t, -1}, x, games) == 0)
+            return;
+        // A home game's visitor is another team; an away game's visitor is t.
+        if (games[0].visitor != t)
+            add_team_entry(i, "", team_code(games[0].visitor), 3);
+        else
+            add_team_entry(i, "@", team_code(games[0].host), -3);
     });
     render_month(month, label, 4, 1);
 }
@@ -196,13 +244,7 @@ void cal_div(int d, int month)
 {
     char label[LABEL_SIZE];
     snprintf(label, sizeof label, "%s Division %sgames\n", div_name(d), filter_word());
-    int lines = fill_month(month, [=](int i, int x) {
-        for (int k = 0; k < NUM_TEAMS; k++) {
-            int h = away_opponent(x, k);
-            if (h != -1 && ((in_div(k, d) && !opts.home_only) || (in_div(h, d) && !opts.away_only)))
-                add_game(i, k, h);
-        }
-    });
+    int lines = fill_month(month, [=](int i, int x) { add_games({SEL_DIV, d, -1}, i, x); });
     render_month(month, label, 7, lines);
 }
 
@@ -210,12 +252,7 @@ void cal_team_team(int a, int b, int month)
 {
     char label[LABEL_SIZE];
     snprintf(label, sizeof label, "%s %svs. %s", team_name(a), filter_word(), team_name(b));
-    fill_month(month, [=](int i, int x) {
-        if (away_opponent(x, a) == b && !opts.home_only)
-            add_game(i, a, b);
-        else if (away_opponent(x, b) == a && !opts.away_only)
-            add_game(i, b, a);
-    });
+    fill_month(month, [=](int i, int x) { add_games({SEL_TEAM_TEAM, a, b}, i, x); });
     render_month(month, label, 7, 1);
 }
 
@@ -223,14 +260,7 @@ void cal_team_div(int t, int d, int month)
 {
     char label[LABEL_SIZE];
     snprintf(label, sizeof label, "%s %svs. %s Division", team_name(t), filter_word(), div_name(d));
-    fill_month(month, [=](int i, int x) {
-        int h = away_opponent(x, t);
-        int v = home_opponent(x, t);
-        if (h != -1 && !opts.home_only && in_div(h, d))
-            add_game(i, t, h);
-        else if (v != -1 && !opts.away_only && in_div(v, d))
-            add_game(i, v, t);
-    });
+    fill_month(month, [=](int i, int x) { add_games({SEL_TEAM_DIV, t, d}, i, x); });
     render_month(month, label, 7, 1);
 }
 
@@ -242,17 +272,7 @@ void cal_div_div(int a, int b, int month)
     else
         snprintf(label, sizeof label, "%s Division %svs. %s Division", div_name(a), filter_word(),
                  div_name(b));
-    bool same = a == b;
-    int lines = fill_month(month, [=](int i, int x) {
-        for (int k = 0; k < NUM_TEAMS; k++) {
-            int h = away_opponent(x, k);
-            if (h == -1)
-                continue;
-            if ((in_div(k, a) && (same || !opts.home_only) && in_div(h, b)) ||
-                (in_div(k, b) && (same || !opts.away_only) && in_div(h, a)))
-                add_game(i, k, h);
-        }
-    });
+    int lines = fill_month(month, [=](int i, int x) { add_games({SEL_DIV_DIV, a, b}, i, x); });
     render_month(month, label, 7, lines);
 }
 

@@ -5,6 +5,7 @@
 #include "league/grid.h"
 #include "league/league.h"
 #include "options/options.h"
+#include "reports/games.h"
 #include "reports/upcoming.h"
 #include "season/season.h"
 
@@ -23,13 +24,14 @@ void report_date(int index)
 
 void print_day(int index)
 {
-    printf("%s schedule for %s, %s...\n", INFO_NAME, weekday_name(weekday_of(index)),
-           index_date_text(index));
+    int month, day;
+    index_date(index, &month, &day);
+    // The date text "%d/%d" written in the header's own printf.
+    printf("%s schedule for %s, %d/%d...\n", INFO_NAME, weekday_name(weekday_of(index)), month,
+           day);
     if (list_day_games(index) > 0)
         return;
     printf("     No games scheduled");
-    int month, day;
-    index_date(index, &month, &day);
     const char *note = date_note(month, day);
     if (note != nullptr)
         printf(": %s", note);
@@ -38,17 +40,15 @@ void print_day(int index)
 
 int list_day_games(int index)
 {
-    int count = 0;
-    for (int t = 0; t < NUM_TEAMS; t++) {
-        int h = away_opponent(index, t);
-        if (h == -1)
-            continue;
-        printf("     %-14s at %s", team_city(t), team_city(h));
+    game games[MAX_DAY_GAMES];
+    int count = day_games({SEL_NONE, -1, -1}, index, games);
+    for (int i = 0; i < count; i++) {
+        int h = games[i].host;
+        printf("     %-14s at %s", team_city(games[i].visitor), team_city(h));
         const char *note = game_note(index, h);
         if (note != nullptr)
             printf(" %s", note);
         printf("\n");
-        count++;
     }
     return count;
 }

@@ -1,10 +1,12 @@
 #include "reports/upcoming.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "league/grid.h"
 #include "league/league.h"
 #include "options/options.h"
+#include "reports/games.h"
 #include "season/season.h"
 
 const char *filter_text()
@@ -16,94 +18,61 @@ const char *filter_text()
     return "";
 }
 
+// The number of characters "%d" writes for value.
+static int decimal_width(int value)
+{
+    int width = value < 0 ? 2 : 1;
+    for (long long v = value < 0 ? -static_cast<long long>(value) : value; v >= 10; v /= 10)
+        width++;
+    return width;
+}
+
 void print_game(int day, int visitor, int host)
 {
     int month, day_of_month;
     index_date(day, &month, &day_of_month);
-    // The day text "%s, %s:" of the weekday and the date text "%d/%d", made in one call.
-    char day_text[48]; // "Wednesday, 12/31:" at most, for real dates
-    snprintf(day_text, sizeof day_text, "%s, %d/%d:", weekday_name(weekday_of(day)), month,
-             day_of_month);
-    printf("     %-18s%s at %s", day_text, team_city(visitor), team_city(host));
+    // The day text "%s, %d/%d:" left-justified in 18 columns, written in the
+    // line's one printf with the spaces that fill its column counted here: a
+    // text made apart with snprintf cost more than the rest of the line.
+    const char *weekday = weekday_name(weekday_of(day));
+    int length =
+        static_cast<int>(strlen(weekday)) + 4 + decimal_width(month) + decimal_width(day_of_month);
+    int fill = length < 18 ? 18 - length : 0;
     const char *note = game_note(day, host);
-    if (note != nullptr)
-        printf(" %s", note);
-    printf("\n");
+    if (note == nullptr)
+        printf("     %s, %d/%d:%*s%s at %s\n", weekday, month, day_of_month, fill, "",
+               team_city(visitor), team_city(host));
+    else
+        printf("     %s, %d/%d:%*s%s at %s %s\n", weekday, month, day_of_month, fill, "",
+               team_city(visitor), team_city(host), note);
 }
 
-int match_team(int team, int day)
+int print_games(const selection &sel, int day)
 {
-    int v = home_opponent(day, team);
-    if (v != -1 && !opts.away_only) {
-        print_game(day, v, team);
-        return 1;
-    }
-    int h = away_opponent(day, team);
-    if (h != -1 && !opts.home_only) {
-        print_game(day, team, h);
-        return 1;
-    }
-    return 0;
-}
-
-int match_div(int div, int day)
-{
-    int count = 0;
-    for (int t = 0; t < NUM_TEAMS; t++) {
-        int h = away_opponent(day, t);
-        if (h == -1)
-            continue;
-        if ((in_div(t, div) && !opts.home_only) || (in_div(h, div) && !opts.away_only)) {
-            print_game(day, t, h);
-            count++;
-        }
-    }
+    game games[MAX_DAY_GAMES];
+    int count = day_games(sel, day, games);
+    for (int i = 0; i < count; i++)
+        print_game(day, games[i].visitor, games[i].host);
     return count;
 }
 
+int match_team(int team, int day) { return print_games({SEL_TEAM, team, -1}, day); }
+
+int match_div(int div, int day) { return print_games({SEL_DIV, div, -1}, day); }
+
 int match_team_team(int team1, int team2, int day)
 {
-    if (away_opponent(day, team1) == team2 && !opts.home_only) {
-        print_game(day, team1, team2);
-        return 1;
-    }
-    if (away_opponent(day, team2) == team1 && !opts.away_only) {
-        print_game(day, team2, team1);
-        return 1;
-    }
-    return 0;
+    return print_games({SEL_TEAM_TEAM, team1, team2}, day);
 }
 
 int match_team_div(int team, int div, int day)
 {
-    int h = away_opponent(day, team);
-    if (h != -1 && !opts.home_only && in_div(h, div)) {
-        print_game(day, team, h);
-        return 1;
-    }
-    int v = home_opponent(day, team);
-    if (v != -1 && !opts.away_only && in_div(v, div)) {
-        print_game(day, v, team);
-        return 1;
-    }
-    return 0;
+    return print_games({SEL_TEAM_DIV, team, div}, day);
 }
 
 int match_div_div(int div1, int div2, int day)
 {
-    int count = 0;
-    bool same = div1 == div2;
-    for (int t = 0; t < NUM_TEAMS; t++) {
-        int h = away_opponent(day, t);
-        if (h == -1)
-            continue;
-        if ((in_div(t, div1) && (same || !opts.home_only) && in_div(h, div2)) ||
-            (in_div(t, div2) && (same || !opts.away_only) && in_div(h, div1))) {
-            print_game(day, t, h);
-            count++;
-        }
-    }
-    return count;
+    return print_games({SEL_DIV_DIV, div1, div2}, day);
 }
 
 // Runs a matcher day by day from start until num_games games are printed or

@@ -3,6 +3,8 @@
 // reports run the same matchers.
 #pragma once
 
+#include "options/options.h"
+
 void upcoming_team(int team, int start);
 void upcoming_div(int div, int start);
 void upcoming_team_team(int team1, int team2, int start);
@@ -10,7 +12,10 @@ void upcoming_team_team(int team1, int team2, int start);
 void upcoming_team_div(int team, int div, int start);
 void upcoming_div_div(int div1, int div2, int start);
 
-// Each prints the day's games its selection takes and returns how many.
+// Prints the game lines of the games sel takes on day (-H and -A applied);
+// returns how many.
+int print_games(const selection &sel, int day);
+// print_games for each kind of selection, its indices in the report's order.
 int match_team(int team, int day);
 int match_div(int div, int day);
 int match_team_team(int team1, int team2, int day);

@@ -1,0 +1,534 @@
+#include "reports/export.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "league/grid.h"
+#include "league/league.h"
+#include "main/program.h"
+#include "options/options.h"
+#include "reports/games.h"
+#include "reports/period.h"
+#include "season/season.h"
+
+// A season runs from a valid date to a valid date less than a year later, so
+// it has at most 366 days (init_season refuses other dates).
+constexpr int MAX_SEASON_DAYS = 366;
+static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
+
+// The collected games: bit t of a day is the game whose visitor is team t (a
+// team visits at most one host a day). Writing them day by day, bit by bit,
+// gives date order and the order of the day listing, and each game once.
+static uint64_t picked[MAX_SEASON_DAYS];
+
+void clear_export() { memset(picked, 0, sizeof picked); }
+
+// Collects the games sel takes on a day; returns how many it takes, counting
+// those collected before.
+static int collect_day(const selection &sel, int day)
+{
+    if (day < 0 || day >= season.season_length || day >= MAX_SEASON_DAYS)
+        return 0;
+    game games[MAX_DAY_GAMES];
+    int count = day_games(sel, day, games);
+    for (int i = 0; i < count; i++)
+        picked[day] |= uint64_t{1} << games[i].visitor;
+    return count;
+}
+
+// The upcoming-games scan: from start until limit games or the season's end;
+// a day once begun is finished.
+static void collect_from(const selection &sel, int start, int limit)
+{
+    int count = 0;
+    for (int day = start; day < season.season_length && count < limit; day++)
+        count += collect_day(sel, day);
+}
+
+void export_date(int index)
+{
+    selection sel = current_selection();
+    if (sel.kind == SEL_NONE)
+        collect_day(sel, index);
+    else
+        collect_from(sel, index, opts.num_games);
+}
+
+void export_month(int month)
+{
+    selection sel = current_selection();
+    bool in_season = false;
+    for (int i = 1; i <= days_in_month[month]; i++) {
+        int x = day_index(month, i);
+        if (x == -1)
+            continue;
+        in_season = true;
+        collect_day(sel, x);
+    }
+    if (!in_season)
+        fprintf(stderr, "%s: month not during season: %d\n", progname, month);
+}
+
+void export_period(int n)
+{
+    int month = 0, day = 0, length = 0;
+    period_info(n, &month, &day, &length);
+    int first = day_index(month, day);
+    selection sel = current_selection();
+    for (int d = first; d < first + length; d++)
+        collect_day(sel, d);
+}
+
+void export_season()
+{
+    collect_from(current_selection(), 0, opts.num_given ? opts.num_games : INT_MAX);
+}
+
+// ---- Writing -------------------------------------------------------------
+// Every byte goes through stdio's buffer of standard output, one character or
+// one text at a time, so no text is cut at any length and nothing is allocated.
+
+static void put(char c) { putc_unlocked(c, stdout); }
+
+// Texts here are short: a character at a time costs less than a call of fputs.
+static void put_text(const char *text)
+{
+    for (; *text != '\0'; text++)
+        put(*text);
+}
+
+// Writes the text of a selection a piece at a time through put_piece, so that
+// each format can escape it: "Bruins home games", "Games between the Oilers
+// and Pacific division teams", as the upcoming reports' headers say it.
+template <typename Put> static void describe_selection(const selection &sel, Put put_piece)
+{
+    const char *filter = opts.home_only ? "home " : opts.away_only ? "away " : "";
+    switch (sel.kind) {
+    case SEL_NONE: put_piece("All games"); break;
+    case SEL_TEAM:
+        put_piece(team_name(sel.first));
+        put_piece(" ");
+        put_piece(filter);
+        put_piece("games");
+        break;
+    case SEL_DIV:
+        put_piece(div_name(sel.first));
+        put_piece(" division ");
+        put_piece(filter);
+        put_piece("games");
+        break;
+    case SEL_TEAM_TEAM:
+        put_piece(opts.home_only   ? "Games for the "
+                  : opts.away_only ? "Games for the "
+                                   : "Games between the ");
+        put_piece(team_name(sel.first));
+        put_piece(opts.home_only   ? " home to the "
+                  : opts.away_only ? " away at the "
+                                   : " and the ");
+        put_piece(team_name(sel.second));
+        break;
+    case SEL_TEAM_DIV:
+        put_piece(opts.home_only || opts.away_only ? "Games for the " : "Games between the ");
+        put_piece(team_name(sel.first));
+        put_piece(opts.home_only ? " home to " : opts.away_only ? " away at " : " and ");
+        put_piece(div_name(sel.second));
+        put_piece(" division teams");
+        break;
+    case SEL_DIV_DIV:
+        if (sel.first == sel.second) {
+            put_piece("Games between ");
+            put_piece(div_name(sel.first));
+            put_piece(" division teams");
+            break;
+        }
+        put_piece(opts.home_only || opts.away_only ? "Games for " : "Games between ");
+        put_piece(div_name(sel.first));
+        put_piece(opts.home_only   ? " division teams home to "
+                  : opts.away_only ? " division teams away at "
+                                   : " division teams and ");
+        put_piece(div_name(sel.second));
+        put_piece(" division teams");
+        break;
+    }
+}
+
+// The dates of one season day, made once for all of its games.
+struct day_dates {
+    char compact[40]; // 19950120, for iCalendar
+    char next[40];    // the day after, 19950121: an all-day event's end
+    char iso[40];     // 1995-01-20
+    const char *weekday;
+};
+
+static int year_of(int month)
+{
+    return season.wraps && month < season.start_month ? season.end_year : season.start_year;
+}
+
+// Writes value in digits digits, zeros in front, and the end mark; a value
+// outside 0..9999 (a year no calendar program reads) as snprintf writes it.
+static char *put_digits(char *out, int value, int digits, size_t room)
+{
+    if (value < 0 || value > 9999) {
+        int length = snprintf(out, room, "%0*d", digits, value);
+        return out + (length > 0 && static_cast<size_t>(length) < room ? length : 0);
+    }
+    for (int i = digits - 1; i >= 0; i--, value /= 10)
+        out[i] = static_cast<char>('0' + value % 10);
+    out[digits] = '\0';
+    return out + digits;
+}
+
+// "YYYYMMDD", or with separator "YYYY-MM-DD", into out (room for 40 characters).
+static void format_date(char *out, int year, int month, int day, const char *separator)
+{
+    char *p = put_digits(out, year, 4, 40);
+    for (const char *s = separator; *s != '\0'; s++)
+        *p++ = *s;
+    p = put_digits(p, month, 2, 3);
+    for (const char *s = separator; *s != '\0'; s++)
+        *p++ = *s;
+    put_digits(p, day, 2, 3);
+}
+
+static void make_dates(int index, day_dates &dates)
+{
+    int month, day;
+    index_date(index, &month, &day);
+    int year = year_of(month);
+    format_date(dates.compact, year, month, day, "");
+    format_date(dates.iso, year, month, day, "-");
+    dates.weekday = weekday_name(weekday_of(index));
+    if (++day > days_in_month[month]) {
+        day = 1;
+        if (++month > 12) {
+            month = 1;
+            year++;
+        }
+    }
+    format_date(dates.next, year, month, day, "");
+}
+
+// Calls write_game(index, dates, visitor, host) for every collected game, in
+// date order and, within a day, by the visitor's index.
+template <typename Write> static void for_each_game(Write write_game)
+{
+    int days = season.season_length < MAX_SEASON_DAYS ? season.season_length : MAX_SEASON_DAYS;
+    for (int d = 0; d < days; d++) {
+        uint64_t bits = picked[d];
+        if (bits == 0)
+            continue;
+        day_dates dates;
+        make_dates(d, dates);
+        for (; bits != 0; bits &= bits - 1) {
+            int visitor = __builtin_ctzll(bits);
+            write_game(d, dates, visitor, away_opponent(d, visitor));
+        }
+    }
+}
+
+// ---- iCalendar (RFC 5545) ------------------------------------------------
+// Content lines end in CRLF and are folded before they pass 75 octets: CRLF
+// and one space, never inside a UTF-8 character or an escape pair.
+
+constexpr int ICS_LINE_OCTETS = 75;
+static int ics_column; // octets on the current physical line
+
+static void ics_name(const char *name)
+{
+    put_text(name);
+    ics_column = static_cast<int>(strlen(name));
+}
+
+// Writes one unit of length octets (a character or an escape pair), folding
+// the line first when the unit would not fit.
+static void ics_unit(const char *unit, int length)
+{
+    if (ics_column + length > ICS_LINE_OCTETS) {
+        put_text("\r\n ");
+        ics_column = 1;
+    }
+    for (int i = 0; i < length; i++)
+        put(unit[i]);
+    ics_column += length;
+}
+
+// A value written as it is (escaped = false) or as TEXT: backslash,
+// semicolon, comma and line break escaped, other control characters but the
+// tab left out.
+static void ics_value(const char *text, bool escaped)
+{
+    for (const char *p = text; *p != '\0';) {
+        char c = *p;
+        if (escaped && (c == '\\' || c == ';' || c == ',')) {
+            char pair[2] = {'\\', c};
+            ics_unit(pair, 2);
+            p++;
+        } else if (escaped && (c == '\n' || c == '\r')) {
+            // A line break, also as CR LF or a lone CR, which would end the
+            // content line.
+            ics_unit("\\n", 2);
+            p += c == '\r' && p[1] == '\n' ? 2 : 1;
+        } else if (escaped && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) && c != '\t') {
+            // iCalendar TEXT has no form for other control characters.
+            p++;
+        } else {
+            // A lead byte and the continuation bytes that follow it.
+            int length = 1;
+            if ((static_cast<unsigned char>(c) & 0xC0) == 0xC0)
+                while (length < 4 && (static_cast<unsigned char>(p[length]) & 0xC0) == 0x80)
+                    length++;
+            ics_unit(p, length);
+            p += length;
+        }
+    }
+}
+
+static void ics_end_line() { put_text("\r\n"); }
+
+static void ics_line(const char *name, const char *value, bool escaped)
+{
+    ics_name(name);
+    ics_value(value, escaped);
+    ics_end_line();
+}
+
+// The UID's form of a text: letters, digits and '-' as they are, a space as
+// '_', any other byte as '.' and two hex digits. Different texts stay
+// different, and no '/' or character that TEXT escapes is left.
+static void ics_uid_text(const char *text)
+{
+    static const char HEX[] = "0123456789ABCDEF";
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p != '\0'; p++) {
+        unsigned char c = *p;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '-') {
+            char unit = static_cast<char>(c);
+            ics_unit(&unit, 1);
+        } else if (c == ' ') {
+            ics_unit("_", 1);
+        } else {
+            char unit[3] = {'.', HEX[c >> 4], HEX[c & 15]};
+            ics_unit(unit, 3);
+        }
+    }
+}
+
+static void write_ics()
+{
+    selection sel = current_selection();
+    put_text("BEGIN:VCALENDAR\r\n");
+    put_text("VERSION:2.0\r\n");
+    printf("PRODID:-//schedule//Sports schedule program %d.%d//EN\r\n", VERSION_MAJOR,
+           VERSION_MINOR);
+    put_text("CALSCALE:GREGORIAN\r\n");
+    // The calendar's name, as RFC 7986 and as the calendar programs before it read it.
+    auto calendar_name = [&](const char *name) {
+        ics_name(name);
+        ics_value(INFO_NAME, true);
+        ics_value(": ", true);
+        describe_selection(sel, [](const char *piece) { ics_value(piece, true); });
+        ics_end_line();
+    };
+    calendar_name("NAME:");
+    calendar_name("X-WR-CALNAME:");
+    // The stamp of every event: the season's first day, so that two runs give
+    // the same bytes.
+    char stamp[32];
+    snprintf(stamp, sizeof stamp, "%04d%02d%02dT000000Z", season.start_year, season.start_month,
+             season.start_day);
+    for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
+        put_text("BEGIN:VEVENT\r\n");
+        // The same game has the same UID in every export of this season.
+        ics_name("UID:");
+        ics_value(dates.compact, false);
+        ics_unit("-", 1);
+        ics_uid_text(team_code(visitor));
+        ics_unit("-", 1);
+        ics_uid_text(team_code(host));
+        ics_unit("@", 1);
+        ics_uid_text(INFO_NAME);
+        ics_end_line();
+        put_text("DTSTAMP:");
+        put_text(stamp);
+        put_text("\r\nDTSTART;VALUE=DATE:");
+        put_text(dates.compact);
+        put_text("\r\nDTEND;VALUE=DATE:");
+        put_text(dates.next);
+        put_text("\r\n");
+        ics_name("SUMMARY:");
+        ics_value(team_city(visitor), true);
+        ics_value(" at ", true);
+        ics_value(team_city(host), true);
+        ics_end_line();
+        ics_line("LOCATION:", team_city(host), true);
+        const char *note = game_note(day, host);
+        if (note != nullptr)
+            ics_line("DESCRIPTION:", note, true);
+        ics_name("CATEGORIES:");
+        ics_value(team_name(visitor), true);
+        ics_unit(",", 1);
+        ics_value(team_name(host), true);
+        ics_end_line();
+        put_text("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+    });
+    put_text("END:VCALENDAR\r\n");
+}
+
+// ---- JSON (RFC 8259) -----------------------------------------------------
+
+// The inside of a JSON string: quote, backslash and control characters escaped.
+static void json_chars(const char *text)
+{
+    static const char HEX[] = "0123456789abcdef";
+    for (const char *p = text; *p != '\0'; p++) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"' || c == '\\') {
+            put('\\');
+            put(static_cast<char>(c));
+        } else if (c == '\n') {
+            put_text("\\n");
+        } else if (c == '\t') {
+            put_text("\\t");
+        } else if (c == '\r') {
+            put_text("\\r");
+        } else if (c < 0x20) {
+            put_text("\\u00");
+            put(HEX[c >> 4]);
+            put(HEX[c & 15]);
+        } else {
+            put(static_cast<char>(c));
+        }
+    }
+}
+
+static void json_string(const char *text)
+{
+    put('"');
+    json_chars(text);
+    put('"');
+}
+
+static void json_team(int t)
+{
+    put_text("{\"code\": ");
+    json_string(team_code(t));
+    put_text(", \"city\": ");
+    json_string(team_city(t));
+    put_text(", \"name\": ");
+    json_string(team_name(t));
+    put('}');
+}
+
+// One slot of the selection: a team or a division, or null.
+static void json_selected(int index, bool is_div)
+{
+    if (index == -1) {
+        put_text("null");
+        return;
+    }
+    put_text(is_div ? "{\"type\": \"division\", \"code\": " : "{\"type\": \"team\", \"code\": ");
+    json_string(is_div ? div_code(index) : team_code(index));
+    put_text(", \"name\": ");
+    json_string(is_div ? div_name(index) : team_name(index));
+    put('}');
+}
+
+static void write_json()
+{
+    selection sel = current_selection();
+    put_text("{\n  \"season\": ");
+    json_string(INFO_NAME);
+    put_text(",\n  \"selection\": {\"text\": \"");
+    describe_selection(sel, json_chars);
+    put_text("\", \"first\": ");
+    json_selected(sel.first, sel.kind == SEL_DIV || sel.kind == SEL_DIV_DIV);
+    put_text(", \"second\": ");
+    json_selected(sel.second, sel.kind == SEL_TEAM_DIV || sel.kind == SEL_DIV_DIV);
+    put_text(opts.home_only ? ", \"home_only\": true" : ", \"home_only\": false");
+    put_text(opts.away_only ? ", \"away_only\": true}" : ", \"away_only\": false}");
+    put_text(",\n  \"games\": [");
+    const char *separator = "\n    ";
+    for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
+        put_text(separator);
+        separator = ",\n    ";
+        put_text("{\"date\": \"");
+        put_text(dates.iso);
+        put_text("\", \"weekday\": ");
+        json_string(dates.weekday);
+        put_text(", \"visitor\": ");
+        json_team(visitor);
+        put_text(", \"host\": ");
+        json_team(host);
+        put_text(", \"note\": ");
+        const char *note = game_note(day, host);
+        if (note != nullptr)
+            json_string(note);
+        else
+            put_text("null");
+        put('}');
+    });
+    put_text(separator[0] == ',' ? "\n  ]\n}\n" : "]\n}\n");
+}
+
+// ---- CSV (RFC 4180) ------------------------------------------------------
+
+// One field, quoted when it holds a comma, a quote or a line break, its
+// quotes doubled.
+static void csv_field(const char *text)
+{
+    bool quoted = false;
+    for (const char *p = text; *p != '\0' && !quoted; p++)
+        quoted = *p == ',' || *p == '"' || *p == '\r' || *p == '\n';
+    if (!quoted) {
+        put_text(text);
+        return;
+    }
+    put('"');
+    for (const char *p = text; *p != '\0'; p++) {
+        if (*p == '"')
+            put('"');
+        put(*p);
+    }
+    put('"');
+}
+
+static void csv_team(int t)
+{
+    put(',');
+    csv_field(team_code(t));
+    put(',');
+    csv_field(team_city(t));
+    put(',');
+    csv_field(team_name(t));
+}
+
+static void write_csv()
+{
+    put_text("date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,"
+             "note\r\n");
+    for_each_game([](int day, const day_dates &dates, int visitor, int host) {
+        put_text(dates.iso);
+        put(',');
+        csv_field(dates.weekday);
+        csv_team(visitor);
+        csv_team(host);
+        put(',');
+        const char *note = game_note(day, host);
+        if (note != nullptr)
+            csv_field(note);
+        put_text("\r\n");
+    });
+}
+
+void write_export()
+{
+    switch (opts.format) {
+    case FORMAT_ICS: write_ics(); break;
+    case FORMAT_JSON: write_json(); break;
+    case FORMAT_CSV: write_csv(); break;
+    default: break;
+    }
+}
