@@ -7,6 +7,10 @@ constexpr int MAX_TEAMS = 64;    // a team is named in the grid by one character
 constexpr int MAX_DIVS = 26;     // room for the division membership flags
 constexpr int MAX_DIV_SIZE = 64; // member slots a division row can hold: every team
 constexpr int MAX_NOTES = 9;     // note letters 'A' to 'I'
+// The longest texts a season gives, in bytes, as the season compiler takes
+// them (tools/seasonc/season.h): the reports that copy them are sized for these.
+constexpr int MAX_TITLE_BYTES = 128; // the season's title
+constexpr int MAX_NAME_BYTES = 128;  // a team's or a division's name
 
 struct team {
     const char *city; // printed in game lines and the help's team list

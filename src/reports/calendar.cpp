@@ -15,7 +15,16 @@
 char cal_cells[CAL_DAYS][CAL_ENTRIES][CAL_ENTRY_SIZE];
 static int cal_count[CAL_DAYS]; // entries made for each day
 
-constexpr int LABEL_SIZE = 160;
+// A calendar's label: the longest is that of two divisions, two names of the
+// most bytes in "%s Division Home vs. %s Division" (sizeof counts the end
+// mark). The other views put fewer words around their names, and the league
+// view's label is the season's title.
+constexpr int LABEL_SIZE = 2 * MAX_NAME_BYTES + sizeof " Division Home vs.  Division";
+static_assert(MAX_NAME_BYTES + sizeof " Intra-Division games\n" <= LABEL_SIZE);
+static_assert(MAX_TITLE_BYTES < LABEL_SIZE);
+// A grid's title: the label, then " - ", the longest month's name and a year
+// as "%d" writes the widest int.
+constexpr int TITLE_SIZE = LABEL_SIZE + sizeof " - September -2147483648" - 1;
 constexpr int WEEK_DAYS = 7;
 constexpr int MAX_WEEKS = 6;
 
@@ -355,7 +364,7 @@ void render_month(int month, const char *label, int entry_width, int entry_lines
     // With -m a week row runs from Monday: column col shows weekday (col + shift) % 7.
     int shift = opts.mon_first ? 1 : 0;
 
-    char title[LABEL_SIZE + 32];
+    char title[TITLE_SIZE];
     snprintf(title, sizeof title, "%s - %s %d", label, month_name(month), year);
     int length = static_cast<int>(strlen(title));
     printf("%*s\n", width / 2 + length / 2, title);

@@ -7,24 +7,33 @@
 namespace
 {
 
-const std::string TITLE = "Long texts: a season title of the most bytes that seasonc takes, "
-                          "shown whole in every report ...";
-const std::string CITY = "What\?\?! and \?\?/ and \?\?= in one city of 48 bytes.";
+const std::string TITLE = "Long text: a season title of the most bytes that seasonc takes, shown "
+                          "whole in each report, as wide as a title may be, all of it";
+const std::string CITY = "What\?\?! and \?\?/ and \?\?= in one city of 96 bytes, as long a city "
+                         "as the season compiler takes it.";
 const std::string NAME_A = "\xc3\x89quipes de Montr\xc3\xa9"
                            "al, Qu\xc3\xa9"
-                           "bec et "
-                           "Trois-Rivi\xc3\xa8res r\xc3\xa9unies, fin!";
-const std::string NAME_B = "Brotherhood of the Very Long Hockey Team Name of Boston, the end";
-const std::string DIV_ONE = "The Division Whose Name Takes Every Byte The Compiler Allows: 64";
-const std::string DIV_TWO = "The Other Division, Just As Long As The First One Is, to its end";
+                           "bec et Trois-Rivi\xc3\xa8res r\xc3\xa9unies, avec L\xc3\xa9vis, "
+                           "Sherbrooke, Saguenay, Rimouski et Gatineau, \xc3\xa0 la fin !";
+const std::string NAME_B =
+    "Brotherhood of the Very Long Hockey Team Name of Boston, Massachusetts, "
+    "the Hub of the Universe, the champions of 1995, the end.";
+const std::string DIV_ONE = "The Division Whose Name Takes Every Byte The Compiler Allows, All One "
+                            "Hundred And Twenty-Eight Of Them, And No More: 128 in all.";
+const std::string DIV_TWO = "The Other Division, Just As Long As The First One Is, Letter For "
+                            "Letter And Byte For Byte, With Nothing Left Over, up to its end";
+const std::string NOTE = "A note as long as any note may be: one hundred and ninety-two bytes, and "
+                         "not one byte more than that, which is twice what the notes of old took, "
+                         "and yet it ends right here, at its very own end";
 
 std::string first_line(const std::string &text) { return text.substr(0, text.find('\n') + 1); }
 
 TEST(LongTexts, AreTheLongestTheCompilerTakes)
 {
     for (const std::string *text : {&TITLE, &NAME_A, &NAME_B, &DIV_ONE, &DIV_TWO})
-        EXPECT_EQ(text->size(), text == &TITLE ? 96u : 64u) << *text;
-    EXPECT_EQ(CITY.size(), 48u);
+        EXPECT_EQ(text->size(), 128u) << *text;
+    EXPECT_EQ(CITY.size(), 96u);
+    EXPECT_EQ(NOTE.size(), 192u);
 }
 
 // The first line of each calendar, with the longest title words of its kind.
@@ -67,10 +76,7 @@ TEST(LongTexts, GameLinesKeepQuestionMarks)
 {
     run_result r = run_program(PROGRAM_fixture_long_texts, {"schedule", "2/1"});
     EXPECT_EQ(r.out, TITLE + " schedule for Wednesday, 2/1...\n" + "     " + CITY +
-                         " at Boston \?\?/ " +
-                         "A note as long as any note may be: ninety-six bytes, and not one byte "
-                         "more than that, to its end\n" +
-                         "     Calgary \?\?=    at Dallas\n");
+                         " at Boston \?\?/ " + NOTE + "\n" + "     Calgary \?\?=    at Dallas\n");
     EXPECT_EQ(r.status, 0);
 }
 

@@ -216,25 +216,25 @@ std::string bytes(std::size_t n) { return std::string(n, 'x'); }
 
 const std::vector<findings_case> TOO_LONG = {
     {"season title",
-     {{1, "season \"" + bytes(97) + "\""}},
-     ":1: season title of 97 bytes; at most 96\n"},
-    {"credit", {{2, "credit \"" + bytes(97) + "\""}}, ":2: credit of 97 bytes; at most 96\n"},
+     {{1, "season \"" + bytes(129) + "\""}},
+     ":1: season title of 129 bytes; at most 128\n"},
+    {"credit", {{2, "credit \"" + bytes(129) + "\""}}, ":2: credit of 129 bytes; at most 128\n"},
     {"city",
-     {{7, "team los \"" + bytes(49) + "\" \"Kings\""}},
-     ":7: city of 49 bytes; at most 48\n"},
+     {{7, "team los \"" + bytes(97) + "\" \"Kings\""}},
+     ":7: city of 97 bytes; at most 96\n"},
     {"team name",
-     {{7, "team los \"Los Angeles\" \"" + bytes(63) + "\xc3\xa9\""}},
-     ":7: team name of 65 bytes; at most 64\n"},
+     {{7, "team los \"Los Angeles\" \"" + bytes(127) + "\xc3\xa9\""}},
+     ":7: team name of 129 bytes; at most 128\n"},
     {"division name",
-     {{9, "division wst \"" + bytes(65) + "\" ana los stl"}},
-     ":9: division name of 65 bytes; at most 64\n"},
-    {"note", {{10, "note A \"" + bytes(97) + "\""}}, ":10: note of 97 bytes; at most 96\n"},
+     {{9, "division wst \"" + bytes(129) + "\" ana los stl"}},
+     ":9: division name of 129 bytes; at most 128\n"},
+    {"note", {{10, "note A \"" + bytes(193) + "\""}}, ":10: note of 193 bytes; at most 192\n"},
     {"date note",
-     {{0, "date-note 1/31 \"" + bytes(97) + "\""}},
-     ":15: date note of 97 bytes; at most 96\n"},
+     {{0, "date-note 1/31 \"" + bytes(193) + "\""}},
+     ":15: date note of 193 bytes; at most 192\n"},
     {"period name",
-     {{0, "period-name \"" + bytes(33) + "\"\nperiod 1/30 4"}},
-     ":15: period name of 33 bytes; at most 32\n"},
+     {{0, "period-name \"" + bytes(65) + "\"\nperiod 1/30 4"}},
+     ":15: period name of 65 bytes; at most 64\n"},
 };
 
 // Checks: they fail a season, and are warnings in a fixture.
@@ -324,15 +324,15 @@ TEST_F(Seasonc, TextsLongerThanTheirMostAreErrors)
 
 TEST_F(Seasonc, TextsOfTheirMostAreTaken)
 {
-    std::string two_byte_name = bytes(62) + "\xc3\xa9";
+    std::string two_byte_name = bytes(126) + "\xc3\xa9";
     run_result r =
-        compile(season_text({{1, "season \"" + bytes(96) + "\""},
-                             {2, "credit \"" + bytes(96) + "\""},
-                             {7, "team los \"" + bytes(48) + "\" \"" + two_byte_name + "\""},
-                             {9, "division wst \"" + bytes(64) + "\" ana los stl"},
-                             {10, "note A \"" + bytes(96) + "\""},
-                             {0, "date-note 1/31 \"" + bytes(96) + "\""},
-                             {0, "period-name \"" + bytes(32) + "\"\nperiod 1/30 4"}}),
+        compile(season_text({{1, "season \"" + bytes(128) + "\""},
+                             {2, "credit \"" + bytes(128) + "\""},
+                             {7, "team los \"" + bytes(96) + "\" \"" + two_byte_name + "\""},
+                             {9, "division wst \"" + bytes(128) + "\" ana los stl"},
+                             {10, "note A \"" + bytes(192) + "\""},
+                             {0, "date-note 1/31 \"" + bytes(192) + "\""},
+                             {0, "period-name \"" + bytes(64) + "\"\nperiod 1/30 4"}}),
                 {"IN", "-o", "OUT"});
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);

@@ -15,15 +15,17 @@ constexpr int SEASON_MAX_DIVS = 26;    // rows the program keeps membership flag
 constexpr int SEASON_MAX_MEMBERS = 64; // member slots of one division row: every team
 constexpr int SEASON_MAX_NOTES = 9;    // note letters 'A' to 'I'
 
-// The longest texts, in bytes of UTF-8, that a season may give. The program
-// prints each one whole: a calendar title holds two names of 64 bytes with
-// its words ("... Home vs. ..."), and the league calendar's title the season's.
-constexpr std::size_t SEASON_MAX_TITLE = 96;
-constexpr std::size_t SEASON_MAX_CREDIT = 96;
-constexpr std::size_t SEASON_MAX_CITY = 48;
-constexpr std::size_t SEASON_MAX_NAME = 64; // a team's or a division's
-constexpr std::size_t SEASON_MAX_NOTE = 96; // a game note's or a date note's
-constexpr std::size_t SEASON_MAX_PERIOD_NAME = 32;
+// The longest texts, in bytes of UTF-8, that a season may give: room for 60
+// letters of a two-byte script in a name. The program prints each one whole;
+// its calendar titles (src/reports/calendar.cpp) are sized for two names of
+// SEASON_MAX_NAME bytes with their words ("... Home vs. ..."), and for the
+// season's title. The program keeps the same figures in league_data.h.
+constexpr std::size_t SEASON_MAX_TITLE = 128;
+constexpr std::size_t SEASON_MAX_CREDIT = 128;
+constexpr std::size_t SEASON_MAX_CITY = 96;
+constexpr std::size_t SEASON_MAX_NAME = 128; // a team's or a division's
+constexpr std::size_t SEASON_MAX_NOTE = 192; // a game note's or a date note's
+constexpr std::size_t SEASON_MAX_PERIOD_NAME = 64;
 
 // One thing wrong with a season. An error stops generation; a check stops it too,
 // unless the season is declared a fixture, which keeps such faults on purpose.
