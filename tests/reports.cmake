@@ -1,7 +1,7 @@
 # Fixture seasons and tests of the upcoming-games, period and calendar reports.
 
 # add_period_fixture(<target> <periods file>): a test-only program whose season
-# is this build's season with the period statements of the file added to it.
+# is the Orlune season with the period statements of the file added to it.
 function(add_period_fixture target periods)
   set(base ${PROJECT_SOURCE_DIR}/seasons/orlune-94-95.season)
   set(added ${CMAKE_CURRENT_SOURCE_DIR}/${periods})
@@ -22,9 +22,9 @@ add_period_fixture(fixture_period_weeks fixtures/period_weeks.periods)
 add_period_fixture(fixture_period_twoday fixtures/period_twoday.periods)
 add_period_fixture(fixture_period_none fixtures/period_none.periods)
 
-add_e2e_test(e2e_upcoming_tests SOURCES e2e/upcoming_test.cpp PROGRAMS schedule fixture_newyear)
+add_e2e_test(e2e_upcoming_tests SOURCES e2e/upcoming_test.cpp PROGRAMS schedule_orlune fixture_newyear)
 add_e2e_test(e2e_calendar_tests SOURCES e2e/calendar_test.cpp
-  PROGRAMS schedule fixture_newyear fixture_cal_overfull)
+  PROGRAMS schedule_orlune fixture_newyear fixture_cal_overfull)
 target_compile_definitions(e2e_calendar_tests
   PRIVATE EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected")
 add_e2e_test(e2e_period_tests SOURCES e2e/period_test.cpp
