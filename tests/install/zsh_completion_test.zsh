@@ -22,10 +22,16 @@ HOME=$home ZDOTDIR=$home
 (( EUID == 0 )) && mknod -m 666 $home/.zcompdump c 1 3
 fpath=($folder $fpath)
 autoload -Uz compinit
+null_was_device=0
+[[ -c /dev/null ]] && null_was_device=1
 compinit -u -D
 [[ ${_comps[schedule]:-} == _schedule ]] ||
   fail "compinit does not complete schedule with _schedule: '${_comps[schedule]:-}'"
-[[ -c /dev/null ]] || fail "compinit replaced /dev/null"
+if (( null_was_device )); then
+  [[ -c /dev/null ]] || fail "compinit replaced /dev/null"
+else
+  fail "/dev/null was no character device before compinit ran: something else replaced it"
+fi
 if (( EUID == 0 )); then
   [[ -c $home/.zcompdump ]] || fail "compinit replaced the device node at its dump's place"
 fi
