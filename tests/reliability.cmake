@@ -1,7 +1,7 @@
 # Reliability: write errors, and league data that is inconsistent or that the
 # program must refuse at start-up.
 
-add_e2e_test(e2e_write_error_tests SOURCES e2e/write_error_test.cpp PROGRAMS schedule)
+add_e2e_test(e2e_write_error_tests SOURCES e2e/write_error_test.cpp PROGRAMS schedule_orlune)
 
 # League data the season compiler refuses, as C++: odd but usable, or refused at
 # start-up with a "YOW!" line.

@@ -1,7 +1,7 @@
 # Fixture seasons and tests of the upcoming-games, period and calendar reports.
 
 # add_period_fixture(<target> <periods file>): a test-only program whose season
-# is this build's season with the period statements of the file added to it.
+# is the Orlune season with the period statements of the file added to it.
 function(add_period_fixture target periods)
   set(base ${PROJECT_SOURCE_DIR}/seasons/orlune-94-95.season)
   set(added ${CMAKE_CURRENT_SOURCE_DIR}/${periods})
@@ -22,10 +22,10 @@ add_period_fixture(fixture_period_weeks fixtures/period_weeks.periods)
 add_period_fixture(fixture_period_twoday fixtures/period_twoday.periods)
 add_period_fixture(fixture_period_none fixtures/period_none.periods)
 
-add_e2e_test(e2e_upcoming_tests SOURCES e2e/upcoming_test.cpp PROGRAMS schedule fixture_newyear)
+add_e2e_test(e2e_upcoming_tests SOURCES e2e/upcoming_test.cpp PROGRAMS schedule_orlune fixture_newyear)
 add_fixture_program(fixture_monday_start fixtures/monday_start.cpp)
 add_e2e_test(e2e_calendar_tests SOURCES e2e/calendar_test.cpp
-  PROGRAMS schedule fixture_newyear fixture_cal_overfull fixture_wrap fixture_monday_start)
+  PROGRAMS schedule_orlune fixture_newyear fixture_cal_overfull fixture_wrap fixture_monday_start)
 # The weekdays of every month are checked against cal and ncal (Debian package
 # ncal); the test skips itself without them.
 find_program(CAL_PROGRAM cal)
@@ -50,10 +50,10 @@ add_fixture_program(fixture_export_strings fixtures/export_strings.season)
 # has python3-icalendar); skipped when a tool is missing.
 add_test(NAME export_clients
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/export/check_exports.py
-          $<TARGET_FILE:schedule> $<TARGET_FILE:fixture_export_strings>)
+          $<TARGET_FILE:schedule_orlune> $<TARGET_FILE:fixture_export_strings>)
 set_tests_properties(export_clients PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_e2e_test(e2e_export_tests SOURCES e2e/export_test.cpp
-  PROGRAMS schedule fixture_period_weeks fixture_export_strings fixture_export_control)
+  PROGRAMS schedule_orlune fixture_period_weeks fixture_export_strings fixture_export_control)
 target_compile_definitions(e2e_export_tests
   PRIVATE EXPORT_EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected/export")
 add_fixture_program(fixture_export_control fixtures/export_control.cpp)

@@ -76,7 +76,7 @@ static int entry_lines(const std::string &grid)
 TEST(Calendar, WholeGrids)
 {
     std::string february = expected_file("league-february-1995.txt");
-    check_cases(PROGRAM_schedule,
+    check_cases(PROGRAM_schedule_orlune,
                 {
                     {"one team", {"-C", "bos", "1"}, expected_file("bos-january-1995.txt"), "", 0},
                     {"league", {"-C", "2"}, february, "", 0},
@@ -100,7 +100,7 @@ TEST(Calendar, LeagueEntryLinesFollowTheBusiestDay)
         int lines;
     } months[] = {{"1", 11}, {"2", 11}, {"3", 9}, {"4", 9}, {"5", 10}};
     for (const auto &m : months) {
-        run_result r = run_program(PROGRAM_schedule, {"schedule", "-C", m.month});
+        run_result r = run_program(PROGRAM_schedule_orlune, {"schedule", "-C", m.month});
         EXPECT_EQ(entry_lines(r.out), m.lines) << "month " << m.month;
         EXPECT_EQ(r.err, "");
     }
@@ -187,7 +187,7 @@ TEST(Calendar, ViewsAndFlags)
     for (const auto &c : cases) {
         std::vector<std::string> argv = {"schedule", "-C"};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
-        run_result r = run_program(PROGRAM_schedule, argv);
+        run_result r = run_program(PROGRAM_schedule_orlune, argv);
         std::string name = testing::PrintToString(c.args);
         EXPECT_EQ(summary(r.out), c.summary) << name;
         EXPECT_EQ(r.err, "") << name;
@@ -198,16 +198,16 @@ TEST(Calendar, ViewsAndFlags)
 TEST(Calendar, TitlesAndWidths)
 {
     // The division views' labels end in a line break: a two-line title.
-    run_result r = run_program(PROGRAM_schedule, {"schedule", "-C", "nea", "2"});
+    run_result r = run_program(PROGRAM_schedule_orlune, {"schedule", "-C", "nea", "2"});
     EXPECT_EQ(r.out.substr(0, r.out.find("+")),
               "              Northeast Division games\n"
               " - February 1995\n"
               "    Sun       Mon       Tue       Wed       Thu       Fri       Sat    \n");
     // Centred over the 71 columns: 35 - (58 - 29) and 35 - (50 - 25) spaces.
-    r = run_program(PROGRAM_schedule, {"schedule", "-C", "-A", "nea", "atl", "3"});
+    r = run_program(PROGRAM_schedule_orlune, {"schedule", "-C", "-A", "nea", "atl", "3"});
     EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1),
               "      Northeast Division Away vs. Atlantic Division - March 1995\n");
-    r = run_program(PROGRAM_schedule, {"schedule", "-C", "-H", "tor", "pac", "3"});
+    r = run_program(PROGRAM_schedule_orlune, {"schedule", "-C", "-H", "tor", "pac", "3"});
     EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1),
               "          Maple Leafs Home vs. Pacific Division - March 1995\n");
     std::istringstream lines(r.out);
@@ -223,7 +223,7 @@ TEST(Calendar, MonthOutsideTheSeason)
     const std::string rule =
         "+---------+---------+---------+---------+---------+---------+---------+\n";
     check_cases(
-        PROGRAM_schedule,
+        PROGRAM_schedule_orlune,
         {
             {"league: day numbers only, day 1 under its weekday (Thursday)",
              {"-C", "6"},
@@ -272,24 +272,24 @@ TEST(Calendar, MonthOutsideTheSeason)
 TEST(Calendar, BadMonthNumbers)
 {
     std::string february = expected_file("league-february-1995.txt");
-    check_cases(PROGRAM_schedule, {
-                                      {"bad numbers among good ones",
-                                       {"-C", "13", "2", "feb", "0", "99999999999"},
-                                       february,
-                                       "schedule: bad month number: 13\n"
-                                       "schedule: bad month number: feb\n"
-                                       "schedule: bad month number: 0\n"
-                                       "schedule: bad month number: 99999999999\n",
-                                       0},
-                                  });
+    check_cases(PROGRAM_schedule_orlune, {
+                                             {"bad numbers among good ones",
+                                              {"-C", "13", "2", "feb", "0", "99999999999"},
+                                              february,
+                                              "schedule: bad month number: 13\n"
+                                              "schedule: bad month number: feb\n"
+                                              "schedule: bad month number: 0\n"
+                                              "schedule: bad month number: 99999999999\n",
+                                              0},
+                                         });
 }
 
 TEST(Calendar, CurrentMonth)
 {
-    check_cases(PROGRAM_schedule,
+    check_cases(PROGRAM_schedule_orlune,
                 {{"today in the season", {"-C"}, expected_file("league-february-1995.txt"), "", 0}},
                 faketime_env("1995-02-28 23:00:00"));
-    check_cases(PROGRAM_schedule,
+    check_cases(PROGRAM_schedule_orlune,
                 {{"today outside the season: the first month",
                   {"-C", "bos"},
                   expected_file("bos-january-1995.txt"),
@@ -401,7 +401,7 @@ TEST(Calendar, WeeksFromMonday)
     const std::string rule = "+------+------+------+------+------+------+------+\n";
     const std::string blank = "|      |      |      |      |      |      |      |\n";
     check_cases(
-        PROGRAM_schedule,
+        PROGRAM_schedule_orlune,
         {
             {"league: February 1 a Wednesday, third column",
              {"-C", "-m", "2"},
@@ -466,8 +466,8 @@ TEST(Calendar, WeeksFromMonday)
         std::vector<std::string> sunday = {"schedule", "-C"}, monday = {"schedule", "-C", "-m"};
         sunday.insert(sunday.end(), args.begin(), args.end());
         monday.insert(monday.end(), args.begin(), args.end());
-        run_result s = run_program(PROGRAM_schedule, sunday);
-        run_result m = run_program(PROGRAM_schedule, monday);
+        run_result s = run_program(PROGRAM_schedule_orlune, sunday);
+        run_result m = run_program(PROGRAM_schedule_orlune, monday);
         std::string name = testing::PrintToString(args);
         EXPECT_EQ(summary(m.out), summary(s.out)) << name;
         // The header: the same weekday fields, Sunday's moved to the end.
@@ -490,16 +490,16 @@ TEST(Calendar, MondayOnlyForCalendars)
         std::vector<std::string> plain = {"schedule"}, with_m = {"schedule", "-m"};
         plain.insert(plain.end(), args.begin(), args.end());
         with_m.insert(with_m.end(), args.begin(), args.end());
-        run_result p = run_program(PROGRAM_schedule, plain);
-        run_result m = run_program(PROGRAM_schedule, with_m);
+        run_result p = run_program(PROGRAM_schedule_orlune, plain);
+        run_result m = run_program(PROGRAM_schedule_orlune, with_m);
         std::string name = testing::PrintToString(args);
         EXPECT_EQ(m.out, p.out) << name;
         EXPECT_EQ(m.err, p.err) << name;
         EXPECT_EQ(m.status, p.status) << name;
     }
     auto today = faketime_env("1995-02-10 12:00:00");
-    run_result p = run_program(PROGRAM_schedule, {"schedule", "bos"}, today);
-    run_result m = run_program(PROGRAM_schedule, {"schedule", "-m", "bos"}, today);
+    run_result p = run_program(PROGRAM_schedule_orlune, {"schedule", "bos"}, today);
+    run_result m = run_program(PROGRAM_schedule_orlune, {"schedule", "-m", "bos"}, today);
     EXPECT_EQ(m.out, p.out);
     EXPECT_EQ(m.err, p.err);
 }
@@ -517,7 +517,7 @@ TEST(Calendar, EveryMonthUnderItsRealWeekdays)
         const char *name;
         int years[13]; // the year each month's title shows, by month
     } programs[] = {
-        {PROGRAM_schedule,
+        {PROGRAM_schedule_orlune,
          "this build",
          {0, 1995, 1995, 1995, 1995, 1995, 1995, 1995, 1995, 1995, 1995, 1995, 1995}},
         // June 7, 1997 to January 10, 1998
@@ -591,7 +591,7 @@ static std::string with_mark(const std::string &out, const std::string &after, i
 TEST(Calendar, TodayOnATerminal)
 {
     const std::vector<std::string> person = {"TERM=xterm", "NO_COLOR"};
-    const char *orlune = PROGRAM_schedule, *newyear = PROGRAM_fixture_newyear;
+    const char *orlune = PROGRAM_schedule_orlune, *newyear = PROGRAM_fixture_newyear;
     const struct {
         const char *name;
         const char *program;

@@ -45,7 +45,7 @@ static const char LAST_DAY[] = "Orlune 94-95 lockout update schedule for Wednesd
 TEST(DayListing, DaysOfThisBuild)
 {
     check_cases(
-        PROGRAM_schedule,
+        PROGRAM_schedule_orlune,
         {
             {"first day", {"1/20"}, FIRST_DAY, "", 0},
             {"leading zeros", {"01/20"}, FIRST_DAY, "", 0},

@@ -25,7 +25,7 @@ TEST(Export, BadFormat)
             name, std::move(args), "",
             std::string("schedule: bad or missing value for -o: \"") + value + "\"\n", 1};
     };
-    check_cases(PROGRAM_schedule,
+    check_cases(PROGRAM_schedule_orlune,
                 {
                     fail("-o alone", {"-o", "1/20"}, ""),
                     fail("a detached value", {"-o", "ics"}, ""),
@@ -42,7 +42,7 @@ TEST(Export, OneDocumentOfTheSelectedGames)
                               "1995-01-20,Friday,ana,Anaheim,Mighty Ducks,edm,Edmonton,Oilers,\r\n"
                               "1995-01-21,Saturday,ana,Anaheim,Mighty Ducks,wpg,Winnipeg,Jets,\r\n";
     check_cases(
-        PROGRAM_schedule,
+        PROGRAM_schedule_orlune,
         {
             {"two teams at home",
              {"-ocsv", "-H", "edm", "ana", "1/20"},
@@ -112,9 +112,9 @@ TEST(Export, PeriodAnswersOnStandardError)
 // Without a date the export is the whole season, whatever today is.
 TEST(Export, WholeSeasonDoesNotDependOnToday)
 {
-    run_result in_season = run_program(PROGRAM_schedule, {"schedule", "-oics", "bos"},
+    run_result in_season = run_program(PROGRAM_schedule_orlune, {"schedule", "-oics", "bos"},
                                        faketime_env("1995-02-01 12:00:00"));
-    run_result after = run_program(PROGRAM_schedule, {"schedule", "-oics", "bos"},
+    run_result after = run_program(PROGRAM_schedule_orlune, {"schedule", "-oics", "bos"},
                                    faketime_env("2026-12-16 12:00:00"));
     EXPECT_EQ(in_season.out, after.out);
     EXPECT_EQ(in_season.err, "");
@@ -143,7 +143,7 @@ TEST(Export, TextsThatNeedEscaping)
 TEST(Export, WriteErrors)
 {
     run_setup full{output_to::full_device, false};
-    run_result r = run_program(PROGRAM_schedule, {"schedule", "-ojson"}, {}, full);
+    run_result r = run_program(PROGRAM_schedule_orlune, {"schedule", "-ojson"}, {}, full);
     EXPECT_EQ(r.err, "schedule: write error: No space left on device\n");
     EXPECT_EQ(r.status, 1);
 }

@@ -43,14 +43,14 @@ TEST(Usage, HelpText)
 {
     for (const char *name : {"PROG", "schedule", "/usr/local/bin/schedule", "./x y"}) {
         SCOPED_TRACE(name);
-        run_result r = run_program(PROGRAM_schedule, {name, "-h"});
+        run_result r = run_program(PROGRAM_schedule_orlune, {name, "-h"});
         EXPECT_EQ(r.out, help_text(name));
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
     }
 }
 
-TEST(Usage, VersionText) { check_cases(PROGRAM_schedule, {{"-v", {"-v"}, VERSION, "", 0}}); }
+TEST(Usage, VersionText) { check_cases(PROGRAM_schedule_orlune, {{"-v", {"-v"}, VERSION, "", 0}}); }
 
 // Periods in use: the period lines; three divisions fill their last line, and
 // a city wider than its column widens only its own entry.
@@ -123,7 +123,7 @@ TEST(Options, Messages)
         return program_case{name, std::move(args), "", "schedule: " + message, 1};
     };
     check_cases(
-        PROGRAM_schedule,
+        PROGRAM_schedule_orlune,
         {
             fail("-n alone", {"-n"}, "bad or missing value for -n: \"\"\n"),
             fail("-n with a detached value", {"-n", "5", "1/20"},
@@ -165,7 +165,7 @@ TEST(Options, Messages)
 
 TEST(Options, MessageNamesTheProgramAsInvoked)
 {
-    run_result r = run_program(PROGRAM_schedule, {"PROG", "-tBOS"});
+    run_result r = run_program(PROGRAM_schedule_orlune, {"PROG", "-tBOS"});
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "PROG: invalid team code: BOS\n");
     EXPECT_EQ(r.status, 1);
@@ -177,7 +177,7 @@ TEST(Options, OrderDecides)
 {
     std::string help = help_text("schedule");
     check_cases(
-        PROGRAM_schedule,
+        PROGRAM_schedule_orlune,
         {
             {"-tzzz -v", {"-tzzz", "-v"}, "", "schedule: invalid team code: zzz\n", 1},
             {"-v -tzzz", {"-v", "-tzzz"}, VERSION, "", 0},
@@ -202,7 +202,7 @@ TEST(Options, OrderDecides)
 // Options are known by their first two characters; the rest is ignored.
 TEST(Options, FirstTwoCharactersCount)
 {
-    check_cases(PROGRAM_schedule,
+    check_cases(PROGRAM_schedule_orlune,
                 {
                     {"-vanything", {"-vanything"}, VERSION, "", 0},
                     {"-help", {"-help"}, help_text("schedule"), "", 0},
@@ -219,7 +219,7 @@ static std::string output_of(const std::vector<std::string> &args,
 {
     std::vector<std::string> argv = {"schedule"};
     argv.insert(argv.end(), args.begin(), args.end());
-    run_result r = run_program(PROGRAM_schedule, argv, env);
+    run_result r = run_program(PROGRAM_schedule_orlune, argv, env);
     EXPECT_EQ(r.err, "") << testing::PrintToString(args);
     EXPECT_EQ(r.status, 0) << testing::PrintToString(args);
     return r.out;

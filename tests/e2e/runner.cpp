@@ -70,6 +70,24 @@ static int open_terminal(int *reader)
     return side;
 }
 
+// The program a run starts: E2E_STATIC_PROGRAM, when set, stands in for the
+// Orlune season's program, except in runs that fake the clock (a static
+// program does not load the preloaded faketime library); E2E_SHIPPED_PROGRAM,
+// when set too, stands in for that one (a packaged program, for instance).
+static std::string program_to_start(const std::string &program, const std::vector<std::string> &env)
+{
+    const char *static_program = std::getenv("E2E_STATIC_PROGRAM");
+    if (static_program == nullptr || *static_program == '\0' || program != ORLUNE_PROGRAM)
+        return program;
+    const char *shipped = std::getenv("E2E_SHIPPED_PROGRAM");
+    if (shipped != nullptr && *shipped != '\0')
+        static_program = shipped;
+    for (const auto &e : env)
+        if (e.rfind("LD_PRELOAD=", 0) == 0)
+            return program;
+    return static_program;
+}
+
 run_result run_program(const std::string &program, const std::vector<std::string> &argv,
                        const std::vector<std::string> &env)
 {
@@ -122,8 +140,9 @@ run_result run_program(const std::string &program, const std::vector<std::string
 
     std::vector<std::string> args = argv, environment = make_env(env);
     auto arg_p = pointers(args), env_p = pointers(environment);
+    std::string started = program_to_start(program, env);
     pid_t pid;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, arg_p.data(), env_p.data());
+    int rc = posix_spawn(&pid, started.c_str(), &actions, &attr, arg_p.data(), env_p.data());
     if (setup.ignore_sigpipe)
         sigaction(SIGPIPE, &saved, nullptr);
     posix_spawnattr_destroy(&attr);
@@ -135,7 +154,7 @@ run_result run_program(const std::string &program, const std::vector<std::string
     if (terminal_side >= 0)
         close(terminal_side);
     if (rc != 0)
-        throw std::runtime_error("cannot start " + program + ": " + strerror(rc));
+        throw std::runtime_error("cannot start " + started + ": " + strerror(rc));
 
     run_result result{"", "", -1};
     // The program's terminal is read in place of the output pipe, until the

@@ -54,10 +54,10 @@ static std::string bad_date(const std::string &text)
 // Each argument gets its report or its message; bad ones never change the status.
 TEST(MainFlow, DateArguments)
 {
-    std::string feb1 = run_program(PROGRAM_schedule, {"schedule", "2/1"}).out;
+    std::string feb1 = run_program(PROGRAM_schedule_orlune, {"schedule", "2/1"}).out;
     ASSERT_EQ(feb1.substr(0, feb1.find('\n')),
               "Orlune 94-95 lockout update schedule for Wednesday, 2/1...");
-    check_cases(PROGRAM_schedule,
+    check_cases(PROGRAM_schedule_orlune,
                 {
                     {"after the season", {"5/4"}, RANGE, "", 0},
                     {"before the season", {"1/19"}, RANGE, "", 0},
@@ -88,24 +88,25 @@ TEST(MainFlow, DateArguments)
 
 TEST(MainFlow, TodayInsideTheSeason)
 {
-    std::string feb1 = run_program(PROGRAM_schedule, {"schedule", "2/1"}).out;
-    std::string may3 = run_program(PROGRAM_schedule, {"schedule", "5/3"}).out;
-    check_cases(PROGRAM_schedule, {{"today", {}, feb1, "", 0}},
+    std::string feb1 = run_program(PROGRAM_schedule_orlune, {"schedule", "2/1"}).out;
+    std::string may3 = run_program(PROGRAM_schedule_orlune, {"schedule", "5/3"}).out;
+    check_cases(PROGRAM_schedule_orlune, {{"today", {}, feb1, "", 0}},
                 faketime_env("1995-02-01 12:00:00"));
-    check_cases(PROGRAM_schedule, {{"last day, late", {}, may3, "", 0}},
+    check_cases(PROGRAM_schedule_orlune, {{"last day, late", {}, may3, "", 0}},
                 faketime_env("1995-05-03 23:59:00"));
     // Only month and day count: the same day of another year is in the season too.
-    check_cases(PROGRAM_schedule, {{"another year", {}, feb1, "", 0}},
+    check_cases(PROGRAM_schedule_orlune, {{"another year", {}, feb1, "", 0}},
                 faketime_env("2031-02-01 08:00:00"));
 }
 
 TEST(MainFlow, TodayOutsideTheSeason)
 {
-    std::string jan20 = run_program(PROGRAM_schedule, {"schedule", "1/20"}).out;
+    std::string jan20 = run_program(PROGRAM_schedule_orlune, {"schedule", "1/20"}).out;
     const char message[] = "schedule: today not during season, assuming start of season\n";
     for (const char *when : {"1995-06-01 12:00:00", "1995-05-04 00:00:01", "1995-01-19 23:59:59"}) {
         SCOPED_TRACE(when);
-        check_cases(PROGRAM_schedule, {{"today", {}, jan20, message, 0}}, faketime_env(when));
+        check_cases(PROGRAM_schedule_orlune, {{"today", {}, jan20, message, 0}},
+                    faketime_env(when));
     }
 }
 
@@ -118,9 +119,9 @@ TEST(MainFlow, ClockWithoutALocalDate)
         if (e.rfind("FAKETIME=", 0) == 0)
             e = "FAKETIME=+1e17";
     const char message[] = "schedule: today not during season, assuming start of season\n";
-    for (std::string program : {PROGRAM_schedule, PROGRAM_fixture_wrap}) {
+    for (std::string program : {PROGRAM_schedule_orlune, PROGRAM_fixture_wrap}) {
         SCOPED_TRACE(program);
-        std::string day = program == PROGRAM_schedule ? "1/20" : "10/1";
+        std::string day = program == PROGRAM_schedule_orlune ? "1/20" : "10/1";
         check_cases(program,
                     {{"day", {}, run_program(program, {"schedule", day}).out, message, 0},
                      {"calendar",

@@ -7,7 +7,7 @@
 // Every example the reports are specified by, with this build's season.
 TEST(Upcoming, WorkedExamples)
 {
-    check_cases(PROGRAM_schedule,
+    check_cases(PROGRAM_schedule_orlune,
                 {
                     {"one team",
                      {"ana", "1/20"},
@@ -98,7 +98,7 @@ TEST(Upcoming, WorkedExamples)
 // What -H, -A and both select, for each kind of selection.
 TEST(Upcoming, FlagsSelectHomeOrAwayGames)
 {
-    check_cases(PROGRAM_schedule,
+    check_cases(PROGRAM_schedule_orlune,
                 {
                     {"one team away",
                      {"-A", "ana", "1/20"},
@@ -228,17 +228,18 @@ TEST(Upcoming, SameDivisionTwiceIgnoresFlags)
                                "     Wednesday, 1/25:  Ottawa at Hartford\n"
                                "     Friday, 1/27:     Ottawa at Pittsburgh\n"
                                "     Friday, 1/27:     Quebec at Buffalo\n";
-    check_cases(PROGRAM_schedule, {
-                                      {"no flag", {"nea", "nea", "1/20"}, within, "", 0},
-                                      {"-H", {"-H", "nea", "nea", "1/20"}, within, "", 0},
-                                      {"-A", {"-A", "nea", "nea", "1/20"}, within, "", 0},
-                                      {"both", {"-H", "-A", "nea", "nea", "1/20"}, within, "", 0},
-                                  });
+    check_cases(PROGRAM_schedule_orlune,
+                {
+                    {"no flag", {"nea", "nea", "1/20"}, within, "", 0},
+                    {"-H", {"-H", "nea", "nea", "1/20"}, within, "", 0},
+                    {"-A", {"-A", "nea", "nea", "1/20"}, within, "", 0},
+                    {"both", {"-H", "-A", "nea", "nea", "1/20"}, within, "", 0},
+                });
 }
 
 TEST(Upcoming, LimitAndSeasonEnd)
 {
-    check_cases(PROGRAM_schedule,
+    check_cases(PROGRAM_schedule_orlune,
                 {
                     {"-n1 still finishes the first day",
                      {"-n1", "pac", "1/20"},

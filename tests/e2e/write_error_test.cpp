@@ -27,7 +27,7 @@ void check_write_cases(const std::vector<write_case> &cases)
         SCOPED_TRACE(c.name);
         std::vector<std::string> argv = {"schedule"};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
-        run_result r = run_program(PROGRAM_schedule, argv, {}, c.setup);
+        run_result r = run_program(PROGRAM_schedule_orlune, argv, {}, c.setup);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.status, c.status);
     }
@@ -99,8 +99,8 @@ TEST(WriteError, GoneReaderEndsQuietly)
 
 TEST(WriteError, PipeIntoHead)
 {
-    run_result r = run_program(
-        "/bin/sh", {"sh", "-c", std::string("\"$0\" -C 2 1 3 4 5 | head -1"), PROGRAM_schedule});
+    run_result r = run_program("/bin/sh", {"sh", "-c", std::string("\"$0\" -C 2 1 3 4 5 | head -1"),
+                                           PROGRAM_schedule_orlune});
     EXPECT_EQ(r.out, "             Orlune 94-95 lockout update - February 1995\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);

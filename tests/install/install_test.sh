@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # cmake --install into a scratch DESTDIR, then the installed program, man pages
 # and completions used from there as a user's shell would find them.
-#   install_test.sh <build folder> <built program> [<man5 page name>]
+#   install_test.sh <build folder> <built program>
 set -u
 build=$1
 program=$2
-man5=${3:-}
 
 failures=0
 fail()
@@ -30,9 +29,14 @@ installed=$usr/bin/schedule
 [ -x "$installed" ] || fail "no program at usr/bin/schedule"
 pages=("$usr"/share/man/man1/schedule.1*)
 [ -f "${pages[0]}" ] || fail "no schedule(1) in usr/share/man/man1"
-if [ -n "$man5" ]; then
-    [ -f "$(echo "$usr/share/man/man5/$man5"*)" ] || fail "no $man5 in usr/share/man/man5"
-fi
+# Exactly these files: seasonc, a tool of the build, is not installed, and
+# neither is schedule-season(5), the page that documents it.
+listed=$(cd "$root" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
+expected="./usr/bin/schedule ./usr/share/bash-completion/completions/schedule"
+expected+=" ./usr/share/doc/schedule/changelog.Debian.gz ./usr/share/doc/schedule/copyright"
+expected+=" ./usr/share/lintian/overrides/schedule ./usr/share/man/man1/${pages[0]##*/}"
+expected+=" ./usr/share/zsh/vendor-completions/_schedule "
+[ "$listed" = "$expected" ] || fail "installed files: $listed; expected: $expected"
 [ -f "$usr/share/bash-completion/completions/schedule" ] ||
     fail "no bash completion in usr/share/bash-completion/completions"
 [ -f "$usr/share/zsh/vendor-completions/_schedule" ] ||
@@ -47,6 +51,15 @@ for args in "-v" "-h" "1/20" "-n5 bos 2/1" "-C 2" "5/4" "-tzzz"; do
     [ "$expected" = "$actual" ] || fail "installed 'schedule $args' differs from the built program"
 done
 "$installed" -v | grep -q '^Sports schedule program v' || fail "installed 'schedule -v' prints no version"
+
+# The licence, as Debian's copyright file, and the changelog, compressed.
+copyright=$usr/share/doc/schedule/copyright
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'Copyright: 2026 the schedule developers' "$copyright" ||
+    fail "the copyright file names no holder"
+gzip -dc "$usr/share/doc/schedule/changelog.Debian.gz" | head -1 | grep -q '^schedule (' ||
+    fail "changelog.Debian.gz is no Debian changelog"
 
 # The man page, as man reads it: compressed or not, it formats without a warning.
 out=$(gzip -dcf "${pages[0]}" | groff -man -ww -Tascii 2>&1 >/dev/null)
@@ -64,9 +77,10 @@ if [ -r /usr/share/bash-completion/bash_completion ]; then
         fail "bash-completion does not load the installed completion: $loaded"
 fi
 
-# zsh's compinit finds it in the vendor folder.
+# zsh's compinit finds it in the vendor folder; compinit writes no dump file (-D,
+# and no -d after it, which would turn dumping back on).
 if command -v zsh >/dev/null; then
-    found=$(zsh -f -c 'fpath=("$1" $fpath); autoload -Uz compinit; compinit -u -D -d /dev/null
+    found=$(zsh -f -c 'fpath=("$1" $fpath); autoload -Uz compinit; compinit -u -D
                        print -r -- ${_comps[schedule]:-none}' zsh "$usr/share/zsh/vendor-completions")
     [ "$found" = "_schedule" ] || fail "zsh does not find the installed completion: $found"
 fi

@@ -11,11 +11,32 @@ folder=$2
 integer failures=0
 fail() { print -r -- "FAIL: $*"; (( failures++ )) || true }
 
+# compinit without a dump file (-D): it reads its options in order, and a -d
+# after -D would turn dumping back on and move the dump over the file named.
+# It runs with a home of its own, a temp folder where, as root, a null device
+# node stands where the dump would go by default: compinit must write nothing
+# there, and must leave that node and /dev/null the devices they are.
+home=$(mktemp -d)
+trap 'rm -rf -- $home' EXIT
+HOME=$home ZDOTDIR=$home
+(( EUID == 0 )) && mknod -m 666 $home/.zcompdump c 1 3
 fpath=($folder $fpath)
 autoload -Uz compinit
-compinit -u -D -d /dev/null
+null_was_device=0
+[[ -c /dev/null ]] && null_was_device=1
+compinit -u -D
 [[ ${_comps[schedule]:-} == _schedule ]] ||
   fail "compinit does not complete schedule with _schedule: '${_comps[schedule]:-}'"
+if (( null_was_device )); then
+  [[ -c /dev/null ]] || fail "compinit replaced /dev/null"
+else
+  fail "/dev/null was no character device before compinit ran: something else replaced it"
+fi
+if (( EUID == 0 )); then
+  [[ -c $home/.zcompdump ]] || fail "compinit replaced the device node at its dump's place"
+fi
+written=($home/*(DN^%c))
+(( $#written == 0 )) || fail "compinit wrote into its home: $written"
 unsetopt err_return
 
 # The team and division codes of the help text, in order.
@@ -36,7 +57,9 @@ done
 (( $#teams && $#divisions )) || fail "no codes in $program -h"
 
 # Stand-ins: compset -P moves a matching prefix of PREFIX to IPREFIX;
-# _describe offers the codes of the array named last that match PREFIX.
+# _describe (-t TAG DESCRIPTION ARRAY [compadd options]) offers the entries
+# of ARRAY that match PREFIX, marked with a trailing "+" when added with no
+# space after them (-S '').
 offered=()
 compset() {
   [[ $1 == -P && $PREFIX == ${~2}* ]] || return 1
@@ -45,10 +68,11 @@ compset() {
   PREFIX=${PREFIX#$moved}
 }
 _describe() {
-  local entry word
-  for entry in ${(P)${@[-1]}}; do
+  local entry word mark=
+  [[ ${@[5,-1]} == "-S " ]] && mark=+
+  for entry in ${(P)4}; do
     word=${entry%%:*}
-    [[ $word == $PREFIX* ]] && offered+=($IPREFIX$word)
+    [[ $word == $PREFIX* ]] && offered+=($IPREFIX$word$mark)
   done
   return 0
 }
@@ -72,7 +96,12 @@ cases=(
   "schedule -tb|-tbos -tbuf"
   "schedule -d|${(j: :)${(@)divisions/#/-d}}"
   "schedule -da|-datl"
-  "schedule -|-v -h -C -m -H -A -n -t -d -oics -ojson -ocsv"
+  "schedule -|-v -h -C -m -H -A -n+ -t+ -d+ -oics -ojson -ocsv"
+  "schedule -t bo|"
+  "schedule -t |"
+  "schedule -d a|"
+  "schedule -d |"
+  "schedule -tbos -d |"
   "schedule -n|"
   "schedule -o|-oics -ojson -ocsv"
   "schedule -oj|-ojson"
