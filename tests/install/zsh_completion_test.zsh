@@ -96,7 +96,7 @@ cases=(
   "schedule -tb|-tbos -tbuf"
   "schedule -d|${(j: :)${(@)divisions/#/-d}}"
   "schedule -da|-datl"
-  "schedule -|-v -h -C -m -H -A -n+ -t+ -d+ -oics -ojson -ocsv"
+  "schedule -|-v -h -C -m -H -A -oics -ojson -ocsv -n+ -t+ -d+"
   "schedule -t bo|"
   "schedule -t |"
   "schedule -d a|"
