@@ -57,3 +57,9 @@ add_e2e_test(e2e_export_tests SOURCES e2e/export_test.cpp
 target_compile_definitions(e2e_export_tests
   PRIVATE EXPORT_EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected/export")
 add_fixture_program(fixture_export_control fixtures/export_control.cpp)
+
+# The whole league's CSV export, read back by seasonc as a season's games file,
+# gives the same tables as the season file it was made from.
+add_test(NAME export_csv_round_trip
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/export/csv_round_trip.sh $<TARGET_FILE:schedule_orlune>
+          $<TARGET_FILE:seasonc> ${PROJECT_SOURCE_DIR}/seasons/orlune-94-95.season)
