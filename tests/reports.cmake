@@ -37,8 +37,7 @@ add_e2e_test(e2e_period_tests SOURCES e2e/period_test.cpp
   PROGRAMS fixture_period_gaps fixture_period_weeks fixture_period_twoday fixture_period_none)
 
 # The period lookups over the table of the rounds fixture.
-add_executable(period_unit_tests unit/period_test.cpp ${PROJECT_SOURCE_DIR}/src/main/exit.cpp
-  fixtures/period_gaps.cpp)
+add_executable(period_unit_tests unit/period_test.cpp fixtures/period_gaps.cpp)
 target_link_libraries(period_unit_tests PRIVATE schedule_core GTest::gtest_main)
 gtest_discover_tests(period_unit_tests)
 
