@@ -1,9 +1,7 @@
-// The program's main flow: start-up in a fixed order, then one report for
-// today or one for each argument left after the options.
+#include "main/run.h"
+
 #include <cstdio>
 #include <cstring>
-
-#include "main/run.h"
 
 #include "league/check.h"
 #include "league/league.h"
