@@ -2,8 +2,9 @@
 // vector, argv[0] included, its words separated by NUL bytes (an empty input is
 // argc 0). Each input runs schedule_main from start-up to its last report,
 // twice: nothing may carry over from one run to the next, so both runs must
-// print the same and end the same. The program's one way out, end_program, is
-// this file's own: it jumps back here instead of ending the process.
+// print the same and end the same. The process's exit, which the program's one
+// way out (end_program) calls last, is this file's own: it jumps back here
+// instead of ending the process.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,8 @@
 #include <cstring>
 #include <vector>
 
-#include "main/program.h"
+#include "main/run.h"
+#include "process/process.h"
 
 namespace
 {
@@ -70,7 +72,7 @@ bool same_run(const capture &a, const capture &b)
 
 } // namespace
 
-void end_program(int status)
+void exit_process(int status)
 {
     end_status = status;
     longjmp(program_end, 1);

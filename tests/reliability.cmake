@@ -49,3 +49,7 @@ endif()
 # Texts at the longest lengths seasonc takes, and "??!" in them: each shown whole.
 add_fixture_program(fixture_long_texts fixtures/long_texts.season)
 add_e2e_test(e2e_texts_tests SOURCES e2e/texts_test.cpp PROGRAMS fixture_long_texts)
+
+# The end-to-end runner: its timeout, and no descriptor left open by a program
+# that cannot be started.
+add_e2e_test(e2e_runner_tests SOURCES e2e/runner_test.cpp)

@@ -18,6 +18,7 @@ endfunction()
 add_fixture_program(fixture_newyear fixtures/newyear.season)
 add_fixture_program(fixture_cal_overfull fixtures/cal_overfull.season)
 add_fixture_program(fixture_period_gaps fixtures/period_gaps.cpp)
+add_fixture_program(fixture_period_rest fixtures/period_rest.season)
 add_period_fixture(fixture_period_weeks fixtures/period_weeks.periods)
 add_period_fixture(fixture_period_twoday fixtures/period_twoday.periods)
 add_period_fixture(fixture_period_none fixtures/period_none.periods)
@@ -34,11 +35,11 @@ target_compile_definitions(e2e_calendar_tests
   PRIVATE EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected" CAL_PROGRAM="${CAL_PROGRAM}"
           NCAL_PROGRAM="${NCAL_PROGRAM}")
 add_e2e_test(e2e_period_tests SOURCES e2e/period_test.cpp
-  PROGRAMS fixture_period_gaps fixture_period_weeks fixture_period_twoday fixture_period_none)
+  PROGRAMS fixture_period_gaps fixture_period_weeks fixture_period_twoday fixture_period_none
+           fixture_period_rest)
 
 # The period lookups over the table of the rounds fixture.
-add_executable(period_unit_tests unit/period_test.cpp ${PROJECT_SOURCE_DIR}/src/main/exit.cpp
-  fixtures/period_gaps.cpp)
+add_executable(period_unit_tests unit/period_test.cpp fixtures/period_gaps.cpp)
 target_link_libraries(period_unit_tests PRIVATE schedule_core GTest::gtest_main)
 gtest_discover_tests(period_unit_tests)
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "main/program.h"
+#include "process/process.h"
 
 // Membership flags, filled once at start-up from the divisions' member codes.
 static unsigned char div_flags[MAX_DIVS][MAX_TEAMS];

@@ -1,7 +1,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "main/program.h"
+#include "main/run.h"
+#include "process/process.h"
 
 // Standard output's buffer. Given before any output, it spares the C library
 // a heap allocation; a terminal still gets each line as it is made.

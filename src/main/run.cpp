@@ -1,28 +1,18 @@
-// The program's main flow: start-up in a fixed order, then one report for
-// today or one for each argument left after the options.
-#include <cerrno>
+#include "main/run.h"
+
 #include <cstdio>
 #include <cstring>
 
+#include "league/check.h"
 #include "league/league.h"
-#include "main/program.h"
+#include "options/number.h"
 #include "options/options.h"
+#include "process/process.h"
 #include "reports/calendar.h"
 #include "reports/day.h"
 #include "reports/export.h"
 #include "reports/period.h"
 #include "season/season.h"
-
-const char *progname = "schedule";
-int output_error;
-
-void note_output_error()
-{
-    // Only successful writes and the program's own computing come between a
-    // failed write and this check, and neither changes errno.
-    if (output_error == 0 && ferror(stdout))
-        output_error = errno;
-}
 
 // The reports of one day, one month and one period: printed as text, or with
 // -o their games collected for the document written at the end.
@@ -56,7 +46,7 @@ static FILE *answer_stream()
 {
     if (opts.format == FORMAT_TEXT)
         return stdout;
-    fprintf(stderr, "%s: ", progname);
+    fprintf(stderr, "%s: ", progname());
     return stderr;
 }
 
@@ -65,18 +55,16 @@ static FILE *answer_stream()
 // empty) gets the report for the day itself.
 static void report_default()
 {
-    int month, day;
-    today_date(&month, &day);
-    int d = day_index(month, day);
+    month_day today = today_date();
+    int d = day_index(today.month, today.day);
     if (d < 0) {
-        fprintf(stderr, "%s: today not during season, assuming start of season\n", progname);
-        month = season.start_month;
-        day = season.start_day;
+        fprintf(stderr, "%s: today not during season, assuming start of season\n", progname());
+        today = {season.start_month, season.start_day};
         d = 0;
     }
     int period = NUM_PERIODS < 0 ? -1 : period_of(d);
     if (opts.calendar)
-        month_report(month);
+        month_report(today.month);
     else if (period < 0)
         day_report(d);
     else
@@ -115,7 +103,7 @@ static void report_args(int count, char **args)
             if (m >= 1 && m <= 12)
                 month_report(m);
             else
-                fprintf(stderr, "%s: bad month number: %s\n", progname, a);
+                fprintf(stderr, "%s: bad month number: %s\n", progname(), a);
             continue;
         }
         if (NUM_PERIODS < 0 || strchr(a, '/') != nullptr) {
@@ -136,21 +124,19 @@ static void report_args(int count, char **args)
 
 int schedule_main(int argc, char **argv)
 {
-    progname = argc > 0 && argv[0] != nullptr ? argv[0] : "schedule";
-    int count = argc > 0 ? argc - 1 : 0;
-    char **args = argv + (argc > 0 ? 1 : 0);
-    output_error = 0;
+    start_process(argc > 0 ? argv[0] : nullptr);
     reset_options();
     init_season();
-    parse_options(&count, &args);
+    check_league();
+    arguments line = parse_options({argc > 0 ? argc - 1 : 0, argv + (argc > 0 ? 1 : 0)});
     if (opts.format != FORMAT_TEXT)
         clear_export();
-    if (count == 0 && opts.format != FORMAT_TEXT)
+    if (line.count == 0 && opts.format != FORMAT_TEXT)
         export_season(); // a calendar file is for the whole season
-    else if (count == 0)
+    else if (line.count == 0)
         report_default();
     else
-        report_args(count, args);
+        report_args(line.count, line.args);
     if (opts.format != FORMAT_TEXT)
         write_export();
     note_output_error();

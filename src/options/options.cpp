@@ -1,12 +1,10 @@
 #include "options/options.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "league/league.h"
-#include "main/program.h"
-#include "season/season.h"
+#include "options/number.h"
+#include "process/process.h"
 
 static const options INITIAL_OPTIONS = {
     .sel = {-1, -1},
@@ -20,26 +18,17 @@ static const options INITIAL_OPTIONS = {
     .mon_first = 0,
 };
 
-options opts = INITIAL_OPTIONS;
+static options current_options = INITIAL_OPTIONS;
+const options &opts = current_options;
 
-void reset_options() { opts = INITIAL_OPTIONS; }
-
-void fatal(const char *format, ...)
-{
-    fprintf(stderr, "%s: ", progname);
-    va_list ap;
-    va_start(ap, format);
-    vfprintf(stderr, format, ap);
-    va_end(ap);
-    end_program(1);
-}
+void reset_options() { current_options = INITIAL_OPTIONS; }
 
 void select_item(int index, int is_div)
 {
     for (int slot = 0; slot < 2; slot++) {
-        if (opts.sel[slot] == -1) {
-            opts.sel[slot] = index;
-            opts.sel_div[slot] = is_div;
+        if (current_options.sel[slot] == -1) {
+            current_options.sel[slot] = index;
+            current_options.sel_div[slot] = is_div;
             return;
         }
     }
@@ -48,10 +37,10 @@ void select_item(int index, int is_div)
 
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-void parse_options(int *count, char ***args)
+arguments parse_options(arguments line)
 {
-    for (; *count > 0; (*count)--, (*args)++) {
-        const char *a = **args;
+    for (; line.count > 0; line.count--, line.args++) {
+        const char *a = *line.args;
         if (strncmp(a, "-v", 2) == 0) {
             print_version();
             end_program(0);
@@ -59,18 +48,18 @@ void parse_options(int *count, char ***args)
             usage();
             end_program(0);
         } else if (strncmp(a, "-C", 2) == 0) {
-            opts.calendar = 1;
+            current_options.calendar = 1;
         } else if (strncmp(a, "-m", 2) == 0) {
-            opts.mon_first = 1;
+            current_options.mon_first = 1;
         } else if (strncmp(a, "-H", 2) == 0) {
-            opts.home_only = 1;
+            current_options.home_only = 1;
         } else if (strncmp(a, "-A", 2) == 0) {
-            opts.away_only = 1;
+            current_options.away_only = 1;
         } else if (strncmp(a, "-n", 2) == 0) {
             const char *value = a + 2;
-            opts.num_games = text_to_int(value);
-            opts.num_given = 1;
-            if (opts.num_games == 0)
+            current_options.num_games = text_to_int(value);
+            current_options.num_given = 1;
+            if (current_options.num_games == 0)
                 fatal("bad or missing value for -n: \"%s\"\n", value);
         } else if (strncmp(a, "-t", 2) == 0) {
             const char *value = a + 2;
@@ -87,15 +76,15 @@ void parse_options(int *count, char ***args)
         } else if (strncmp(a, "-o", 2) == 0) {
             const char *value = a + 2;
             if (strcmp(value, "ics") == 0)
-                opts.format = FORMAT_ICS;
+                current_options.format = FORMAT_ICS;
             else if (strcmp(value, "json") == 0)
-                opts.format = FORMAT_JSON;
+                current_options.format = FORMAT_JSON;
             else if (strcmp(value, "csv") == 0)
-                opts.format = FORMAT_CSV;
+                current_options.format = FORMAT_CSV;
             else
                 fatal("bad or missing value for -o: \"%s\"\n", value);
         } else if (is_digit(a[0])) {
-            return;
+            return line;
         } else {
             int t = find_team(a);
             int v = t < 0 ? find_div(a) : -1;
@@ -107,6 +96,7 @@ void parse_options(int *count, char ***args)
                 fatal("unknown team or division code: %s\n", a);
         }
     }
+    return line;
 }
 
 selection current_selection()

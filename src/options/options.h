@@ -22,15 +22,25 @@ struct options {
     int mon_first;  // -m: calendar weeks start on Monday instead of Sunday
 };
 
-extern options opts;
+// The options of this run, filled by reset_options, select_item and
+// parse_options; read-only everywhere else.
+extern const options &opts;
 
 // Puts opts back to its values at start-up.
 void reset_options();
 
-// Reads options and codes from the front of the arguments, advancing count and
-// args past them; stops at the first argument that begins with a digit. Does
-// not return after -v, -h or a bad argument.
-void parse_options(int *count, char ***args);
+// The arguments of a command line after argv[0].
+struct arguments {
+    int count;
+    char **args;
+};
+
+// Reads options and codes from the front of the arguments and returns the
+// arguments after them: the first one that begins with a digit and the rest.
+// Does not return after -v, -h or a bad argument.
+arguments parse_options(arguments line);
+// Puts a team (is_div 0) or division in the first free selection slot; a
+// third one ends the program.
 void select_item(int index, int is_div);
 
 // Writes the help text to standard output.

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "league/league.h"
-#include "main/program.h"
 #include "options/options.h"
+#include "process/process.h"
 #include "season/season.h"
 
 const char AUTHOR[] = "the schedule developers";
@@ -25,7 +25,7 @@ static void print_columns(int count, const char *(*code)(int), const char *(*tex
 void usage()
 {
     bool with_periods = NUM_PERIODS > 0;
-    printf("usage: %s [-vHAC] [-nNUM] [TEAM|DIV [TEAM|DIV]] [", progname);
+    printf("usage: %s [-vHAC] [-nNUM] [TEAM|DIV [TEAM|DIV]] [", progname());
     printf("mm/dd");
     if (with_periods)
         printf("|%s#", PERIOD_NAME);

@@ -7,13 +7,24 @@
 #include <unistd.h>
 
 #include "league/league.h"
-#include "main/program.h"
 #include "options/options.h"
+#include "process/process.h"
 #include "reports/games.h"
 #include "season/season.h"
 
-char cal_cells[CAL_DAYS][CAL_ENTRIES][CAL_ENTRY_SIZE];
+constexpr int CAL_DAYS = 32;      // indexed by day of month 1..31
+constexpr int CAL_ENTRIES = 32;   // room for the entries of a day: every game of 64 teams
+constexpr int CAL_ENTRY_SIZE = 8; // "bos@nyr" and its end mark
+
+// The entries of the month being drawn; the empty text is no entry.
+static char cal_cells[CAL_DAYS][CAL_ENTRIES][CAL_ENTRY_SIZE];
 static int cal_count[CAL_DAYS]; // entries made for each day
+
+static void render_month(int month, const char *label, int entry_width, int entry_lines);
+// The column (0 = Sunday) of day 1 of the month. When no day of the month lies
+// in the season, it writes a message and counts the weekday from the season's
+// first day.
+static int first_column(int month);
 
 // A calendar's label: the longest is that of two divisions, two names of the
 // most bytes in "%s Division Home vs. %s Division" (sizeof counts the end
@@ -91,7 +102,7 @@ static int text_end(text_out &out, char *buf)
     return static_cast<int>(out.p - buf);
 }
 
-void clear_cal_cells()
+static void clear_cal_cells()
 {
     memset(cal_cells, 0, sizeof cal_cells);
     memset(cal_count, 0, sizeof cal_count);
@@ -99,7 +110,9 @@ void clear_cal_cells()
 
 static_assert(CAL_ENTRIES >= MAX_TEAMS / 2, "a day holds every game of the largest league");
 
-int cal_day_capacity() { return NUM_TEAMS > 30 ? NUM_TEAMS / 2 : 15; }
+// Entries a day holds, the first ones kept: 15 for a league of up to 30
+// teams, half the team count for a larger one.
+static int cal_day_capacity() { return NUM_TEAMS > 30 ? NUM_TEAMS / 2 : 15; }
 
 // The next empty entry of a day, as a text to write into; null when the day
 // already holds cal_day_capacity() entries (it keeps the first ones).
@@ -305,14 +318,14 @@ static long long days_from_epoch(long long year, int month, int day)
     return era * 146097 + day_of_era - 719468;
 }
 
-int first_column(int month)
+static int first_column(int month)
 {
     for (int i = 1; i <= days_in_month[month]; i++) {
         int x = day_index(month, i);
         if (x != -1)
             return ((weekday_of(x) - (i - 1)) % WEEK_DAYS + WEEK_DAYS) % WEEK_DAYS;
     }
-    fprintf(stderr, "%s: month not during season: %d\n", progname, month);
+    fprintf(stderr, "%s: month not during season: %d\n", progname(), month);
     // Counted from the season's first day and its weekday, as the season's own
     // days are, so the grid agrees with the months of the season.
     long long from_start = days_from_epoch(title_year(month), month, 1) -
@@ -356,7 +369,7 @@ static int make_rule(char *rule, int size, int cell_width)
     return text_end(out, rule);
 }
 
-void render_month(int month, const char *label, int entry_width, int entry_lines)
+static void render_month(int month, const char *label, int entry_width, int entry_lines)
 {
     int c = entry_width + 2;
     int width = WEEK_DAYS * c + 8;

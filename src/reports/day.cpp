@@ -24,8 +24,7 @@ void report_date(int index)
 
 void print_day(int index)
 {
-    int month, day;
-    index_date(index, &month, &day);
+    auto [month, day] = index_date(index);
     // The date text "%d/%d" written in the header's own printf.
     printf("%s schedule for %s, %d/%d...\n", INFO_NAME, weekday_name(weekday_of(index)), month,
            day);

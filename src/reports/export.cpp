@@ -7,8 +7,8 @@
 
 #include "league/grid.h"
 #include "league/league.h"
-#include "main/program.h"
 #include "options/options.h"
+#include "process/process.h"
 #include "reports/games.h"
 #include "reports/period.h"
 #include "season/season.h"
@@ -68,16 +68,14 @@ void export_month(int month)
         collect_day(sel, x);
     }
     if (!in_season)
-        fprintf(stderr, "%s: month not during season: %d\n", progname, month);
+        fprintf(stderr, "%s: month not during season: %d\n", progname(), month);
 }
 
 void export_period(int n)
 {
-    int month = 0, day = 0, length = 0;
-    period_info(n, &month, &day, &length);
-    int first = day_index(month, day);
+    day_span span = period_days(n);
     selection sel = current_selection();
-    for (int d = first; d < first + length; d++)
+    for (int d = span.first; d < span.first + span.length; d++)
         collect_day(sel, d);
 }
 
@@ -195,8 +193,7 @@ static void format_date(char *out, int year, int month, int day, const char *sep
 
 static void make_dates(int index, day_dates &dates)
 {
-    int month, day;
-    index_date(index, &month, &day);
+    auto [month, day] = index_date(index);
     int year = year_of(month);
     format_date(dates.compact, year, month, day, "");
     format_date(dates.iso, year, month, day, "-");

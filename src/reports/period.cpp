@@ -23,21 +23,18 @@ int period_info(int n, int *month, int *day, int *length)
     return 0;
 }
 
-// The first day index of period n and its number of days.
-static void period_days(int n, int *first, int *length)
+day_span period_days(int n)
 {
-    int month = 0, day = 0;
-    *length = 0;
-    period_info(n, &month, &day, length);
-    *first = day_index(month, day);
+    int month = 0, day = 0, length = 0;
+    period_info(n, &month, &day, &length);
+    return {day_index(month, day), length};
 }
 
 int period_of(int index)
 {
     for (int n = 1; n <= NUM_PERIODS; n++) {
-        int first, length;
-        period_days(n, &first, &length);
-        if (index < first + length)
+        day_span span = period_days(n);
+        if (index < span.first + span.length)
             return n;
     }
     return -1;
@@ -59,10 +56,9 @@ void report_period(int n)
 void period_league(int n)
 {
     printf("%s schedule for %s %d...\n", INFO_NAME, PERIOD_NAME, n);
-    int first, length;
-    period_days(n, &first, &length);
+    day_span span = period_days(n);
     int total = 0;
-    for (int d = first; d < first + length; d++) {
+    for (int d = span.first; d < span.first + span.length; d++) {
         if (no_games(d))
             continue;
         printf("%s, %s: \n", weekday_name(weekday_of(d)), index_date_text(d));
@@ -75,10 +71,9 @@ void period_league(int n)
 // Runs a matcher over every day of period n, with no limit on the games.
 template <typename Matcher> static void scan_period(int n, Matcher match)
 {
-    int first, length;
-    period_days(n, &first, &length);
+    day_span span = period_days(n);
     int count = 0;
-    for (int d = first; d < first + length; d++)
+    for (int d = span.first; d < span.first + span.length; d++)
         count += match(d);
     if (count == 0)
         printf("No games scheduled.\n");

@@ -29,8 +29,7 @@ static int decimal_width(int value)
 
 void print_game(int day, int visitor, int host)
 {
-    int month, day_of_month;
-    index_date(day, &month, &day_of_month);
+    auto [month, day_of_month] = index_date(day);
     // The day text "%s, %d/%d:" left-justified in 18 columns, written in the
     // line's one printf with the spaces that fill its column counted here: a
     // text made apart with snprintf cost more than the rest of the line.

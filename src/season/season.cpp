@@ -1,16 +1,20 @@
 #include "season/season.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
-#include "league/league.h"
-#include "main/program.h"
+#include "league/league_data.h"
+#include "options/number.h"
+#include "process/process.h"
 
-season_record season;
-int days_in_month[13];
-int days_before[13];
+// Written by init_season only; the header's names are read-only views of them.
+static season_record filled_season;
+static int month_days[13];
+static int month_days_before[13];
+const season_record &season = filled_season;
+const int (&days_in_month)[13] = month_days;
+const int (&days_before)[13] = month_days_before;
 
 static const int COMMON_DAYS_IN_MONTH[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 static const int COMMON_DAYS_BEFORE[13] = {0,   0,   31,  59,  90,  120, 151,
@@ -23,32 +27,6 @@ static const char *const MONTH_NAMES[13] = {
     "July",  "August",  "September", "October", "November", "December"};
 
 static char date_buf[32]; // "%d/%d" of two ints at most
-
-static bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-int text_to_int(const char *text, const char **end)
-{
-    const char *p = text;
-    while (is_space(*p))
-        p++;
-    bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        p++;
-    if (*p < '0' || *p > '9') {
-        if (end)
-            *end = text;
-        return 0;
-    }
-    long long value = 0;
-    for (; *p >= '0' && *p <= '9'; p++)
-        if (value <= INT_MAX)
-            value = value * 10 + (*p - '0');
-    if (end)
-        *end = p;
-    if (negative)
-        return value > -static_cast<long long>(INT_MIN) ? INT_MIN : static_cast<int>(-value);
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
 
 // Reads up to count numbers separated by '/' the way scanf's "%d/%d/%d" does;
 // returns how many were read.
@@ -75,81 +53,47 @@ static bool is_leap(int year) { return year % 400 == 0 || (year % 4 == 0 && year
 // The date constants must name real days: the month tables are indexed by them.
 static bool valid_month(int month) { return month >= 1 && month <= 12; }
 
-static bool valid_date(int month, int day)
+bool valid_date(int month, int day)
 {
     return valid_month(month) && day >= 1 && day <= days_in_month[month];
 }
 
-// The grid and the period table must fit the season before any report reads them.
-static void check_league_tables()
-{
-    if (NUM_TEAMS < 0 || NUM_TEAMS > MAX_TEAMS)
-        fatal("YOW! NUM_TEAMS not set correctly: %d\n", NUM_TEAMS);
-    if (NUM_DIVS < 0 || NUM_DIVS > MAX_DIVS)
-        fatal("YOW! NUM_DIVS not set correctly: %d\n", NUM_DIVS);
-    if (DIV_SIZE < 0 || DIV_SIZE > MAX_DIV_SIZE)
-        fatal("YOW! DIV_SIZE not set correctly: %d\n", DIV_SIZE);
-    if (NUM_NOTES < 0 || NUM_NOTES > MAX_NOTES)
-        fatal("YOW! NUM_NOTES not set correctly: %d\n", NUM_NOTES);
-}
-
-static void check_schedule()
-{
-    if (NUM_ROWS != season.season_length)
-        fatal("YOW! schedule has %d rows for a season of %d days\n", NUM_ROWS,
-              season.season_length);
-    for (int d = 0; d < NUM_ROWS; d++) {
-        if (schedule[d] == nullptr)
-            fatal("YOW! schedule row for %s is missing\n", index_date_text(d));
-        size_t cells = strlen(schedule[d]);
-        if (cells != static_cast<size_t>(NUM_TEAMS))
-            fatal("YOW! schedule row for %s has %zu cells, not %d\n", index_date_text(d), cells,
-                  NUM_TEAMS);
-    }
-    for (int n = 0; n < NUM_PERIODS; n++) {
-        const period_row &p = periods[n];
-        int first = valid_date(p.month, p.day) ? day_index(p.month, p.day) : -1;
-        if (first < 0 || p.length < 0 || p.length > season.season_length - first)
-            fatal("YOW! %s %d not within the season\n", PERIOD_NAME, n + 1);
-    }
-}
-
 void init_season()
 {
-    memcpy(days_in_month, COMMON_DAYS_IN_MONTH, sizeof days_in_month);
-    memcpy(days_before, COMMON_DAYS_BEFORE, sizeof days_before);
-    season = {};
+    memcpy(month_days, COMMON_DAYS_IN_MONTH, sizeof month_days);
+    memcpy(month_days_before, COMMON_DAYS_BEFORE, sizeof month_days_before);
+    filled_season = {};
 
     int start[3], end[3];
     if (scan_numbers(START_DATE, start, 3) != 3 || !valid_month(start[0]))
         fatal("YOW! START_DATE not set correctly: %s\n", START_DATE);
     if (scan_numbers(END_DATE, end, 3) != 3 || !valid_month(end[0]))
         fatal("YOW! END_DATE not set correctly: %s\n", END_DATE);
-    season.start_month = start[0];
-    season.start_day = start[1];
-    season.start_year = start[2];
-    season.end_month = end[0];
-    season.end_day = end[1];
-    season.end_year = end[2];
+    filled_season.start_month = start[0];
+    filled_season.start_day = start[1];
+    filled_season.start_year = start[2];
+    filled_season.end_month = end[0];
+    filled_season.end_day = end[1];
+    filled_season.end_year = end[2];
 
-    season.start_dow = -1;
+    filled_season.start_dow = -1;
     for (int w = 0; w < 7 && season.start_dow < 0; w++)
         if (strcmp(START_DOW, WEEKDAY_NAMES[w]) == 0)
-            season.start_dow = w;
+            filled_season.start_dow = w;
     if (season.start_dow < 0)
         fatal("YOW! START_DOW not set correctly: %s\n", START_DOW);
 
     if (is_leap(season.end_year)) {
-        days_in_month[2]++;
+        month_days[2]++;
         for (int m = 3; m <= season.end_month; m++)
-            days_before[m]++;
+            month_days_before[m]++;
     }
     if (!valid_date(season.start_month, season.start_day))
         fatal("YOW! START_DATE not set correctly: %s\n", START_DATE);
     if (!valid_date(season.end_month, season.end_day))
         fatal("YOW! END_DATE not set correctly: %s\n", END_DATE);
 
-    season.wraps = season.start_month > season.end_month;
+    filled_season.wraps = season.start_month > season.end_month;
     // The month tables hold one February, the end year's: a season that crosses
     // a new year from February must not hold a February of another length.
     if (season.wraps && season.start_month == 2 &&
@@ -157,21 +101,18 @@ void init_season()
         fatal("YOW! February %d is not as long as February %d: %s - %s\n", season.start_year,
               season.end_year, START_DATE, END_DATE);
     if (season.wraps) {
-        season.start_ordinal = days_before[season.start_month] + season.start_day;
-        season.offset = days_before[12] + days_in_month[12] - season.start_ordinal;
+        filled_season.start_ordinal = days_before[season.start_month] + season.start_day;
+        filled_season.offset = days_before[12] + days_in_month[12] - season.start_ordinal;
     } else {
-        season.start_ordinal = 0;
-        season.offset = -(days_before[season.start_month] + season.start_day);
+        filled_season.start_ordinal = 0;
+        filled_season.offset = -(days_before[season.start_month] + season.start_day);
     }
-    season.season_length = season.offset + days_before[season.end_month] + season.end_day + 1;
+    filled_season.season_length =
+        season.offset + days_before[season.end_month] + season.end_day + 1;
     // An end before the start in the same month leaves no day at all, and every
     // report needs day 0.
     if (season.season_length < 1)
         fatal("YOW! END_DATE not set correctly: %s\n", END_DATE);
-
-    check_league_tables();
-    check_divisions();
-    check_schedule();
 }
 
 int day_index(int month, int day)
@@ -193,7 +134,7 @@ int day_index(int month, int day)
     return days_before[month] + day + season.offset;
 }
 
-void index_date(int index, int *month, int *day)
+month_day index_date(int index)
 {
     int m = season.start_month;
     int n = index + season.start_day;
@@ -201,8 +142,7 @@ void index_date(int index, int *month, int *day)
         n -= days_in_month[m];
         m = m == 12 ? 1 : m + 1;
     }
-    *month = m;
-    *day = n;
+    return {m, n};
 }
 
 int weekday_of(int index) { return (index % 7 + season.start_dow) % 7; }
@@ -219,24 +159,23 @@ const char *date_text(int month, int day)
 
 const char *index_date_text(int index)
 {
-    int month, day;
-    index_date(index, &month, &day);
-    return date_text(month, day);
+    month_day date = index_date(index);
+    return date_text(date.month, date.day);
 }
 
 int parse_date(const char *text, int *month, int *day)
 {
     int numbers[2];
     if (scan_numbers(text, numbers, 2) != 2) {
-        fprintf(stderr, "%s: bad date: %s...format is \"mm/dd\"\n", progname, text);
+        fprintf(stderr, "%s: bad date: %s...format is \"mm/dd\"\n", progname(), text);
         return -1;
     }
     if (numbers[0] < 1 || numbers[0] > 12) {
-        fprintf(stderr, "%s: bad month in date: %s\n", progname, text);
+        fprintf(stderr, "%s: bad month in date: %s\n", progname(), text);
         return -1;
     }
     if (numbers[1] < 1 || numbers[1] > days_in_month[numbers[0]]) {
-        fprintf(stderr, "%s: bad day in date: %s\n", progname, text);
+        fprintf(stderr, "%s: bad day in date: %s\n", progname(), text);
         return -1;
     }
     *month = numbers[0];
@@ -244,17 +183,14 @@ int parse_date(const char *text, int *month, int *day)
     return 0;
 }
 
-void today_date(int *month, int *day)
+month_day today_date()
 {
     time_t now = time(nullptr);
     struct tm local;
     // A clock that reads no local date (its year too large for struct tm) gives
     // month 0, which lies in no season.
     if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr) {
-        *month = 0;
-        *day = 0;
-        return;
+        return {0, 0};
     }
-    *month = local.tm_mon + 1;
-    *day = local.tm_mday;
+    return {local.tm_mon + 1, local.tm_mday};
 }

@@ -13,19 +13,30 @@ struct season_record {
     int season_length; // days from START_DATE to END_DATE, both included
 };
 
-extern season_record season;
+// The season record and the month tables, filled by init_season and read-only
+// everywhere else.
+extern const season_record &season;
 // Indexed by month 1..12; adjusted once at start-up for a leap end year.
-extern int days_in_month[13];
-extern int days_before[13];
+extern const int (&days_in_month)[13];
+extern const int (&days_before)[13];
 
-// Fills the season record and checks the league data; ends the program with a
-// "YOW!" line on bad league constants.
+// Fills the season record from the league's date constants; ends the program
+// with a "YOW!" line when they do not name a season.
 void init_season();
+
+// A calendar date: month 1..12 and day of month.
+struct month_day {
+    int month;
+    int day;
+};
+
+// Whether month 1..12 has that day (February as long as in the end year).
+bool valid_date(int month, int day);
 
 // The day index of a valid date, or -1 when it lies outside the season or its
 // month is not 1..12.
 int day_index(int month, int day);
-void index_date(int index, int *month, int *day);
+month_day index_date(int index);
 int weekday_of(int index);
 // The name of weekday 0..6, the empty text for 7, null otherwise.
 const char *weekday_name(int w);
@@ -39,10 +50,4 @@ const char *index_date_text(int index);
 // Reads a date argument "mm/dd"; 0 on success, -1 after writing a message.
 int parse_date(const char *text, int *month, int *day);
 // Today's local date; month and day 0 when the clock cannot be read as one.
-void today_date(int *month, int *day);
-
-// The decimal value of a text as the C library reads it (white space, a sign,
-// digits; 0 without digits), but held to the int range instead of overflowing.
-// When end is given it receives the position after the digits, or text when
-// there were none.
-int text_to_int(const char *text, const char **end = nullptr);
+month_day today_date();

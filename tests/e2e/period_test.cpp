@@ -1,7 +1,8 @@
 // Period reports, with fixture seasons that define periods: the rounds fixture
 // (3/1 to 3/10/1996; round 1 on 3/1 and 3/2, round 2 of no day, round 3 from
 // 3/6 to 3/8), this build's season with 15 weeks, with one two-day week, and
-// with periods in use but none defined.
+// with periods in use but none defined; and a week (3/1 to 3/5/1995) with days
+// of no game.
 #include <gtest/gtest.h>
 
 #include "runner.h"
@@ -34,6 +35,25 @@ TEST(Period, LeagueByRound)
                                                   "Friday, 3/8: \n"
                                                   "     Brill          at Avon\n"
                                                   "     Dover          at Corby\n",
+                                                  "",
+                                                  0},
+                                             });
+}
+
+// A day whose grid row is all '-' gets no day header in the league's report;
+// the days around it do.
+TEST(Period, LeagueSkipsDaysWithoutGames)
+{
+    check_cases(PROGRAM_fixture_period_rest, {
+                                                 {"two days of no game inside the week",
+                                                  {"1"},
+                                                  "Restweek test schedule for week 1...\n"
+                                                  "Wednesday, 3/1: \n"
+                                                  "     Bravo          at Alpha\n"
+                                                  "Saturday, 3/4: \n"
+                                                  "     Alpha          at Charlie\n"
+                                                  "Sunday, 3/5: \n"
+                                                  "     Charlie        at Bravo\n",
                                                   "",
                                                   0},
                                              });

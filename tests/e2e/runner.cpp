@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -48,27 +50,57 @@ static std::vector<char *> pointers(std::vector<std::string> &texts)
     return p;
 }
 
-// Opens a pseudo-terminal with output processing off, so that the program's
-// bytes arrive as written. Returns the side the program writes to; *reader
-// receives the side this process reads.
-static int open_terminal(int *reader)
+namespace
 {
-    int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+
+// A file descriptor of this process, closed when the holder goes away: a run
+// that throws leaves none open.
+struct descriptor {
+    int fd = -1;
+
+    descriptor() = default;
+    descriptor(const descriptor &) = delete;
+    descriptor &operator=(const descriptor &) = delete;
+    ~descriptor() { close_now(); }
+
+    void close_now()
+    {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    }
+};
+
+void open_pipe(descriptor &reader, descriptor &writer)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe failed: ") + strerror(errno));
+    reader.fd = ends[0];
+    writer.fd = ends[1];
+}
+
+// Opens a pseudo-terminal with output processing off, so that the program's
+// bytes arrive as written: reader is the side this process reads, side the
+// one the program writes to.
+void open_terminal(descriptor &reader, descriptor &side)
+{
+    reader.fd = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (reader.fd < 0 || grantpt(reader.fd) != 0 || unlockpt(reader.fd) != 0)
         throw std::runtime_error("no pseudo-terminal");
     char name[128];
-    if (ptsname_r(master, name, sizeof name) != 0)
+    if (ptsname_r(reader.fd, name, sizeof name) != 0)
         throw std::runtime_error("no pseudo-terminal name");
-    int side = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    side.fd = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     termios mode;
-    if (side < 0 || tcgetattr(side, &mode) != 0)
+    if (side.fd < 0 || tcgetattr(side.fd, &mode) != 0)
         throw std::runtime_error("cannot open the pseudo-terminal");
     mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    if (tcsetattr(side, TCSANOW, &mode) != 0)
+    if (tcsetattr(side.fd, TCSANOW, &mode) != 0)
         throw std::runtime_error("cannot set the pseudo-terminal's mode");
-    *reader = master;
-    return side;
 }
+
+} // namespace
 
 // The program a run starts: E2E_STATIC_PROGRAM, when set, stands in for the
 // Orlune season's program, except in runs that fake the clock (a static
@@ -97,29 +129,34 @@ run_result run_program(const std::string &program, const std::vector<std::string
 run_result run_program(const std::string &program, const std::vector<std::string> &argv,
                        const std::vector<std::string> &env, const run_setup &setup)
 {
-    int out_pipe[2], err_pipe[2], gone_pipe[2] = {-1, -1}, terminal = -1, terminal_side = -1;
-    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
+    // Every descriptor first, each closed by its holder if a later step throws.
+    descriptor out_read, out_write, err_read, err_write, gone_read, gone_write, terminal,
+        terminal_side;
+    open_pipe(out_read, out_write);
+    open_pipe(err_read, err_write);
+    if (setup.out == output_to::gone_reader) {
+        open_pipe(gone_read, gone_write);
+        gone_read.close_now();
+    }
+    if (setup.out == output_to::terminal)
+        open_terminal(terminal, terminal_side);
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     switch (setup.out) {
-    case output_to::capture: posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1); break;
+    case output_to::capture: posix_spawn_file_actions_adddup2(&actions, out_write.fd, 1); break;
     case output_to::full_device:
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
         break;
     case output_to::closed: posix_spawn_file_actions_addclose(&actions, 1); break;
     case output_to::gone_reader:
-        if (pipe2(gone_pipe, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe failed");
-        close(gone_pipe[0]);
-        posix_spawn_file_actions_adddup2(&actions, gone_pipe[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, gone_write.fd, 1);
         break;
     case output_to::terminal:
-        terminal_side = open_terminal(&terminal);
-        posix_spawn_file_actions_adddup2(&actions, terminal_side, 1);
+        posix_spawn_file_actions_adddup2(&actions, terminal_side.fd, 1);
         break;
     }
-    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+    posix_spawn_file_actions_adddup2(&actions, err_write.fd, 2);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
 
     // A child keeps the signals its parent ignores; SIGPIPE is otherwise set
@@ -147,42 +184,63 @@ run_result run_program(const std::string &program, const std::vector<std::string
         sigaction(SIGPIPE, &saved, nullptr);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
-    close(out_pipe[1]);
-    close(err_pipe[1]);
-    if (gone_pipe[1] >= 0)
-        close(gone_pipe[1]);
-    if (terminal_side >= 0)
-        close(terminal_side);
+    // The child's ends: only the child may hold them, or the reads below would
+    // never see the end of its output.
+    out_write.close_now();
+    err_write.close_now();
+    gone_write.close_now();
+    terminal_side.close_now();
     if (rc != 0)
         throw std::runtime_error("cannot start " + started + ": " + strerror(rc));
 
     run_result result{"", "", -1};
     // The program's terminal is read in place of the output pipe, until the
     // program has closed it (a read then fails with EIO).
-    if (terminal >= 0)
-        close(out_pipe[0]);
-    pollfd fds[2] = {{terminal >= 0 ? terminal : out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+    if (terminal.fd >= 0)
+        out_read.close_now();
+    descriptor *sources[2] = {terminal.fd >= 0 ? &terminal : &out_read, &err_read};
+    pollfd fds[2] = {{sources[0]->fd, POLLIN, 0}, {err_read.fd, POLLIN, 0}};
     std::string *sinks[2] = {&result.out, &result.err};
     int open_count = 2;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(setup.timeout_seconds);
+    bool timed_out = false;
     while (open_count > 0) {
-        if (poll(fds, 2, -1) < 0)
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timed_out = true;
+            break;
+        }
+        int ready = poll(fds, 2, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
             break;
         for (int i = 0; i < 2; i++) {
             if (fds[i].fd < 0 || fds[i].revents == 0)
                 continue;
             char buf[65536];
             ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR)
+                continue;
             if (n > 0) {
                 sinks[i]->append(buf, static_cast<size_t>(n));
             } else {
-                close(fds[i].fd);
+                sources[i]->close_now();
                 fds[i].fd = -1;
                 open_count--;
             }
         }
     }
+    // A program that outlives its time is killed, and the test fails saying so.
+    if (timed_out) {
+        kill(pid, SIGKILL);
+        ADD_FAILURE() << started << " still running after " << setup.timeout_seconds
+                      << " seconds: killed";
+    }
     int status;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }

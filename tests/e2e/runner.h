@@ -31,6 +31,9 @@ enum class output_to {
 struct run_setup {
     output_to out = output_to::capture;
     bool ignore_sigpipe = false; // start the program with SIGPIPE ignored
+    // A run still going after this long is killed (status 128 + SIGKILL) and
+    // the test fails.
+    int timeout_seconds = 60;
 };
 
 // run_program with standard output and SIGPIPE set up as given; out stays

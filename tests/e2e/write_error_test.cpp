@@ -97,6 +97,20 @@ TEST(WriteError, GoneReaderEndsQuietly)
     });
 }
 
+// The C library empties standard output's buffer when a write of it fails. Five
+// April calendars (24760 bytes) end with the write that fails, so nothing is
+// left for the final flush, which succeeds: the reason, and whether it was a
+// gone reader, is known only from the errno kept when that write failed.
+TEST(WriteError, LastWriteFails)
+{
+    const std::vector<std::string> five_aprils = {"-C", "4", "4", "4", "4", "4"};
+    check_write_cases({
+        {"full device", five_aprils, {output_to::full_device, false}, NO_SPACE, 1},
+        {"closed output", five_aprils, {output_to::closed, false}, BAD_FD, 1},
+        {"gone reader, SIGPIPE ignored", five_aprils, {output_to::gone_reader, true}, "", 1},
+    });
+}
+
 TEST(WriteError, PipeIntoHead)
 {
     run_result r = run_program("/bin/sh", {"sh", "-c", std::string("\"$0\" -C 2 1 3 4 5 | head -1"),

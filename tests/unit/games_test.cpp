@@ -9,6 +9,7 @@
 #include "options/options.h"
 #include "reports/games.h"
 #include "season/season.h"
+#include "started_season.h"
 
 namespace
 {
@@ -30,15 +31,7 @@ enum { ANA = 0, BOS = 1, BUF = 2, CGY = 3, CHI = 4, DAL = 5, DET = 6, EDM = 7, N
 enum { PIT = 17, STL = 19, SJS = 20, TMP = 21, TOR = 22, VAN = 23, WPG = 25, LOS = 10 };
 enum { NEA = 0, ATL = 1, CTL = 2, PAC = 3 };
 
-class Games : public ::testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        init_season();
-        reset_options();
-    }
-};
+using Games = started_season;
 
 struct match_row {
     const char *name;

@@ -5,12 +5,9 @@
 
 #include "league/grid.h"
 #include "season/season.h"
+#include "started_season.h"
 
-class Grid : public ::testing::Test
-{
-  protected:
-    void SetUp() override { init_season(); }
-};
+using Grid = started_season;
 
 // 3/1: bbb at aaa (note A), ddd at ccc (note B).
 TEST_F(Grid, NoteLetterIsAHomeGameWithItsNote)

@@ -5,12 +5,9 @@
 #include "league/grid.h"
 #include "league/league.h"
 #include "season/season.h"
+#include "started_season.h"
 
-class Grid : public ::testing::Test
-{
-  protected:
-    void SetUp() override { init_season(); }
-};
+using Grid = started_season;
 
 // Row 0: h-ozgx++--+---+--v-u++k+-+
 TEST_F(Grid, QueriesOnFirstDay)

@@ -3,13 +3,9 @@
 
 #include "league/league.h"
 #include "season/season.h"
+#include "started_season.h"
 
-class League : public ::testing::Test
-{
-  protected:
-    // Start-up sets the membership flags.
-    void SetUp() override { init_season(); }
-};
+using League = started_season;
 
 TEST_F(League, FindTeamIsExact)
 {

@@ -4,12 +4,9 @@
 
 #include "reports/period.h"
 #include "season/season.h"
+#include "started_season.h"
 
-class Period : public ::testing::Test
-{
-  protected:
-    void SetUp() override { init_season(); }
-};
+using Period = started_season;
 
 TEST_F(Period, InfoGivesMonthDayAndLength)
 {

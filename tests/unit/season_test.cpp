@@ -4,13 +4,11 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "options/number.h"
 #include "season/season.h"
+#include "started_season.h"
 
-class Season : public ::testing::Test
-{
-  protected:
-    void SetUp() override { init_season(); }
-};
+using Season = started_season;
 
 TEST_F(Season, RecordOfThisBuild)
 {
@@ -46,16 +44,14 @@ TEST_F(Season, DayIndexOfDates)
 TEST_F(Season, IndexDateIsTheInverseOfDayIndex)
 {
     for (int i = 0; i < season.season_length; i++) {
-        int month = 0, day = 0;
-        index_date(i, &month, &day);
+        auto [month, day] = index_date(i);
         EXPECT_EQ(day_index(month, day), i) << "index " << i;
     }
     struct {
         int index, month, day;
     } const cases[] = {{0, 1, 20}, {11, 1, 31}, {12, 2, 1}, {39, 2, 28}, {40, 3, 1}, {103, 5, 3}};
     for (const auto &c : cases) {
-        int month = 0, day = 0;
-        index_date(c.index, &month, &day);
+        auto [month, day] = index_date(c.index);
         EXPECT_EQ(month, c.month) << "index " << c.index;
         EXPECT_EQ(day, c.day) << "index " << c.index;
     }

@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "season/season.h"
+#include "started_season.h"
 
-class Season : public ::testing::Test
-{
-  protected:
-    void SetUp() override { init_season(); }
-};
+using Season = started_season;
 
 TEST_F(Season, WrappingRecord)
 {
@@ -43,8 +40,7 @@ TEST_F(Season, WrappingDayIndex)
 TEST_F(Season, WrappingIndexDateAndWeekday)
 {
     for (int i = 0; i < season.season_length; i++) {
-        int month = 0, day = 0;
-        index_date(i, &month, &day);
+        auto [month, day] = index_date(i);
         EXPECT_EQ(day_index(month, day), i) << "index " << i;
     }
     EXPECT_STREQ(index_date_text(91), "12/31");
