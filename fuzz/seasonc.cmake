@@ -13,7 +13,8 @@ add_executable(fuzz_seasonc
   ${seasonc_dir}/build.cpp
   ${seasonc_dir}/grid_check.cpp
   ${seasonc_dir}/write.cpp
-  ${seasonc_dir}/csv_games.cpp)
+  ${seasonc_dir}/csv_games.cpp
+  ${PROJECT_SOURCE_DIR}/src/season/date_core.cpp)
 target_include_directories(fuzz_seasonc PRIVATE ${seasonc_dir} ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fuzz_seasonc PRIVATE -fsanitize=fuzzer,address,undefined
                                             -fno-sanitize-recover=all)

@@ -3,6 +3,8 @@
 // weekdays and the printed date texts.
 #pragma once
 
+#include "season/date_core.h"
+
 struct season_record {
     int start_month, start_day, start_year; // START_DATE
     int end_month, end_day, end_year;       // END_DATE
@@ -23,12 +25,6 @@ extern const int (&days_before)[13];
 // Fills the season record from the league's date constants; ends the program
 // with a "YOW!" line when they do not name a season.
 void init_season();
-
-// A calendar date: month 1..12 and day of month.
-struct month_day {
-    int month;
-    int day;
-};
 
 // Whether month 1..12 has that day (February as long as in the end year).
 bool valid_date(int month, int day);

@@ -78,7 +78,7 @@ std::string export_csv(const season_tables &season)
         int month = 0;
         int day = 0;
         calendar_index_date(season.calendar, static_cast<int>(d), month, day);
-        int year = season.calendar.wraps && month < season.calendar.start_month
+        int year = season.calendar.span.wraps && month < season.calendar.span.start_month
                        ? season.calendar.end_year
                        : src.start.year;
         char date[16];

@@ -13,14 +13,6 @@
 namespace
 {
 
-const char *const WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
-
-std::string date_text(int month, int day)
-{
-    return std::to_string(month) + "/" + std::to_string(day);
-}
-
 struct builder {
     season_tables &out;
     std::vector<finding> &found;
@@ -52,16 +44,8 @@ struct builder {
     // The date of a game as its file gives it: with its year from a games file.
     static std::string game_date(const game_entry &g)
     {
-        return date_text(g.month, g.day) + (g.year != 0 ? "/" + std::to_string(g.year) : "");
-    }
-
-    static bool valid_full_date(const full_date &d)
-    {
-        constexpr int DAYS_IN_MONTH[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1)
-            return false;
-        int leap_day = d.month == 2 && is_leap_year(d.year) ? 1 : 0;
-        return d.day <= DAYS_IN_MONTH[d.month] + leap_day;
+        return g.year != 0 ? date_text(full_date{g.month, g.day, g.year})
+                           : date_text(g.month, g.day);
     }
 
     // The day index of a month/day of the season, -1 outside it; -2 after
@@ -69,7 +53,7 @@ struct builder {
     int day_of(int month, int day, int line)
     {
         const season_calendar &cal = out.calendar;
-        if (month < 1 || month > 12 || day < 1 || day > cal.days_in_month[month]) {
+        if (month < 1 || month > 12 || day < 1 || day > cal.months.days_in_month[month]) {
             error(line, "no such date: " + date_text(month, day));
             return -2;
         }
@@ -105,11 +89,11 @@ void builder::required()
 bool builder::dates()
 {
     bool ok = src.start_line != 0 && src.end_line != 0;
-    if (src.start_line != 0 && !valid_full_date(src.start)) {
+    if (src.start_line != 0 && !is_real_date(src.start)) {
         error(src.start_line, "no such date: " + src.start_text);
         ok = false;
     }
-    if (src.end_line != 0 && !valid_full_date(src.end)) {
+    if (src.end_line != 0 && !is_real_date(src.end)) {
         error(src.end_line, "no such date: " + src.end_text);
         ok = false;
     }
@@ -138,13 +122,12 @@ bool builder::dates()
     }
     out.calendar = make_calendar(s, e);
 
-    const char *const *name = std::find(std::begin(WEEKDAY_NAMES), std::end(WEEKDAY_NAMES),
-                                        std::string_view(src.start_dow));
+    int named = weekday_number(src.start_dow);
     int actual = weekday_of_date(s);
-    if (name == std::end(WEEKDAY_NAMES))
+    if (named < 0)
         check(src.start_line, "\"" + src.start_dow + "\" is not a weekday name; " + src.start_text +
                                   " is a " + WEEKDAY_NAMES[actual]);
-    else if (name - std::begin(WEEKDAY_NAMES) != actual)
+    else if (named != actual)
         check(src.start_line,
               src.start_text + " is a " + WEEKDAY_NAMES[actual] + ", not a " + src.start_dow);
     return true;
@@ -216,7 +199,7 @@ void builder::periods()
             if (next >= 0 && first != next)
                 check(p.line, what + " does not start the day after period " +
                                   std::to_string(number - 1) + " ends");
-            if (first + p.length > out.calendar.length)
+            if (first + p.length > out.calendar.span.season_length)
                 check(p.line, what + " runs past the end of the season");
             next = first + p.length;
         }
@@ -270,8 +253,9 @@ void builder::games(const std::vector<int> &row_given)
     std::map<std::pair<int, int>, const game_entry *> busy;
     for (const game_entry &g : src.games) {
         // A games file's date of another year than the season gives that month.
-        int year = out.calendar.wraps && g.month < out.calendar.start_month ? out.calendar.end_year
-                                                                            : src.start.year;
+        int year = out.calendar.span.wraps && g.month < out.calendar.span.start_month
+                       ? out.calendar.end_year
+                       : src.start.year;
         int d = g.year != 0 && g.year != year ? -1 : day_of(g.month, g.day, g.line);
         auto v = team_index.find(g.visitor);
         auto h = team_index.find(g.host);
@@ -388,7 +372,7 @@ bool compile_season(std::string_view text, season_tables &out, std::vector<findi
     b.teams();
     b.divisions();
     if (b.dates()) {
-        std::size_t length = static_cast<std::size_t>(out.calendar.length);
+        std::size_t length = static_cast<std::size_t>(out.calendar.span.season_length);
         out.rows.assign(length, std::string(b.src.teams.size(), '-'));
         out.row_line.assign(length, 0);
         b.date_notes();

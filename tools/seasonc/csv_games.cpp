@@ -136,22 +136,13 @@ int number(std::string_view text)
     return value;
 }
 
-bool real_date(const full_date &d)
-{
-    constexpr int DAYS_IN_MONTH[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1)
-        return false;
-    int leap_day = d.month == 2 && is_leap_year(d.year) ? 1 : 0;
-    return d.day <= DAYS_IN_MONTH[d.month] + leap_day;
-}
-
 // A date as YYYY-MM-DD or M/D/YYYY; false when it is neither or no real date.
 bool read_date(std::string_view text, full_date &date)
 {
     if (text.size() == 10 && text[4] == '-' && text[7] == '-' && all_digits(text.substr(0, 4)) &&
         all_digits(text.substr(5, 2)) && all_digits(text.substr(8, 2))) {
         date = {number(text.substr(5, 2)), number(text.substr(8, 2)), number(text.substr(0, 4))};
-        return real_date(date);
+        return is_real_date(date);
     }
     std::size_t a = text.find('/');
     std::size_t b = a == std::string_view::npos ? a : text.find('/', a + 1);
@@ -164,7 +155,7 @@ bool read_date(std::string_view text, full_date &date)
         !all_digits(y))
         return false;
     date = {number(m), number(d), number(y)};
-    return real_date(date);
+    return is_real_date(date);
 }
 
 struct csv_reader {

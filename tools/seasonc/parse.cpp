@@ -161,12 +161,6 @@ bool parse_month_day(std::string_view text, int &month, int &day)
     return day >= 0 && text.empty();
 }
 
-std::string date_text(const full_date &date)
-{
-    return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
-           std::to_string(date.year);
-}
-
 bool parse_full_date(std::string_view text, full_date &date)
 {
     date.month = read_number(text, 2);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "season/date_core.h"
+
 constexpr int SEASON_MAX_TEAMS = 64;   // a team is one character in the grid (cell_code.h)
 constexpr int SEASON_MAX_DIVS = 26;    // rows the program keeps membership flags for
 constexpr int SEASON_MAX_MEMBERS = 64; // member slots of one division row: every team
@@ -130,17 +132,13 @@ struct season_source {
     int num_lines = 0;
 };
 
-// The season calendar, computed the way the program computes it at start-up:
-// month tables adjusted for a leap end year, day indices from the start date.
+// The season calendar, computed by the program's date core as the program
+// computes it at start-up: month tables adjusted for a leap end year, day
+// indices from the start date.
 struct season_calendar {
-    int days_in_month[13];
-    int days_before[13];
-    int start_month, start_day;
-    int end_month, end_day, end_year;
-    int wraps;
-    int start_ordinal;
-    int offset;
-    int length;
+    month_tables months;
+    season_span span;
+    int end_year;
 };
 
 season_calendar make_calendar(const full_date &start, const full_date &end);
@@ -149,7 +147,12 @@ int calendar_day_index(const season_calendar &cal, int month, int day);
 void calendar_index_date(const season_calendar &cal, int index, int &month, int &day);
 // 0 = Sunday ... 6 = Saturday, by the Gregorian calendar.
 int weekday_of_date(const full_date &date);
-bool is_leap_year(int year);
+// A date of year 1 or later that the Gregorian calendar has.
+bool is_real_date(const full_date &date);
+
+// "month/day" as the program prints a date; "month/day/year" of a full date.
+std::string date_text(int month, int day);
+std::string date_text(const full_date &date);
 
 // A season ready to be written: the source plus what was computed from it.
 struct season_tables {

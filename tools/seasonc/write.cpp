@@ -50,11 +50,6 @@ std::string padded(const std::string &text, std::size_t width)
     return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
 }
 
-std::string date_text(int month, int day)
-{
-    return std::to_string(month) + "/" + std::to_string(day);
-}
-
 std::vector<std::string> team_codes(const season_source &src)
 {
     std::vector<std::string> codes;

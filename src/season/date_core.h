@@ -1,0 +1,150 @@
+// The date arithmetic of a season, shared by the program and the season
+// compiler so that both place every day alike: month tables of the season's
+// end year, where the season lies in them, and the conversions between dates,
+// day indices and weekdays. Pure functions: no state, no input or output.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Month tables indexed by month 1..12 (entry 0 is 0 in both).
+struct month_tables {
+    int days_in_month[13];
+    int days_before[13]; // days of the year before the month's first day
+};
+
+// Where a season lies in its month tables.
+struct season_span {
+    int start_month, start_day;
+    int end_month, end_day;
+    int wraps;         // 1 when the season crosses a new year
+    int start_ordinal; // day of year of the start date when wraps, else 0
+    int offset;        // added to a day of year of the end year to make a day index
+    int season_length; // days from the start date to the end date, both included
+};
+
+// A calendar date: month 1..12 and day of month.
+struct month_day {
+    int month, day;
+};
+
+// The names of weekdays 0..6, Sunday first, as a season names its first day's.
+inline constexpr const char *WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                 "Thursday", "Friday", "Saturday"};
+
+// Room for "month/day" of any two ints: "-2147483648/-2147483648" and its 0.
+inline constexpr std::size_t DATE_TEXT_SIZE = 24;
+
+constexpr bool is_leap_year(int year)
+{
+    return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
+}
+
+// Days in a month of a year by the Gregorian calendar; 0 for a month outside 1..12.
+constexpr int month_length(int year, int month)
+{
+    constexpr int COMMON[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return COMMON[month] + (month == 2 && is_leap_year(year) ? 1 : 0);
+}
+
+// A date of year 1 or later that the Gregorian calendar has.
+constexpr bool is_real_date(int year, int month, int day)
+{
+    return year >= 1 && day >= 1 && day <= month_length(year, month);
+}
+
+// The month tables of a season that ends in end_month of end_year. Only the
+// end year's leap status counts, and only months up to end_month shift: in a
+// season that crosses a new year, the later months belong to the start year
+// and keep their common-year values.
+constexpr month_tables season_month_tables(int end_year, int end_month)
+{
+    month_tables t = {{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+                      {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334}};
+    if (is_leap_year(end_year)) {
+        t.days_in_month[2]++;
+        for (int m = 3; m <= end_month && m <= 12; m++)
+            t.days_before[m]++;
+    }
+    return t;
+}
+
+// Places a season in its month tables. The months must be 1..12; the days are
+// taken as given.
+constexpr season_span make_season_span(const month_tables &t, int start_month, int start_day,
+                                       int end_month, int end_day)
+{
+    season_span s = {start_month, start_day, end_month, end_day, 0, 0, 0, 0};
+    s.wraps = start_month > end_month ? 1 : 0;
+    if (s.wraps) {
+        s.start_ordinal = t.days_before[start_month] + start_day;
+        s.offset = t.days_before[12] + t.days_in_month[12] - s.start_ordinal;
+    } else {
+        s.start_ordinal = 0;
+        s.offset = -(t.days_before[start_month] + start_day);
+    }
+    s.season_length = s.offset + t.days_before[end_month] + end_day + 1;
+    return s;
+}
+
+// The day index of a date, or -1 when it lies outside the season or its month
+// is not 1..12. The day is taken as valid for its month.
+constexpr int span_day_index(const season_span &s, const int (&days_before_month)[13], int month,
+                             int day)
+{
+    if (month < 1 || month > 12)
+        return -1;
+    if (month == s.start_month && day < s.start_day)
+        return -1;
+    if (month == s.end_month && day > s.end_day)
+        return -1;
+    if (s.wraps) {
+        if (month < s.start_month && month > s.end_month)
+            return -1;
+    } else if (month < s.start_month || month > s.end_month) {
+        return -1;
+    }
+    if (s.wraps && month >= s.start_month)
+        return days_before_month[month] + day - s.start_ordinal;
+    return days_before_month[month] + day + s.offset;
+}
+
+// The date of a day index 0 <= index < season_length.
+constexpr month_day span_index_date(const season_span &s, const int (&month_days)[13], int index)
+{
+    int m = s.start_month;
+    int n = index + s.start_day;
+    while (n > month_days[m]) {
+        n -= month_days[m];
+        m = m == 12 ? 1 : m + 1;
+    }
+    return {m, n};
+}
+
+// The weekday 0..6 (Sunday = 0) of a day index 0 or later, from the first day's.
+constexpr int span_weekday(int start_dow, int index) { return (index % 7 + start_dow) % 7; }
+
+// The weekday 0..6 (Sunday = 0) of a date by the proleptic Gregorian calendar.
+constexpr int gregorian_weekday(int year, int month, int day)
+{
+    // Days from 1 March of year 0, whose day 0 is a Wednesday.
+    long y = month <= 2 ? year - 1L : year;
+    long m = month <= 2 ? month + 9 : month - 3;
+    long days = 365 * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + day - 1;
+    return static_cast<int>((days + 3) % 7);
+}
+
+// The weekday 0..6 whose name is exactly this text; -1 for none.
+constexpr int weekday_number(std::string_view name)
+{
+    for (int w = 0; w < 7; w++)
+        if (name == WEEKDAY_NAMES[w])
+            return w;
+    return -1;
+}
+
+// Writes "month/day" (no leading zeros) into buf of size bytes, cut short and
+// ended by a 0 when it does not fit; returns the length of the whole text.
+int write_date_text(char *buf, std::size_t size, int month, int day);
