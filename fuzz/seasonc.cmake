@@ -1,21 +1,24 @@
 # The season compiler's fuzz target, fuzz_seasonc: its reader, checks and
-# writers on any input, built from seasonc's own sources with libFuzzer's
-# driver, AddressSanitizer and UndefinedBehaviorSanitizer. A run of ten
-# minutes from the fuzz preset's build, seeded with every season file:
-#   mkdir -p fuzz/corpus-seasonc
-#   build-fuzz/fuzz/fuzz_seasonc -dict=fuzz/seasonc.dict -max_len=4096 \
-#     -max_total_time=600 fuzz/corpus-seasonc seasons tests/fixtures fuzz/seasons
-set(seasonc_dir ${PROJECT_SOURCE_DIR}/tools/seasonc)
-add_executable(fuzz_seasonc
-  seasonc_fuzz.cpp
-  ${seasonc_dir}/calendar.cpp
-  ${seasonc_dir}/parse.cpp
-  ${seasonc_dir}/build.cpp
-  ${seasonc_dir}/grid_check.cpp
-  ${seasonc_dir}/write.cpp
-  ${seasonc_dir}/csv_games.cpp
-  ${PROJECT_SOURCE_DIR}/src/season/date_core.cpp)
-target_include_directories(fuzz_seasonc PRIVATE ${seasonc_dir} ${PROJECT_SOURCE_DIR}/src)
+# writers on any input, with libFuzzer's driver, AddressSanitizer and
+# UndefinedBehaviorSanitizer. It compiles the sources of seasonc's library
+# (seasonc_lib) again with that instrumentation, so that seasonc itself, which
+# the build runs, stays as it is. fuzz/run runs it with fuzz/seasonc.dict, the
+# words of the season format, seeded with the season files and CSV files.
+get_target_property(seasonc_sources seasonc_lib SOURCES)
+get_target_property(seasonc_source_dir seasonc_lib SOURCE_DIR)
+set(seasonc_fuzz_sources "")
+foreach(source IN LISTS seasonc_sources)
+  if(NOT IS_ABSOLUTE "${source}")
+    set(source "${seasonc_source_dir}/${source}")
+  endif()
+  list(APPEND seasonc_fuzz_sources "${source}")
+endforeach()
+# The date core it links is compiled again the same way.
+get_target_property(date_core_sources date_core SOURCES)
+list(TRANSFORM date_core_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+add_executable(fuzz_seasonc seasonc_fuzz.cpp ${seasonc_fuzz_sources} ${date_core_sources})
+target_include_directories(fuzz_seasonc
+  PRIVATE $<TARGET_PROPERTY:seasonc_lib,INCLUDE_DIRECTORIES> ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fuzz_seasonc PRIVATE -fsanitize=fuzzer,address,undefined
                                             -fno-sanitize-recover=all)
 target_link_options(fuzz_seasonc PRIVATE -fsanitize=fuzzer,address,undefined)

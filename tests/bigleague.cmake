@@ -11,7 +11,9 @@ target_compile_definitions(e2e_bigleague_tests
   PRIVATE BIGLEAGUE_EXPECTED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e/expected/bigleague")
 
 # The completions and schedule(1) list all 64 teams of a build of that league.
+schedule_season(league64_source ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/league64.season
+                CODES league64_codes)
 add_test(NAME BigLeague.CompletionsAndManPageListEveryTeam
-  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:fixture_league64>
+  COMMAND ${CMAKE_COMMAND} -DCODES=${league64_codes}
           -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/league64-codes
           -P ${CMAKE_CURRENT_SOURCE_DIR}/bigleague_codes.cmake)

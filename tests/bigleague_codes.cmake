@@ -1,18 +1,18 @@
-# The code lists that the completions and schedule(1) take from a build's help
-# text, for the 64-team league: every team, the last ones included.
-#   cmake -DPROGRAM=<schedule> -DSOURCE_DIR=<project> -DWORK=<folder> -P bigleague_codes.cmake
+# The completions and schedule(1) made from the code lists seasonc writes for
+# the 64-team league: every team, the last ones included.
+#   cmake -DCODES=<file.codes> -DSOURCE_DIR=<project> -DWORK=<folder> -P bigleague_codes.cmake
 file(MAKE_DIRECTORY "${WORK}")
 foreach(mode_input IN ITEMS "template;completions/schedule.bash.in;bash"
                             "template;completions/_schedule.in;zsh" "man;man/schedule.1;man")
   list(GET mode_input 0 mode)
   list(GET mode_input 1 input)
   list(GET mode_input 2 out)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DPROGRAM=${PROGRAM} -DMODE=${mode}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DCODES=${CODES} -DMODE=${mode}
                           -DINPUT=${SOURCE_DIR}/${input} -DOUTPUT=${WORK}/${out}
-                          -P ${SOURCE_DIR}/cmake/help-codes.cmake
+                          -P ${SOURCE_DIR}/cmake/season-codes.cmake
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "help-codes.cmake failed for ${input}")
+    message(FATAL_ERROR "season-codes.cmake failed for ${input}")
   endif()
 endforeach()
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The bash completion of schedule, run as bash runs it: the command line is
 # split into COMP_WORDS, the function fills COMPREPLY.
-#   bash_completion_test.sh <program> <completion file>
+#   bash_completion_test.sh <season's code lists> <completion file>
 set -u
-program=$1
+codes=$1
 completion=$2
-. "$(dirname "$0")/help_text.sh"
+. "$(dirname "$0")/season_codes.sh"
 
 # Load it the way an interactive shell has it: after bash-completion.
 if [ -r /usr/share/bash-completion/bash_completion ]; then
@@ -36,8 +36,8 @@ complete_line()
     echo "${COMPREPLY[*]}"
 }
 
-teams=$(help_entries teams | cut -d' ' -f1 | tr '\n' ' ')
-divisions=$(help_entries divisions | cut -d' ' -f1 | tr '\n' ' ')
+teams=$(code_entries "$codes" teams | cut -d' ' -f1 | tr '\n' ' ')
+divisions=$(code_entries "$codes" divisions | cut -d' ' -f1 | tr '\n' ' ')
 all_t=$(for t in $teams; do printf -- '-t%s ' "$t"; done)
 all_d=$(for d in $divisions; do printf -- '-d%s ' "$d"; done)
 

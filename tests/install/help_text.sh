@@ -1,6 +1,5 @@
 # What the help text of a built program says, for the packaging tests: its
-# options, and its team and division codes with their names.
-# Source it; it needs $program.
+# options. Source it; it needs $program.
 
 # help_options: every option the help text names, one a line (-v, -n, ...).
 # A bracketed group such as [-vHAC] is options of one letter each, unless what
@@ -22,26 +21,4 @@ help_options()
         # Any other option is a hyphen and one letter, maybe with its value.
         sed 's/\[-[A-Za-z]*\]//g' <<<"$help" | grep -o -- '\(^\| \)-[A-Za-z]' | tr -d ' -'
     } | sed 's/^/-/' | sort -u
-}
-
-# help_entries teams|divisions: "code name" lines in the help text's order.
-help_entries()
-{
-    local start
-    case $1 in
-        teams) start='^ Teams can ' ;;
-        divisions) start='^ Divisions can ' ;;
-    esac
-    "$program" -h |
-        awk -v start="$start" '
-            $0 ~ start { inside = 1; next }
-            inside && /^ [A-Z]/ { exit }
-            inside {
-                while (match($0, /[^ ]+ - [^ ]+( [^ ]+)*/)) {
-                    entry = substr($0, RSTART, RLENGTH)
-                    sub(/ - /, " ", entry)
-                    print entry
-                    $0 = substr($0, RSTART + RLENGTH)
-                }
-            }'
 }

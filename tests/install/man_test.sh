@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # schedule(1) against the program it documents: lint-clean under groff and
-# mandoc, an entry for every option of the help text, exactly the help text's
-# teams and divisions, and the version of -v.
-#   man_test.sh <program> <built page> [<page in the source tree>]
+# mandoc, an entry for every option of the help text, exactly the season's
+# teams and divisions (as seasonc lists them), and the version of -v.
+#   man_test.sh <program> <season's code lists> <built page> [<page in the source tree>]
 # With the third argument (a build of the season the page was written for),
 # the page in the tree must be the one the build installs.
 set -u
 program=$1
-page=$2
-source_page=${3:-}
+codes=$2
+page=$3
+source_page=${4:-}
 . "$(dirname "$0")/help_text.sh"
+. "$(dirname "$0")/season_codes.sh"
 
 command -v groff >/dev/null || { echo "SKIP: groff is not installed"; exit 77; }
 
@@ -37,16 +39,16 @@ for option in $options; do
         fail "option $option of the help text has no entry in OPTIONS"
 done
 
-# The team and division lists hold exactly the help text's entries, in order.
+# The team and division lists hold exactly the season's entries, in order.
 for list in teams divisions; do
-    expected=$(help_entries $list)
-    [ -n "$expected" ] || fail "no $list found in $program -h"
+    expected=$(code_entries "$codes" $list)
+    [ -n "$expected" ] || fail "no $list found in $codes"
     actual=$(awk -v list="$list" '
         $0 == ".\\\" begin " list { on = 1; next }
         $0 == ".\\\" end " list { on = 0 }
         on && /^\.B / { code = substr($0, 4); getline name; print code " " name }' "$page")
     [ "$expected" = "$actual" ] ||
-        fail "$list differ from the help text:"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
+        fail "$list differ from the season's:"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
 done
 
 # The page's version is the program's.
@@ -59,5 +61,5 @@ if [ -n "$source_page" ]; then
         fail "$source_page is not what this build installs (update its lists):"$'\n'"$(diff -u "$source_page" "$page")"
 fi
 
-[ $failures -eq 0 ] && echo "schedule(1) agrees with $program -h"
+[ $failures -eq 0 ] && echo "schedule(1) agrees with $program -h and $codes"
 exit $((failures > 0))

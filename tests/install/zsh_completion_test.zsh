@@ -2,10 +2,10 @@
 # The zsh completion of schedule: compinit picks it up for the command, and
 # its choices, with zsh's completion helpers replaced by stand-ins that record
 # what would be offered.
-#   zsh_completion_test.zsh <program> <folder holding _schedule>
+#   zsh_completion_test.zsh <season's code lists> <folder holding _schedule>
 emulate -L zsh
 setopt err_return no_unset extended_glob
-program=$1
+codes=$1
 folder=$2
 
 integer failures=0
@@ -39,22 +39,16 @@ written=($home/*(DN^%c))
 (( $#written == 0 )) || fail "compinit wrote into its home: $written"
 unsetopt err_return
 
-# The team and division codes of the help text, in order.
-help=$($program -h)
+# The team and division codes of the season's code lists (seasonc --codes:
+# fields separated by tabs), in order.
 teams=() divisions=()
-section=
-for line in ${(f)help}; do
-  case $line in
-    (' Teams can '*) section=teams; continue ;;
-    (' Divisions can '*) section=divisions; continue ;;
-    (' '[A-Z]*) section= ;;
+while IFS=$'\t' read -r kind code rest; do
+  case $kind in
+    (team) teams+=($code) ;;
+    (division) divisions+=($code) ;;
   esac
-  [[ -n $section ]] || continue
-  for code in ${(M)${=line}:#[a-z]##}; do
-    [[ $line == *"$code - "* ]] && eval "$section+=(\$code)"
-  done
-done
-(( $#teams && $#divisions )) || fail "no codes in $program -h"
+done < $codes
+(( $#teams && $#divisions )) || fail "no codes in $codes"
 
 # Stand-ins: compset -P moves a matching prefix of PREFIX to IPREFIX;
 # _describe (-t TAG DESCRIPTION ARRAY [compadd options]) offers the entries

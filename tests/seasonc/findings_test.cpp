@@ -397,6 +397,41 @@ TEST_F(Seasonc, BadCommandLines)
     EXPECT_EQ(r.status, 1);
 }
 
+// --codes: the season's code lists beside the tables, each text as the season
+// file gives it (a ';', a quote, a backslash, letters of two bytes), in the
+// season's order; nothing for a season that fails.
+TEST_F(Seasonc, CodesListTheSeasonsTeamsAndDivisions)
+{
+    std::string text = season_text({{1, "season \"Test; \\\"league\\\"\""},
+                                    {7, "team los \"L\xc3\xb6s \\\\ Angeles: 'A;B'\" \"Kings\""},
+                                    {0, "division est \"East\" bos"}});
+    std::string codes = (dir / "out.codes").string();
+    run_result r = compile(text, {"IN", "-o", "OUT", "--codes", codes});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    std::ifstream in(codes);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "season\tTest; \"league\"\n"
+              "dates\t1/30\t2/2\n"
+              "team\tana\tAnaheim\n"
+              "team\tbos\tBoston\n"
+              "team\tlos\tL\xc3\xb6s \\ Angeles: 'A;B'\n"
+              "team\tstl\tSt. Louis\n"
+              "division\twst\tWest\n"
+              "division\test\tEast\n");
+
+    fs::remove(codes);
+    r = compile(season_text({{12, "1/30 los sea"}}), {"IN", "-o", "OUT", "--codes", codes});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(codes));
+
+    r = compile(season_text({}), {"--dump", "IN", "--codes", codes});
+    EXPECT_EQ(r.err, "usage: seasonc [-q] SEASON_FILE -o OUT.cpp\n"
+                     "       seasonc [-q] --dump SEASON_FILE\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(codes));
+}
+
 // The output file: a regular file or none is replaced by a new file of a
 // unique name; a FIFO is written in place; links planted beside or at the
 // output are never followed.

@@ -1,11 +1,13 @@
 // seasonc's reading of season files: the calendar that places each game in its
-// row, the canonical dump and its golden copy, and the C++ tables it writes.
+// row, the canonical dump and its golden copy, the C++ tables it writes, and
+// its statements against the format's manual page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "parse.h"
 #include "season.h"
 
 namespace
@@ -261,6 +263,90 @@ TEST(SeasonDump, ByteOrderMarkAndCarriageReturnsAreRead)
 }
 
 // The example of the format's manual page is a season without findings.
+// The text a heading line of the manual page shows: the arguments of a font
+// macro (.B joins them with spaces, .BI and .IB alternate fonts without one),
+// with the escapes the page uses for quotes, brackets and fonts read.
+std::string heading_text(const std::string &line)
+{
+    std::size_t space = line.find(' ');
+    std::string macro = line.substr(0, space);
+    std::vector<std::string> args;
+    for (std::size_t k = space; k < line.size();) {
+        if (line[k] == ' ') {
+            k++;
+        } else if (line[k] == '"') {
+            std::size_t close = line.find('"', k + 1);
+            args.push_back(line.substr(k + 1, close - k - 1));
+            k = close + 1;
+        } else {
+            std::size_t end = std::min(line.find(' ', k), line.size());
+            args.push_back(line.substr(k, end - k));
+            k = end;
+        }
+    }
+    std::string text;
+    for (const std::string &arg : args)
+        text += (macro == ".B" && !text.empty() ? " " : "") + arg;
+    for (auto [from, to] : {std::pair<std::string, std::string>{"\\(dq", "\""},
+                            {"\\fR", ""},
+                            {"\\fP", ""},
+                            {"\\-", "-"}})
+        for (std::size_t at; (at = text.find(from)) != std::string::npos;)
+            text.replace(at, from.size(), to);
+    return text;
+}
+
+// A heading as "KEYWORD FORM", as the reader's table gives a statement: the
+// keyword "(date)" when the line begins with one (month/day), and the form of
+// what follows: 's' for a quoted string, 'w' for a word, "[w]" for a word in
+// brackets, '*' for a word followed by "...".
+std::string statement_of(const std::string &heading)
+{
+    std::istringstream words(heading);
+    std::string keyword;
+    words >> keyword;
+    if (keyword.find('/') != std::string::npos)
+        keyword = "(date)";
+    std::string form;
+    for (std::string word; words >> word;) {
+        if (word == "..." && !form.empty())
+            form.back() = '*';
+        else if (word.front() == '"')
+            form += 's';
+        else if (word.front() == '[')
+            form += "[w]";
+        else
+            form += 'w';
+    }
+    return keyword + " " + form;
+}
+
+// The page's STATEMENTS list names the statements of the reader's table, in
+// its order, each with the form the reader takes.
+TEST(SeasonManual, StatementsAreTheReadersTable)
+{
+    std::istringstream page(read_file(MAN_PAGE));
+    std::vector<std::string> page_list;
+    bool in_list = false;
+    bool tagged = false;
+    for (std::string line; std::getline(page, line);) {
+        if (line.starts_with(".SH"))
+            in_list = line == ".SH STATEMENTS";
+        else if (in_list && tagged)
+            page_list.push_back(heading_text(line));
+        tagged = in_list && line == ".TP";
+    }
+    std::vector<std::string> table_list;
+    for (const statement_form &f : statement_forms())
+        table_list.push_back((f.keyword.empty() ? "(date)" : std::string(f.keyword)) + " " +
+                             std::string(f.form));
+    std::vector<std::string> page_forms;
+    for (const std::string &heading : page_list)
+        page_forms.push_back(statement_of(heading));
+    EXPECT_EQ(page_forms, table_list) << "headings on the page:\n"
+                                      << testing::PrintToString(page_list);
+}
+
 TEST(SeasonManual, ExampleIsAGoodSeason)
 {
     std::istringstream page(read_file(MAN_PAGE));

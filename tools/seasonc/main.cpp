@@ -1,5 +1,6 @@
 // seasonc: checks a season source file and writes the C++ tables the program
-// is built with (-o), or prints the season in canonical form (--dump).
+// is built with (-o), with the season's code lists beside them (--codes), or
+// prints the season in canonical form (--dump).
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -165,12 +166,14 @@ std::string make_rule(const std::string &target, const std::vector<std::string> 
 
 } // namespace
 
-// Besides the options of USAGE, the build passes "--depfile OUT.d" with -o.
+// Besides the options of USAGE, the build passes "--depfile OUT.d" and
+// "--codes OUT.codes" (the season's code lists, see write_codes) with -o.
 int main(int argc, char **argv)
 {
     std::string input;
     std::string output;
     std::string depfile;
+    std::string codes;
     bool dump = false;
     bool quiet = false; // -q: no warnings of a fixture, whose faults are on purpose
     for (int k = 1; k < argc; k++) {
@@ -183,6 +186,8 @@ int main(int argc, char **argv)
             output = argv[++k];
         } else if (arg == "--depfile" && k + 1 < argc && depfile.empty()) {
             depfile = argv[++k];
+        } else if (arg == "--codes" && k + 1 < argc && codes.empty()) {
+            codes = argv[++k];
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(USAGE, stdout);
             return 0;
@@ -192,7 +197,7 @@ int main(int argc, char **argv)
             return usage();
         }
     }
-    if (input.empty() || dump == !output.empty() || (dump && !depfile.empty()))
+    if (input.empty() || dump == !output.empty() || (dump && (!depfile.empty() || !codes.empty())))
         return usage();
 
     std::string text;
@@ -233,6 +238,12 @@ int main(int argc, char **argv)
     write_tables(season, base_name(input), out);
     if (!write_output(output, out.str()))
         return 1;
+    if (!codes.empty()) {
+        std::ostringstream lists;
+        write_codes(season, lists);
+        if (!write_output(codes, lists.str()))
+            return 1;
+    }
     if (!depfile.empty() && !write_output(depfile, make_rule(output, inputs)))
         return 1;
     return 0;

@@ -117,9 +117,14 @@ std::string split_line(std::string_view line, std::vector<token> &toks)
 }
 
 // True when the tokens after the keyword are words ('w') and strings ('s')
-// as in `form`; a trailing '*' takes any number of further words.
+// as in `form`; a trailing '*' takes any number of further words, a trailing
+// "[w]" one further word or none.
 bool has_form(const std::vector<token> &toks, std::string_view form)
 {
+    if (form.ends_with("[w]")) {
+        std::string base(form.substr(0, form.size() - 3));
+        return has_form(toks, base) || has_form(toks, base + "w");
+    }
     bool rest = !form.empty() && form.back() == '*';
     if (rest)
         form.remove_suffix(1);
@@ -175,6 +180,8 @@ bool parse_full_date(std::string_view text, full_date &date)
     return date.year >= 0 && text.empty();
 }
 
+using tokens = std::vector<token>;
+
 struct parser {
     season_source &src;
     std::vector<finding> &found;
@@ -210,175 +217,196 @@ struct parser {
         return false;
     }
 
-    void statement(const std::vector<token> &toks);
-    void game(const std::vector<token> &toks);
+    // The letter of a note, 'A' to 'I'; 0 after reporting another word.
+    char note_letter(const std::string &letter)
+    {
+        if (letter.size() != 1 || letter[0] < 'A' || letter[0] >= 'A' + SEASON_MAX_NOTES) {
+            error("bad note letter \"" + letter + "\"; notes are A to I");
+            return 0;
+        }
+        return letter[0];
+    }
+
+    // A date of the season, M/D; false after reporting another word.
+    bool month_day(const std::string &text, int &month, int &day)
+    {
+        if (parse_month_day(text, month, day))
+            return true;
+        error("bad date \"" + text + "\"; expected M/D");
+        return false;
+    }
+
+    // A full date, M/D/YYYY; false after reporting another word.
+    bool full(const std::string &text, full_date &date)
+    {
+        if (parse_full_date(text, date))
+            return true;
+        error("bad date \"" + text + "\"; expected M/D/YYYY");
+        return false;
+    }
+
+    void statement(const tokens &toks);
 };
 
-void parser::statement(const std::vector<token> &toks)
+// One statement of the season format: its keyword (empty for a game line,
+// which begins with its date), its form after the keyword (see has_form), the
+// form a line of another form is told to have, and what reads a line of the
+// right form. The rows are in the order of the format's manual page, which a
+// test holds to this table.
+struct statement_rule {
+    std::string_view keyword;
+    std::string_view form;
+    const char *usage;
+    void (*read)(parser &p, const tokens &toks);
+};
+
+const statement_rule STATEMENTS[] = {
+    {"season", "s", "season \"TITLE\"",
+     [](parser &p, const tokens &toks) {
+         if (p.first_time(p.src.title_line, "season")) {
+             p.src.title = toks[1].text;
+             p.limit(p.src.title, SEASON_MAX_TITLE, "season title");
+         }
+     }},
+    {"credit", "s", "credit \"TEXT\"",
+     [](parser &p, const tokens &toks) {
+         if (p.first_time(p.src.credit_line, "credit")) {
+             p.src.credit = toks[1].text;
+             p.limit(p.src.credit, SEASON_MAX_CREDIT, "credit");
+         }
+     }},
+    {"start", "ww", "start M/D/YYYY WEEKDAY",
+     [](parser &p, const tokens &toks) {
+         season_source &src = p.src;
+         full_date date{};
+         if (p.full(toks[1].text, date) && p.first_time(src.start_line, "start")) {
+             src.start_text = date_text(date);
+             src.start = date;
+             src.start_dow = toks[2].text;
+         }
+     }},
+    {"end", "w", "end M/D/YYYY",
+     [](parser &p, const tokens &toks) {
+         season_source &src = p.src;
+         full_date date{};
+         if (p.full(toks[1].text, date) && p.first_time(src.end_line, "end")) {
+             src.end_text = date_text(date);
+             src.end = date;
+         }
+     }},
+    {"team", "wss", "team CODE \"CITY\" \"NAME\"",
+     [](parser &p, const tokens &toks) {
+         if (p.team_code(toks[1].text)) {
+             p.src.teams.push_back({toks[1].text, toks[2].text, toks[3].text, p.line});
+             p.limit(toks[2].text, SEASON_MAX_CITY, "city");
+             p.limit(toks[3].text, SEASON_MAX_NAME, "team name");
+         }
+     }},
+    {"division", "ws*", "division CODE \"NAME\" MEMBER...",
+     [](parser &p, const tokens &toks) {
+         if (!is_code(toks[1].text)) {
+             p.error("bad division code \"" + toks[1].text +
+                     "\"; a code is three lowercase letters");
+             return;
+         }
+         p.limit(toks[2].text, SEASON_MAX_NAME, "division name");
+         division_entry div{toks[1].text, toks[2].text, {}, p.line};
+         for (std::size_t k = 3; k < toks.size(); k++) {
+             if (!p.team_code(toks[k].text))
+                 return;
+             div.members.push_back(toks[k].text);
+         }
+         p.src.divisions.push_back(std::move(div));
+     }},
+    {"note", "ws", "note LETTER \"TEXT\"",
+     [](parser &p, const tokens &toks) {
+         char letter = p.note_letter(toks[1].text);
+         if (letter == 0)
+             return;
+         char want = static_cast<char>('A' + p.src.notes.size());
+         if (letter != want) {
+             p.error("note " + toks[1].text + " out of order; expected note " +
+                     std::string(1, want));
+             return;
+         }
+         p.src.notes.push_back({letter, toks[2].text, p.line});
+         p.limit(toks[2].text, SEASON_MAX_NOTE, "note");
+     }},
+    {"date-note", "ws", "date-note M/D \"TEXT\"",
+     [](parser &p, const tokens &toks) {
+         int month = 0;
+         int day = 0;
+         if (p.month_day(toks[1].text, month, day)) {
+             p.src.date_notes.push_back({month, day, toks[2].text, p.line});
+             p.limit(toks[2].text, SEASON_MAX_NOTE, "date note");
+         }
+     }},
+    {"period-name", "s", "period-name \"WORD\"",
+     [](parser &p, const tokens &toks) {
+         if (p.first_time(p.src.period_name_line, "period-name")) {
+             p.src.period_name = toks[1].text;
+             p.limit(p.src.period_name, SEASON_MAX_PERIOD_NAME, "period name");
+         }
+     }},
+    {"period", "ww", "period M/D DAYS",
+     [](parser &p, const tokens &toks) {
+         int month = 0;
+         int day = 0;
+         if (!p.month_day(toks[1].text, month, day))
+             return;
+         std::string_view len_text = toks[2].text;
+         int length = read_number(len_text, 4);
+         if (length < 1 || !len_text.empty())
+             p.error("bad period length \"" + toks[2].text + "\"; expected 1 to 9999 days");
+         else
+             p.src.periods.push_back({month, day, length, p.line});
+     }},
+    {"", "ww[w]", "M/D VISITOR HOST [NOTE]",
+     [](parser &p, const tokens &toks) {
+         int month = 0;
+         int day = 0;
+         if (!p.month_day(toks[0].text, month, day))
+             return;
+         if (!p.team_code(toks[1].text) || !p.team_code(toks[2].text))
+             return;
+         char note = 0;
+         if (toks.size() == 4 && (note = p.note_letter(toks[3].text)) == 0)
+             return;
+         p.src.games.push_back({month, day, toks[1].text, toks[2].text, note, p.line});
+     }},
+    {"games", "s", "games \"FILE.csv\"",
+     [](parser &p, const tokens &toks) {
+         p.src.game_files.push_back({toks[1].text, p.line});
+     }},
+    {"row", "ww", "row M/D CELLS",
+     [](parser &p, const tokens &toks) {
+         int month = 0;
+         int day = 0;
+         if (p.month_day(toks[1].text, month, day))
+             p.src.rows.push_back({month, day, toks[2].text, p.line});
+     }},
+    {"fixture", "", "fixture",
+     [](parser &p, const tokens &) { p.first_time(p.src.fixture_line, "fixture"); }},
+};
+
+void parser::statement(const tokens &toks)
 {
-    const std::string &kw = toks[0].text;
     if (toks[0].quoted) {
         error("a line begins with a keyword or a date, not a string");
-    } else if (!kw.empty() && kw[0] >= '0' && kw[0] <= '9') {
-        game(toks);
-    } else if (kw == "season") {
-        if (!has_form(toks, "s"))
-            error("expected: season \"TITLE\"");
-        else if (first_time(src.title_line, "season")) {
-            src.title = toks[1].text;
-            limit(src.title, SEASON_MAX_TITLE, "season title");
-        }
-    } else if (kw == "credit") {
-        if (!has_form(toks, "s"))
-            error("expected: credit \"TEXT\"");
-        else if (first_time(src.credit_line, "credit")) {
-            src.credit = toks[1].text;
-            limit(src.credit, SEASON_MAX_CREDIT, "credit");
-        }
-    } else if (kw == "start") {
-        full_date date{};
-        if (!has_form(toks, "ww"))
-            error("expected: start M/D/YYYY WEEKDAY");
-        else if (!parse_full_date(toks[1].text, date))
-            error("bad date \"" + toks[1].text + "\"; expected M/D/YYYY");
-        else if (first_time(src.start_line, "start")) {
-            src.start_text = date_text(date);
-            src.start = date;
-            src.start_dow = toks[2].text;
-        }
-    } else if (kw == "end") {
-        full_date date{};
-        if (!has_form(toks, "w"))
-            error("expected: end M/D/YYYY");
-        else if (!parse_full_date(toks[1].text, date))
-            error("bad date \"" + toks[1].text + "\"; expected M/D/YYYY");
-        else if (first_time(src.end_line, "end")) {
-            src.end_text = date_text(date);
-            src.end = date;
-        }
-    } else if (kw == "period-name") {
-        if (!has_form(toks, "s"))
-            error("expected: period-name \"WORD\"");
-        else if (first_time(src.period_name_line, "period-name")) {
-            src.period_name = toks[1].text;
-            limit(src.period_name, SEASON_MAX_PERIOD_NAME, "period name");
-        }
-    } else if (kw == "fixture") {
-        if (!has_form(toks, ""))
-            error("expected: fixture");
-        else
-            first_time(src.fixture_line, "fixture");
-    } else if (kw == "team") {
-        if (!has_form(toks, "wss"))
-            error("expected: team CODE \"CITY\" \"NAME\"");
-        else if (team_code(toks[1].text)) {
-            src.teams.push_back({toks[1].text, toks[2].text, toks[3].text, line});
-            limit(toks[2].text, SEASON_MAX_CITY, "city");
-            limit(toks[3].text, SEASON_MAX_NAME, "team name");
-        }
-    } else if (kw == "division") {
-        if (!has_form(toks, "ws*")) {
-            error("expected: division CODE \"NAME\" MEMBER...");
-            return;
-        }
-        if (!is_code(toks[1].text)) {
-            error("bad division code \"" + toks[1].text + "\"; a code is three lowercase letters");
-            return;
-        }
-        limit(toks[2].text, SEASON_MAX_NAME, "division name");
-        division_entry div{toks[1].text, toks[2].text, {}, line};
-        for (std::size_t k = 3; k < toks.size(); k++) {
-            if (!team_code(toks[k].text))
-                return;
-            div.members.push_back(toks[k].text);
-        }
-        src.divisions.push_back(std::move(div));
-    } else if (kw == "note") {
-        if (!has_form(toks, "ws")) {
-            error("expected: note LETTER \"TEXT\"");
-            return;
-        }
-        const std::string &letter = toks[1].text;
-        if (letter.size() != 1 || letter[0] < 'A' || letter[0] >= 'A' + SEASON_MAX_NOTES) {
-            error("bad note letter \"" + letter + "\"; notes are A to I");
-            return;
-        }
-        char want = static_cast<char>('A' + src.notes.size());
-        if (letter[0] != want) {
-            error("note " + letter + " out of order; expected note " + std::string(1, want));
-            return;
-        }
-        src.notes.push_back({letter[0], toks[2].text, line});
-        limit(toks[2].text, SEASON_MAX_NOTE, "note");
-    } else if (kw == "date-note") {
-        int month = 0;
-        int day = 0;
-        if (!has_form(toks, "ws"))
-            error("expected: date-note M/D \"TEXT\"");
-        else if (!parse_month_day(toks[1].text, month, day))
-            error("bad date \"" + toks[1].text + "\"; expected M/D");
-        else {
-            src.date_notes.push_back({month, day, toks[2].text, line});
-            limit(toks[2].text, SEASON_MAX_NOTE, "date note");
-        }
-    } else if (kw == "period") {
-        int month = 0;
-        int day = 0;
-        std::string_view len_text;
-        if (toks.size() == 3)
-            len_text = toks[2].text;
-        int length = read_number(len_text, 4);
-        if (!has_form(toks, "ww"))
-            error("expected: period M/D DAYS");
-        else if (!parse_month_day(toks[1].text, month, day))
-            error("bad date \"" + toks[1].text + "\"; expected M/D");
-        else if (length < 1 || !len_text.empty())
-            error("bad period length \"" + toks[2].text + "\"; expected 1 to 9999 days");
-        else
-            src.periods.push_back({month, day, length, line});
-    } else if (kw == "games") {
-        if (!has_form(toks, "s"))
-            error("expected: games \"FILE.csv\"");
-        else
-            src.game_files.push_back({toks[1].text, line});
-    } else if (kw == "row") {
-        int month = 0;
-        int day = 0;
-        if (!has_form(toks, "ww"))
-            error("expected: row M/D CELLS");
-        else if (!parse_month_day(toks[1].text, month, day))
-            error("bad date \"" + toks[1].text + "\"; expected M/D");
-        else
-            src.rows.push_back({month, day, toks[2].text, line});
-    } else {
-        error("unknown statement \"" + kw + "\"");
-    }
-}
-
-void parser::game(const std::vector<token> &toks)
-{
-    int month = 0;
-    int day = 0;
-    if (!has_form(toks, "ww") && !has_form(toks, "www")) {
-        error("expected: M/D VISITOR HOST [NOTE]");
         return;
     }
-    if (!parse_month_day(toks[0].text, month, day)) {
-        error("bad date \"" + toks[0].text + "\"; expected M/D");
+    const std::string &kw = toks[0].text;
+    bool date = !kw.empty() && kw[0] >= '0' && kw[0] <= '9';
+    for (const statement_rule &rule : STATEMENTS) {
+        if (date ? !rule.keyword.empty() : rule.keyword != kw)
+            continue;
+        if (!has_form(toks, rule.form))
+            error(std::string("expected: ") + rule.usage);
+        else
+            rule.read(*this, toks);
         return;
     }
-    if (!team_code(toks[1].text) || !team_code(toks[2].text))
-        return;
-    char note = 0;
-    if (toks.size() == 4) {
-        const std::string &letter = toks[3].text;
-        if (letter.size() != 1 || letter[0] < 'A' || letter[0] >= 'A' + SEASON_MAX_NOTES) {
-            error("bad note letter \"" + letter + "\"; notes are A to I");
-            return;
-        }
-        note = letter[0];
-    }
-    src.games.push_back({month, day, toks[1].text, toks[2].text, note, line});
+    error("unknown statement \"" + kw + "\"");
 }
 
 } // namespace
@@ -414,4 +442,12 @@ void parse_source(std::string_view text, season_source &src, std::vector<finding
             p.statement(toks);
     }
     src.num_lines = p.line;
+}
+
+std::vector<statement_form> statement_forms()
+{
+    std::vector<statement_form> forms;
+    for (const statement_rule &rule : STATEMENTS)
+        forms.push_back({rule.keyword, rule.form});
+    return forms;
 }

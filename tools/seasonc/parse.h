@@ -9,3 +9,15 @@ void parse_source(std::string_view text, season_source &src, std::vector<finding
 
 // True for a team or division code: three lowercase letters.
 bool is_code(std::string_view text);
+
+// A statement of the season format as the reader knows it: its keyword (empty
+// for a game line, which begins with its date) and its form, the words ('w')
+// and strings ('s') after the keyword; a trailing '*' takes any number of
+// further words, a trailing "[w]" one further word or none.
+struct statement_form {
+    std::string_view keyword;
+    std::string_view form;
+};
+
+// Every statement, in the order of the format's manual page.
+std::vector<statement_form> statement_forms();

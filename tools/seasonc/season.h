@@ -191,3 +191,9 @@ void write_tables(const season_tables &season, const std::string &source_name, s
 
 // The season in canonical text form: reading it back gives the same tables.
 void write_dump(const season_tables &season, std::ostream &out);
+
+// The season's codes for the man page and the shell completions, one line
+// each, fields separated by a tab (no text of a season holds one):
+// "season TITLE", "dates START END" (as M/D), then "team CODE CITY" for each
+// team and "division CODE NAME" for each division, in the season's order.
+void write_codes(const season_tables &season, std::ostream &out);

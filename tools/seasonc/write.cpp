@@ -1,5 +1,6 @@
-// The two writers of a built season: the C++ tables the program is compiled
-// with, and the canonical text form that --dump prints.
+// The writers of a built season: the C++ tables the program is compiled with,
+// the canonical text form that --dump prints, and the code lists (--codes)
+// that the man page and the shell completions are made from.
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
@@ -235,4 +236,16 @@ void write_dump(const season_tables &season, std::ostream &out)
             out << "\n";
         }
     }
+}
+
+void write_codes(const season_tables &season, std::ostream &out)
+{
+    const season_source &src = season.source;
+    out << "season\t" << src.title << "\n"
+        << "dates\t" << date_text(src.start.month, src.start.day) << "\t"
+        << date_text(src.end.month, src.end.day) << "\n";
+    for (const team_entry &t : src.teams)
+        out << "team\t" << t.code << "\t" << t.city << "\n";
+    for (const division_entry &d : src.divisions)
+        out << "division\t" << d.code << "\t" << d.name << "\n";
 }
