@@ -40,7 +40,7 @@ target_compile_definitions(e2e_hostile_tests
 # valgrind's memcheck over the program and every fixture (tests/valgrind-check),
 # labelled valgrind; skipped without valgrind, and left out of sanitizer builds,
 # whose programs do not run under valgrind.
-if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+if(NOT SCHEDULE_SANITIZE)
   add_test(NAME valgrind_check
            COMMAND ${PROJECT_SOURCE_DIR}/tests/valgrind-check ${PROJECT_BINARY_DIR})
   set_tests_properties(valgrind_check PROPERTIES LABELS valgrind SKIP_RETURN_CODE 77 TIMEOUT 900)

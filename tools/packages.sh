@@ -1,5 +1,5 @@
 # Debian packages the project's commands need, checked and installed in one
-# place. Sourced by tools/build, tests/run-all and .ci/run:
+# place. Sourced by tools/build, tests/run-all, .ci/run, fuzz/run and bench/run:
 #   missing_packages PKG...  prints those of PKG that are not installed
 #   install_packages PKG...  installs the missing ones when running as root
 #                            (apt-get update once per run, then apt-get install

@@ -1,17 +1,19 @@
 #include "league/grid.h"
 
+#include <cstdint>
+
 #include "league/cell_code.h"
 #include "league/league_data.h"
 
 // The team each cell character names (-1 for none), looked up rather than
 // searched: the reports ask for it once per team and day.
 struct cell_table {
-    signed char team[256];
+    std::int8_t team[256];
 };
 static constexpr cell_table CELL_TABLE = [] {
     cell_table table{};
     for (int c = 0; c < 256; c++)
-        table.team[c] = static_cast<signed char>(cell_team(static_cast<char>(c)));
+        table.team[c] = static_cast<std::int8_t>(cell_team(static_cast<char>(c)));
     return table;
 }();
 

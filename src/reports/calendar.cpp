@@ -30,7 +30,7 @@ static int first_column(int month);
 // most bytes in "%s Division Home vs. %s Division" (sizeof counts the end
 // mark). The other views put fewer words around their names, and the league
 // view's label is the season's title.
-constexpr int LABEL_SIZE = 2 * MAX_NAME_BYTES + sizeof " Division Home vs.  Division";
+constexpr int LABEL_SIZE = 2 * MAX_NAME_BYTES + int{sizeof " Division Home vs.  Division"};
 static_assert(MAX_NAME_BYTES + sizeof " Intra-Division games\n" <= LABEL_SIZE);
 static_assert(MAX_TITLE_BYTES < LABEL_SIZE);
 // A grid's title: the label, then " - ", the longest month's name and a year
