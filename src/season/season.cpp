@@ -109,10 +109,7 @@ int day_index(int month, int day)
     return span_day_index(span_of_season(), days_before, month, day);
 }
 
-month_day index_date(int index)
-{
-    return span_index_date(span_of_season(), days_in_month, index);
-}
+month_day index_date(int index) { return span_index_date(span_of_season(), days_in_month, index); }
 
 int weekday_of(int index) { return span_weekday(season.start_dow, index); }
 
