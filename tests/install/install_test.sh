@@ -13,15 +13,15 @@ fail()
     failures=$((failures + 1))
 }
 
+# The staged tree and the install's log, each in a temp folder of its own.
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$root.log" 2>&1; then
-    cat "$root.log"
-    rm -f "$root.log"
+logs=$(mktemp -d)
+trap 'rm -rf "$root" "$logs"' EXIT
+if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$logs/install.log" 2>&1; then
+    cat "$logs/install.log"
     echo "FAIL: cmake --install"
     exit 1
 fi
-rm -f "$root.log"
 usr=$root/usr
 
 # Every file in its standard place.
