@@ -298,26 +298,6 @@ void cal_div_div(int a, int b, int month)
     render_month(month, label, 7, lines);
 }
 
-// The year a month's grid shows: in a season that crosses a new year, the
-// months before the start month (those after the end included) belong to the
-// end year.
-static int title_year(int month)
-{
-    return season.wraps && month < season.start_month ? season.end_year : season.start_year;
-}
-
-// Days from January 1, 1970 to a date of the proleptic Gregorian calendar;
-// counted in long long, so that no year of the league data overflows it.
-static long long days_from_epoch(long long year, int month, int day)
-{
-    year -= month <= 2;
-    long long era = (year >= 0 ? year : year - 399) / 400;
-    long long year_of_era = year - era * 400;
-    int day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    long long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + day_of_era - 719468;
-}
-
 static int first_column(int month)
 {
     for (int i = 1; i <= days_in_month[month]; i++) {
@@ -328,8 +308,8 @@ static int first_column(int month)
     fprintf(stderr, "%s: month not during season: %d\n", progname(), month);
     // Counted from the season's first day and its weekday, as the season's own
     // days are, so the grid agrees with the months of the season.
-    long long from_start = days_from_epoch(title_year(month), month, 1) -
-                           days_from_epoch(season.start_year, season.start_month, season.start_day);
+    long long from_start = days_from_civil(month_year(month), month, 1) -
+                           days_from_civil(season.start_year, season.start_month, season.start_day);
     return static_cast<int>(((season.start_dow + from_start) % WEEK_DAYS + WEEK_DAYS) % WEEK_DAYS);
 }
 
@@ -373,7 +353,7 @@ static void render_month(int month, const char *label, int entry_width, int entr
 {
     int c = entry_width + 2;
     int width = WEEK_DAYS * c + 8;
-    int year = title_year(month);
+    int year = month_year(month);
     // With -m a week row runs from Monday: column col shows weekday (col + shift) % 7.
     int shift = opts.mon_first ? 1 : 0;
 

@@ -160,11 +160,6 @@ struct day_dates {
     const char *weekday;
 };
 
-static int year_of(int month)
-{
-    return season.wraps && month < season.start_month ? season.end_year : season.start_year;
-}
-
 // Writes value in digits digits, zeros in front, and the end mark; a value
 // outside 0..9999 (a year no calendar program reads) as snprintf writes it.
 static char *put_digits(char *out, int value, int digits, size_t room)
@@ -194,7 +189,7 @@ static void format_date(char *out, int year, int month, int day, const char *sep
 static void make_dates(int index, day_dates &dates)
 {
     auto [month, day] = index_date(index);
-    int year = year_of(month);
+    int year = month_year(month);
     format_date(dates.compact, year, month, day, "");
     format_date(dates.iso, year, month, day, "-");
     dates.weekday = weekday_name(weekday_of(index));

@@ -126,14 +126,23 @@ constexpr month_day span_index_date(const season_span &s, const int (&month_days
 // The weekday 0..6 (Sunday = 0) of a day index 0 or later, from the first day's.
 constexpr int span_weekday(int start_dow, int index) { return (index % 7 + start_dow) % 7; }
 
+// Days from 1 January 1970 to a date of the proleptic Gregorian calendar,
+// negative before it; counted in long long, so that no int year overflows it.
+constexpr long long days_from_civil(long long year, int month, int day)
+{
+    year -= month <= 2;
+    long long era = (year >= 0 ? year : year - 399) / 400;
+    long long year_of_era = year - era * 400;
+    int day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    long long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+    return era * 146097 + day_of_era - 719468;
+}
+
 // The weekday 0..6 (Sunday = 0) of a date by the proleptic Gregorian calendar.
 constexpr int gregorian_weekday(int year, int month, int day)
 {
-    // Days from 1 March of year 0, whose day 0 is a Wednesday.
-    long y = month <= 2 ? year - 1L : year;
-    long m = month <= 2 ? month + 9 : month - 3;
-    long days = 365 * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + day - 1;
-    return static_cast<int>((days + 3) % 7);
+    // 1 January 1970 was a Thursday.
+    return static_cast<int>(((days_from_civil(year, month, day) + 4) % 7 + 7) % 7);
 }
 
 // The weekday 0..6 whose name is exactly this text; -1 for none.

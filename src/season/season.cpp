@@ -111,6 +111,11 @@ int day_index(int month, int day)
 
 month_day index_date(int index) { return span_index_date(span_of_season(), days_in_month, index); }
 
+int month_year(int month)
+{
+    return season.wraps && month < season.start_month ? season.end_year : season.start_year;
+}
+
 int weekday_of(int index) { return span_weekday(season.start_dow, index); }
 
 // Weekday 7 has the empty text for a name.

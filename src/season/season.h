@@ -33,6 +33,10 @@ bool valid_date(int month, int day);
 // month is not 1..12.
 int day_index(int month, int day);
 month_day index_date(int index);
+// The year month 1..12 lies in, as a calendar title shows it: in a season that
+// crosses a new year, the months before the start month (those after the end
+// included) belong to the end year, the others to the start year.
+int month_year(int month);
 int weekday_of(int index);
 // The name of weekday 0..6, the empty text for 7, null otherwise.
 const char *weekday_name(int w);
