@@ -9,34 +9,34 @@
 // The grid and the period table must fit the season before any report reads them.
 static void check_league_tables()
 {
-    if (NUM_TEAMS < 0 || NUM_TEAMS > MAX_TEAMS)
-        fatal("YOW! NUM_TEAMS not set correctly: %d\n", NUM_TEAMS);
-    if (NUM_DIVS < 0 || NUM_DIVS > MAX_DIVS)
-        fatal("YOW! NUM_DIVS not set correctly: %d\n", NUM_DIVS);
-    if (DIV_SIZE < 0 || DIV_SIZE > MAX_DIV_SIZE)
-        fatal("YOW! DIV_SIZE not set correctly: %d\n", DIV_SIZE);
-    if (NUM_NOTES < 0 || NUM_NOTES > MAX_NOTES)
-        fatal("YOW! NUM_NOTES not set correctly: %d\n", NUM_NOTES);
+    if (league().num_teams < 0 || league().num_teams > MAX_TEAMS)
+        fatal("YOW! NUM_TEAMS not set correctly: %d\n", league().num_teams);
+    if (league().num_divs < 0 || league().num_divs > MAX_DIVS)
+        fatal("YOW! NUM_DIVS not set correctly: %d\n", league().num_divs);
+    if (league().div_size < 0 || league().div_size > MAX_DIV_SIZE)
+        fatal("YOW! DIV_SIZE not set correctly: %d\n", league().div_size);
+    if (league().num_notes < 0 || league().num_notes > MAX_NOTES)
+        fatal("YOW! NUM_NOTES not set correctly: %d\n", league().num_notes);
 }
 
 static void check_schedule()
 {
-    if (NUM_ROWS != season.season_length)
-        fatal("YOW! schedule has %d rows for a season of %d days\n", NUM_ROWS,
+    if (league().num_rows != season.season_length)
+        fatal("YOW! schedule has %d rows for a season of %d days\n", league().num_rows,
               season.season_length);
-    for (int d = 0; d < NUM_ROWS; d++) {
-        if (schedule[d] == nullptr)
+    for (int d = 0; d < league().num_rows; d++) {
+        if (league().schedule[d] == nullptr)
             fatal("YOW! schedule row for %s is missing\n", index_date_text(d));
-        size_t cells = strlen(schedule[d]);
-        if (cells != static_cast<size_t>(NUM_TEAMS))
+        size_t cells = strlen(league().schedule[d]);
+        if (cells != static_cast<size_t>(league().num_teams))
             fatal("YOW! schedule row for %s has %zu cells, not %d\n", index_date_text(d), cells,
-                  NUM_TEAMS);
+                  league().num_teams);
     }
-    for (int n = 0; n < NUM_PERIODS; n++) {
-        const period_row &p = periods[n];
+    for (int n = 0; n < league().num_periods; n++) {
+        const period_row &p = league().periods[n];
         int first = valid_date(p.month, p.day) ? day_index(p.month, p.day) : -1;
         if (first < 0 || p.length < 0 || p.length > season.season_length - first)
-            fatal("YOW! %s %d not within the season\n", PERIOD_NAME, n + 1);
+            fatal("YOW! %s %d not within the season\n", league().period_name, n + 1);
     }
 }
 

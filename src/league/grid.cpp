@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "league/cell_code.h"
-#include "league/league_data.h"
+#include "league/league.h"
 
 // The team each cell character names (-1 for none), looked up rather than
 // searched: the reports ask for it once per team and day.
@@ -21,18 +21,18 @@ static bool is_home_cell(char c) { return c == '+' || (c >= 'A' && c <= 'I'); }
 
 int away_opponent(int d, int t)
 {
-    int host = CELL_TABLE.team[static_cast<unsigned char>(schedule[d][t])];
+    int host = CELL_TABLE.team[static_cast<unsigned char>(league().schedule[d][t])];
     // A character past the last team names no one.
-    return host < NUM_TEAMS ? host : -1;
+    return host < league().num_teams ? host : -1;
 }
 
 int home_opponent(int d, int t)
 {
-    const char *row = schedule[d];
+    const char *row = league().schedule[d];
     if (!is_home_cell(row[t]))
         return -1;
     char letter = TEAM_CELLS[t];
-    for (int k = 0; k < NUM_TEAMS; k++)
+    for (int k = 0; k < league().num_teams; k++)
         if (row[k] == letter)
             return k;
     return -1;
@@ -40,18 +40,18 @@ int home_opponent(int d, int t)
 
 const char *game_note(int d, int h)
 {
-    char c = schedule[d][h];
+    char c = league().schedule[d][h];
     // A letter past the note table carries no note rather than reading past it.
-    if (c < 'A' || c > 'I' || c - 'A' >= NUM_NOTES)
+    if (c < 'A' || c > 'I' || c - 'A' >= league().num_notes)
         return nullptr;
-    return notes[c - 'A'];
+    return league().notes[c - 'A'];
 }
 
 int no_games(int d)
 {
     int empty = 1;
-    for (int t = 0; t < NUM_TEAMS; t++)
-        if (schedule[d][t] != '-')
+    for (int t = 0; t < league().num_teams; t++)
+        if (league().schedule[d][t] != '-')
             empty = 0;
     return empty;
 }

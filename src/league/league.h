@@ -1,9 +1,15 @@
-// Queries over the league tables: teams, divisions and their members.
-// A team is its index 0..NUM_TEAMS-1, a division its index 0..NUM_DIVS-1;
-// -1 means none and an absent text is a null pointer.
+// The season of this run and the queries over its tables: teams, divisions
+// and their members. A team is its index 0..num_teams-1, a division its index
+// 0..num_divs-1; -1 means none and an absent text is a null pointer.
 #pragma once
 
-#include "league/league_data.h"
+#include "league/season_data.h"
+
+// The season of this run: the built-in one until use_season says otherwise.
+// Set once at start-up, before any check or report, and read-only after.
+extern const season_data *current_season;
+inline const season_data &league() { return *current_season; }
+void use_season(const season_data &season);
 
 const char *team_city(int t);
 const char *team_name(int t);

@@ -1,40 +1,10 @@
-// The tables of one season as its data file defines them. Every season file
-// (this build's and each test fixture's) defines exactly these names; the rest
-// of the program reads them only through the queries of league.h and grid.h.
+// The tables of one season as a compiled-in data file defines them. Every
+// such file (this build's, made by seasonc, and each test fixture written as
+// C++) defines exactly these names; built_in.cpp gathers them into the season
+// value BUILT_IN_SEASON, through which alone the program reads them.
 #pragma once
 
-constexpr int MAX_TEAMS = 64;    // a team is named in the grid by one character (cell_code.h)
-constexpr int MAX_DIVS = 26;     // room for the division membership flags
-constexpr int MAX_DIV_SIZE = 64; // member slots a division row can hold: every team
-constexpr int MAX_NOTES = 9;     // note letters 'A' to 'I'
-// The longest texts a season gives, in bytes, as the season compiler takes
-// them (tools/seasonc/season.h): the reports that copy them are sized for these.
-constexpr int MAX_TITLE_BYTES = 128; // the season's title
-constexpr int MAX_NAME_BYTES = 128;  // a team's or a division's name
-
-struct team {
-    const char *city; // printed in game lines and the help's team list
-    const char *name; // the nickname, printed in report headers
-    const char *code; // three letters, typed by users and shown in calendar cells
-};
-
-struct division {
-    const char *name;                  // printed in report headers
-    const char *members[MAX_DIV_SIZE]; // team codes; the first null slot ends the list
-    const char *code;                  // three letters, typed by users
-};
-
-struct date_note_row {
-    int month; // 0 ends the table
-    int day;
-    const char *text;
-};
-
-struct period_row {
-    int day;    // day of month of the period's first day
-    int month;  // month of the period's first day
-    int length; // days in the period
-};
+#include "league/season_data.h"
 
 extern const int NUM_TEAMS;   // rows of teams, cells in every grid row
 extern const int NUM_DIVS;    // rows of divisions

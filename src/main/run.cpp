@@ -62,7 +62,7 @@ static void report_default()
         today = {season.start_month, season.start_day};
         d = 0;
     }
-    int period = NUM_PERIODS < 0 ? -1 : period_of(d);
+    int period = league().num_periods < 0 ? -1 : period_of(d);
     if (opts.calendar)
         month_report(today.month);
     else if (period < 0)
@@ -75,7 +75,7 @@ static void report_range()
 {
     char first[sizeof "-2147483648/-2147483648"];
     snprintf(first, sizeof first, "%s", date_text(season.start_month, season.start_day));
-    fprintf(answer_stream(), "The %s season runs from %s - %s\n", INFO_NAME, first,
+    fprintf(answer_stream(), "The %s season runs from %s - %s\n", league().title, first,
             date_text(season.end_month, season.end_day));
 }
 
@@ -88,8 +88,9 @@ static void report_number(const char *a)
     int n = text_to_int(a);
     if (n == 0)
         return;
-    if (n < 1 || n > NUM_PERIODS)
-        fprintf(answer_stream(), "The %s season has only %d weeks\n", INFO_NAME, NUM_PERIODS);
+    if (n < 1 || n > league().num_periods)
+        fprintf(answer_stream(), "The %s season has only %d weeks\n", league().title,
+                league().num_periods);
     else
         period_report(n);
 }
@@ -106,7 +107,7 @@ static void report_args(int count, char **args)
                 fprintf(stderr, "%s: bad month number: %s\n", progname(), a);
             continue;
         }
-        if (NUM_PERIODS < 0 || strchr(a, '/') != nullptr) {
+        if (league().num_periods < 0 || strchr(a, '/') != nullptr) {
             int month, day;
             if (parse_date(a, &month, &day) == 0) {
                 int d = day_index(month, day);
@@ -117,7 +118,7 @@ static void report_args(int count, char **args)
                 continue;
             }
         }
-        if (NUM_PERIODS > 0)
+        if (league().num_periods > 0)
             report_number(a);
     }
 }

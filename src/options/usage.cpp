@@ -24,23 +24,23 @@ static void print_columns(int count, const char *(*code)(int), const char *(*tex
 
 void usage()
 {
-    bool with_periods = NUM_PERIODS > 0;
+    bool with_periods = league().num_periods > 0;
     printf("usage: %s [-vHAC] [-nNUM] [TEAM|DIV [TEAM|DIV]] [", progname());
     printf("mm/dd");
     if (with_periods)
-        printf("|%s#", PERIOD_NAME);
+        printf("|%s#", league().period_name);
     printf("...]\n");
     printf(" With no teams or divisions specified, print the league schedule\n");
     printf("   for given date(s)");
     if (with_periods)
-        printf(" or %s number(s)", PERIOD_NAME);
+        printf(" or %s number(s)", league().period_name);
     printf(" (default is today if none given).\n");
     printf(" Otherwise, specifying a date prints next NUM games (default %d) from date",
            DEFAULT_NUM_GAMES);
     if (with_periods) {
-        printf("\n  or specifying a %s number prints games in that %s (specifying 0\n", PERIOD_NAME,
-               PERIOD_NAME);
-        printf("  means use current or upcoming %s).\n", PERIOD_NAME);
+        printf("\n  or specifying a %s number prints games in that %s (specifying 0\n",
+               league().period_name, league().period_name);
+        printf("  means use current or upcoming %s).\n", league().period_name);
     } else {
         printf(".\n");
     }
@@ -49,20 +49,20 @@ void usage()
     printf(" With two teams or divisions, print games where first team (or team\n");
     printf("   in first division) plays second team (or team in second division).\n");
     printf(" -v: Print version only: This is version %d.%d for %s.\n", VERSION_MAJOR, VERSION_MINOR,
-           INFO_NAME);
+           league().title);
     printf(" -H or -A: Print only home or away games, resp., for first team or division.\n");
     printf(" -C: Print in monthly calendar format (specify month or default is current).\n");
     printf(" -oFORMAT: Print the games as ics, json or csv data (whole season if no date).\n");
     printf(" -m: Start calendar weeks on Monday.\n");
     printf(" Teams can specified with or without leading -t, from the following list:\n");
-    print_columns(NUM_TEAMS, team_code, team_city);
+    print_columns(league().num_teams, team_code, team_city);
     printf(" Divisions can specified with or without a leading -d, from the following list:\n");
-    print_columns(NUM_DIVS, div_code, div_name);
+    print_columns(league().num_divs, div_code, div_name);
     char start[sizeof "-2147483648/-2147483648"];
     snprintf(start, sizeof start, "%s", date_text(season.start_month, season.start_day));
     printf(" The season runs from %s to %s", start, date_text(season.end_month, season.end_day));
     if (with_periods)
-        printf(" (%d %ss).\n", NUM_PERIODS, PERIOD_NAME);
+        printf(" (%d %ss).\n", league().num_periods, league().period_name);
     else
         printf(".\n");
 }
@@ -70,5 +70,5 @@ void usage()
 void print_version()
 {
     printf("Sports schedule program v%d.%d by %s\n", VERSION_MAJOR, VERSION_MINOR, AUTHOR);
-    printf("Info for %s by %s\n", INFO_NAME, INFO_BY);
+    printf("Info for %s by %s\n", league().title, league().credit);
 }

@@ -112,7 +112,7 @@ static_assert(CAL_ENTRIES >= MAX_TEAMS / 2, "a day holds every game of the large
 
 // Entries a day holds, the first ones kept: 15 for a league of up to 30
 // teams, half the team count for a larger one.
-static int cal_day_capacity() { return NUM_TEAMS > 30 ? NUM_TEAMS / 2 : 15; }
+static int cal_day_capacity() { return league().num_teams > 30 ? league().num_teams / 2 : 15; }
 
 // The next empty entry of a day, as a text to write into; null when the day
 // already holds cal_day_capacity() entries (it keeps the first ones).
@@ -242,7 +242,7 @@ static void add_games(const selection &sel, int i, int x)
 void cal_league(int month)
 {
     int lines = fill_month(month, [](int i, int x) { add_games({SEL_NONE, -1, -1}, i, x); });
-    render_month(month, INFO_NAME, 7, lines);
+    render_month(month, league().title, 7, lines);
 }
 
 void cal_team(int t, int month)

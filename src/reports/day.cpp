@@ -26,7 +26,7 @@ void print_day(int index)
 {
     auto [month, day] = index_date(index);
     // The date text "%d/%d" written in the header's own printf.
-    printf("%s schedule for %s, %d/%d...\n", INFO_NAME, weekday_name(weekday_of(index)), month,
+    printf("%s schedule for %s, %d/%d...\n", league().title, weekday_name(weekday_of(index)), month,
            day);
     if (list_day_games(index) > 0)
         return;
@@ -54,7 +54,7 @@ int list_day_games(int index)
 
 const char *date_note(int month, int day)
 {
-    for (const date_note_row *row = date_notes; row->month != 0; row++)
+    for (const date_note_row *row = league().date_notes; row->month != 0; row++)
         if (row->month == month && row->day == day)
             return row->text;
     return nullptr;

@@ -13,9 +13,6 @@
 #include "reports/period.h"
 #include "season/season.h"
 
-// A season runs from a valid date to a valid date less than a year later, so
-// it has at most 366 days (init_season refuses other dates).
-constexpr int MAX_SEASON_DAYS = 366;
 static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
 
 // The collected games: bit t of a day is the game whose visitor is team t (a
@@ -319,7 +316,7 @@ static void write_ics()
     // The calendar's name, as RFC 7986 and as the calendar programs before it read it.
     auto calendar_name = [&](const char *name) {
         ics_name(name);
-        ics_value(INFO_NAME, true);
+        ics_value(league().title, true);
         ics_value(": ", true);
         describe_selection(sel, [](const char *piece) { ics_value(piece, true); });
         ics_end_line();
@@ -341,7 +338,7 @@ static void write_ics()
         ics_unit("-", 1);
         ics_uid_text(team_code(host));
         ics_unit("@", 1);
-        ics_uid_text(INFO_NAME);
+        ics_uid_text(league().title);
         ics_end_line();
         put_text("DTSTAMP:");
         put_text(stamp);
@@ -432,7 +429,7 @@ static void write_json()
 {
     selection sel = current_selection();
     put_text("{\n  \"season\": ");
-    json_string(INFO_NAME);
+    json_string(league().title);
     put_text(",\n  \"selection\": {\"text\": \"");
     describe_selection(sel, json_chars);
     put_text("\", \"first\": ");

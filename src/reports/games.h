@@ -5,7 +5,6 @@
 
 #include "league/grid.h"
 #include "league/league.h"
-#include "league/league_data.h"
 #include "options/options.h"
 
 // One game of a day: the visitor, whose grid cell names the host.
@@ -72,7 +71,7 @@ inline int selection_games(const selection &sel, int home_only, int away_only, i
                            game (&games)[MAX_DAY_GAMES])
 {
     int count = 0;
-    int last = NUM_TEAMS < MAX_DAY_GAMES ? NUM_TEAMS : MAX_DAY_GAMES;
+    int last = league().num_teams < MAX_DAY_GAMES ? league().num_teams : MAX_DAY_GAMES;
     // The views of many games look at each game once, through its visitor, so
     // they take a game at most once and in the order of the day listing. The
     // flags are tested before the memberships, which cost a call each.

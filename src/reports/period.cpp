@@ -11,9 +11,9 @@
 
 int period_info(int n, int *month, int *day, int *length)
 {
-    if (n < 1 || n > NUM_PERIODS)
+    if (n < 1 || n > league().num_periods)
         return -1;
-    const period_row &p = periods[n - 1];
+    const period_row &p = league().periods[n - 1];
     if (month)
         *month = p.month;
     if (day)
@@ -32,7 +32,7 @@ day_span period_days(int n)
 
 int period_of(int index)
 {
-    for (int n = 1; n <= NUM_PERIODS; n++) {
+    for (int n = 1; n <= league().num_periods; n++) {
         day_span span = period_days(n);
         if (index < span.first + span.length)
             return n;
@@ -55,7 +55,7 @@ void report_period(int n)
 
 void period_league(int n)
 {
-    printf("%s schedule for %s %d...\n", INFO_NAME, PERIOD_NAME, n);
+    printf("%s schedule for %s %d...\n", league().title, league().period_name, n);
     day_span span = period_days(n);
     int total = 0;
     for (int d = span.first; d < span.first + span.length; d++) {
@@ -81,13 +81,13 @@ template <typename Matcher> static void scan_period(int n, Matcher match)
 
 void period_team(int team, int n)
 {
-    printf("%s %sgames in %s %d...\n", team_name(team), filter_text(), PERIOD_NAME, n);
+    printf("%s %sgames in %s %d...\n", team_name(team), filter_text(), league().period_name, n);
     scan_period(n, [=](int day) { return match_team(team, day); });
 }
 
 void period_div(int div, int n)
 {
-    printf("%s %sgames in %s %d...\n", div_name(div), filter_text(), PERIOD_NAME, n);
+    printf("%s %sgames in %s %d...\n", div_name(div), filter_text(), league().period_name, n);
     scan_period(n, [=](int day) { return match_div(div, day); });
 }
 
@@ -95,13 +95,13 @@ void period_team_team(int team1, int team2, int n)
 {
     if (opts.home_only)
         printf("Games for the %s home to the %s in %s %d...\n", team_name(team1), team_name(team2),
-               PERIOD_NAME, n);
+               league().period_name, n);
     else if (opts.away_only)
         printf("Games for the %s away at the %s in %s %d...\n", team_name(team1), team_name(team2),
-               PERIOD_NAME, n);
+               league().period_name, n);
     else
         printf("Games between the %s and the %s in %s %d...\n", team_name(team1), team_name(team2),
-               PERIOD_NAME, n);
+               league().period_name, n);
     scan_period(n, [=](int day) { return match_team_team(team1, team2, day); });
 }
 
@@ -109,28 +109,29 @@ void period_team_div(int team, int div, int n)
 {
     if (opts.home_only)
         printf("Games for the %s home to %s division teams in %s %d...\n", team_name(team),
-               div_name(div), PERIOD_NAME, n);
+               div_name(div), league().period_name, n);
     else if (opts.away_only)
         printf("Games for the %s away at %s division teams in %s %d...\n", team_name(team),
-               div_name(div), PERIOD_NAME, n);
+               div_name(div), league().period_name, n);
     else
         printf("Games between the %s and %s division teams in %s %d...\n", team_name(team),
-               div_name(div), PERIOD_NAME, n);
+               div_name(div), league().period_name, n);
     scan_period(n, [=](int day) { return match_team_div(team, div, day); });
 }
 
 void period_div_div(int div1, int div2, int n)
 {
     if (div1 == div2)
-        printf("Games between %s division teams in %s %d...\n", div_name(div1), PERIOD_NAME, n);
+        printf("Games between %s division teams in %s %d...\n", div_name(div1),
+               league().period_name, n);
     else if (opts.home_only)
         printf("Games for %s division teams home to %s division teams in %s %d...\n",
-               div_name(div1), div_name(div2), PERIOD_NAME, n);
+               div_name(div1), div_name(div2), league().period_name, n);
     else if (opts.away_only)
         printf("Games for %s division teams away at %s division teams in %s %d...\n",
-               div_name(div1), div_name(div2), PERIOD_NAME, n);
+               div_name(div1), div_name(div2), league().period_name, n);
     else
         printf("Games between %s division teams and %s division teams in %s %d...\n",
-               div_name(div1), div_name(div2), PERIOD_NAME, n);
+               div_name(div1), div_name(div2), league().period_name, n);
     scan_period(n, [=](int day) { return match_div_div(div1, div2, day); });
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "league/league_data.h"
+#include "league/league.h"
 #include "options/number.h"
 #include "process/process.h"
 #include "season/date_core.h"
@@ -56,10 +56,10 @@ void init_season()
     filled_season = {};
 
     int start[3], end[3];
-    if (scan_numbers(START_DATE, start, 3) != 3 || !valid_month(start[0]))
-        fatal("YOW! START_DATE not set correctly: %s\n", START_DATE);
-    if (scan_numbers(END_DATE, end, 3) != 3 || !valid_month(end[0]))
-        fatal("YOW! END_DATE not set correctly: %s\n", END_DATE);
+    if (scan_numbers(league().start_date, start, 3) != 3 || !valid_month(start[0]))
+        fatal("YOW! START_DATE not set correctly: %s\n", league().start_date);
+    if (scan_numbers(league().end_date, end, 3) != 3 || !valid_month(end[0]))
+        fatal("YOW! END_DATE not set correctly: %s\n", league().end_date);
     filled_season.start_month = start[0];
     filled_season.start_day = start[1];
     filled_season.start_year = start[2];
@@ -67,17 +67,17 @@ void init_season()
     filled_season.end_day = end[1];
     filled_season.end_year = end[2];
 
-    filled_season.start_dow = weekday_number(START_DOW);
+    filled_season.start_dow = weekday_number(league().start_dow);
     if (season.start_dow < 0)
-        fatal("YOW! START_DOW not set correctly: %s\n", START_DOW);
+        fatal("YOW! START_DOW not set correctly: %s\n", league().start_dow);
 
     month_tables tables = season_month_tables(season.end_year, season.end_month);
     memcpy(month_days, tables.days_in_month, sizeof month_days);
     memcpy(month_days_before, tables.days_before, sizeof month_days_before);
     if (!valid_date(season.start_month, season.start_day))
-        fatal("YOW! START_DATE not set correctly: %s\n", START_DATE);
+        fatal("YOW! START_DATE not set correctly: %s\n", league().start_date);
     if (!valid_date(season.end_month, season.end_day))
-        fatal("YOW! END_DATE not set correctly: %s\n", END_DATE);
+        fatal("YOW! END_DATE not set correctly: %s\n", league().end_date);
 
     season_span span = make_season_span(tables, season.start_month, season.start_day,
                                         season.end_month, season.end_day);
@@ -87,14 +87,14 @@ void init_season()
     if (season.wraps && season.start_month == 2 &&
         is_leap_year(season.start_year) != is_leap_year(season.end_year))
         fatal("YOW! February %d is not as long as February %d: %s - %s\n", season.start_year,
-              season.end_year, START_DATE, END_DATE);
+              season.end_year, league().start_date, league().end_date);
     filled_season.start_ordinal = span.start_ordinal;
     filled_season.offset = span.offset;
     filled_season.season_length = span.season_length;
     // An end before the start in the same month leaves no day at all, and every
     // report needs day 0.
     if (season.season_length < 1)
-        fatal("YOW! END_DATE not set correctly: %s\n", END_DATE);
+        fatal("YOW! END_DATE not set correctly: %s\n", league().end_date);
 }
 
 // The season record as the date core reads it.
