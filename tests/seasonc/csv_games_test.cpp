@@ -227,7 +227,7 @@ TEST(CsvGames, FaultsNameTheFileAndLine)
         {"an empty file", "", "", "s/g.csv: no header row\n"},
         {"a team that plays itself", "", HEAD + "12/30/1999,ana,Anaheim\n",
          "s/g.csv:2: ana cannot play itself\n"},
-        {"a games file that cannot be read", "games \"other.csv\"\n", HEAD,
+        {"a games file that cannot be read", "games \"other.csv\"\n", HEAD + "12/30/1999,ana,bos\n",
          "s/in.season:9: cannot read \"other.csv\": No such file or directory\n"},
     };
     for (const fault_case &c : cases) {
