@@ -116,26 +116,19 @@ struct season_build {
     season_span span;
     int end_year;
     int length; // days of the season; 0 until its dates are good
-    // The day index of each month/day: -1 outside the season, -2 for a date
-    // that does not exist in the season's years.
-    short day_index[13][32];
-    int year_of_month[13]; // the year a month of the season lies in
-    char rows[MAX_SEASON_DAYS][MAX_TEAMS + 1];
     const char *schedule[MAX_SEASON_DAYS];
-    int row_given[MAX_SEASON_DAYS]; // the line that gave a day as a row; 0 if none
-    // The game each team plays on a day, to find a second one: its index +
-    // busy_base + 1, so that what an earlier read left, busy_base or less, is
-    // no game; busy_base grows by the games of each read.
-    unsigned busy[MAX_SEASON_DAYS * MAX_TEAMS];
-    unsigned busy_base;
-    int home[MAX_TEAMS];
-    int away[MAX_TEAMS];
     // The team of each code + 1 (0 for none), for the teams of a season whose
     // codes are all different: none at all (`indexed` 0) after two teams of one code.
     signed char team_of_code[CODES];
     int indexed;
     int indexed_codes[MAX_TEAMS]; // to clear them for the next read
     int div_size;
+    // A quiet build lays the rows and the games into the grid as the games
+    // files are read, reporting nothing: a fault spoils it (a check only
+    // while `quiet_checks`), and the build then lays them again.
+    bool quiet;
+    bool quiet_checks;
+    bool spoiled;
     team teams[MAX_TEAMS];
     division divisions[MAX_DIVS];
     const char *notes[MAX_NOTES];
@@ -146,6 +139,13 @@ struct season_build {
 };
 
 season_build b;
+
+} // namespace
+
+season_grid grid;
+
+namespace
+{
 
 // A code as the season file writes it, from its number.
 struct code_text {
@@ -164,8 +164,13 @@ struct code_text {
 struct builder {
     int num_teams; // as the team lines declare them, kept or not
 
+    // A finding; in a quiet build, a fault that spoils it instead.
     READER_PRINTF(3, 4) static void error(int line, int source, const char *format, ...)
     {
+        if (b.quiet) {
+            b.spoiled = true;
+            return;
+        }
         va_list args;
         va_start(args, format);
         add_finding_v(line, source, false, false, format, args);
@@ -173,6 +178,10 @@ struct builder {
     }
     READER_PRINTF(3, 4) static void check(int line, int source, const char *format, ...)
     {
+        if (b.quiet) {
+            b.spoiled = b.spoiled || b.quiet_checks;
+            return;
+        }
         va_list args;
         va_start(args, format);
         add_finding_v(line, source, true, false, format, args);
@@ -183,7 +192,8 @@ struct builder {
     // reporting a date that does not exist in the season's years.
     static int day_of(int month, int day, int line, int source)
     {
-        int d = month >= 0 && month <= 12 && day >= 0 && day <= 31 ? b.day_index[month][day] : -2;
+        int d =
+            month >= 0 && month <= 12 && day >= 0 && day <= 31 ? grid.day_index[month][day] : -2;
         if (d == -2)
             error(line, source, "no such date: %s", date_words(month, day).text);
         return d;
@@ -193,14 +203,14 @@ struct builder {
     // and away games.
     void set_cell(int d, int t, char c, cell_kind now) const
     {
-        char &cell = b.rows[d][t];
+        char &cell = grid.rows[d][t];
         if (cell != '-') {
             cell_kind was = kind_of(cell, num_teams, lines.num_notes);
-            b.home[t] -= was == HOME;
-            b.away[t] -= was == AWAY;
+            grid.home[t] -= was == HOME;
+            grid.away[t] -= was == AWAY;
         }
-        b.home[t] += now == HOME;
-        b.away[t] += now == AWAY;
+        grid.home[t] += now == HOME;
+        grid.away[t] += now == AWAY;
         cell = c;
     }
 
@@ -213,7 +223,8 @@ struct builder {
     void rows();
     void game_fault(const game_line &g, int d, int v, int h);
     void second_game(const game_line &g, int t, const game_line &other);
-    void games();
+    void lay(int k);
+    void clear_grid() const;
     void grid_checks();
 };
 
@@ -334,9 +345,9 @@ bool builder::dates()
     b.end_year = e.year;
     b.length = b.span.season_length;
     for (int month = 0; month <= 12; month++) {
-        b.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
+        grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
         for (int day = 0; day <= 31; day++)
-            b.day_index[month][day] =
+            grid.day_index[month][day] =
                 month < 1 || day < 1 || day > b.months.days_in_month[month]
                     ? -2
                     : static_cast<short>(span_day_index(b.span, b.months.days_before, month, day));
@@ -414,19 +425,19 @@ void builder::rows()
             check(r.line, 0, "row for %s is outside the season", date_words(r.month, r.day).text);
             continue;
         }
-        if (b.row_given[d] != 0) {
+        if (grid.row_given[d] != 0) {
             error(r.line, 0, "second row for %s; the first is on line %d",
-                  date_words(r.month, r.day).text, b.row_given[d]);
+                  date_words(r.month, r.day).text, grid.row_given[d]);
             continue;
         }
-        b.row_given[d] = r.line;
+        grid.row_given[d] = r.line;
         if (num_teams <= MAX_TEAMS)
             for (int t = 0; t < num_teams; t++)
                 set_cell(d, t, r.cells[t], kind_of(r.cells[t], num_teams, lines.num_notes));
     }
 }
 
-void builder::game_fault(const game_line &g, int d, int v, int h)
+[[gnu::noinline]] void builder::game_fault(const game_line &g, int d, int v, int h)
 {
     if (d == -2)
         error(g.line, g.source, "no such date: %s", date_words(g.month, g.day).text);
@@ -444,13 +455,13 @@ void builder::game_fault(const game_line &g, int d, int v, int h)
               (g.year != 0 ? date_words(g.month, g.day, g.year) : date_words(g.month, g.day)).text);
     } else if (d >= 0) {
         error(g.line, g.source, "a game on %s, a day given as a row on line %d%s",
-              date_words(g.month, g.day).text, b.row_given[d],
+              date_words(g.month, g.day).text, grid.row_given[d],
               g.source != 0 ? " of the season file" : "");
     }
 }
 
 // Reports team t, already in the game `other` on the day of game g.
-void builder::second_game(const game_line &g, int t, const game_line &other)
+[[gnu::noinline]] void builder::second_game(const game_line &g, int t, const game_line &other)
 {
     // Where the other game was given, as seen from this one.
     char place[SHOWN_SIZE + 64];
@@ -463,59 +474,75 @@ void builder::second_game(const game_line &g, int t, const game_line &other)
           date_words(g.month, g.day).text, place);
 }
 
-void builder::games()
+void builder::lay(int k)
 {
-    const int num_notes = lines.num_notes;
-    const unsigned base = b.busy_base;
-    for (int k = 0; k < lines.num_games; k++) {
-        const game_line &g = lines.games[k];
-        // A games file's date of another year than the season gives that month.
-        int d = g.year != 0 && g.year != b.year_of_month[g.month] ? -1
-                : g.month <= 12 && g.day <= 31                    ? b.day_index[g.month][g.day]
-                                                                  : -2;
-        int v = b.team_of_code[g.visitor] - 1;
-        int h = b.team_of_code[g.host] - 1;
-        if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= num_notes) ||
-            b.row_given[d] != 0) {
-            game_fault(g, d, v, h);
-            continue;
-        }
-        unsigned *busy = &b.busy[d * MAX_TEAMS];
-        unsigned game = base + static_cast<unsigned>(k) + 1;
-        if (busy[v] > base)
-            second_game(g, v, lines.games[busy[v] - base - 1]);
-        else if ((busy[v] = game, busy[h] > base))
-            second_game(g, h, lines.games[busy[h] - base - 1]);
-        else
-            busy[h] = game;
-        // A visitor's cell names a team of the season, a host's is '+' or a note's letter.
-        char *row = b.rows[d];
-        char host_cell = g.note != 0 ? g.note : '+';
-        if (row[v] == '-' && row[h] == '-') {
-            row[v] = TEAM_CELLS[h];
-            row[h] = host_cell;
-            b.away[v]++;
-            b.home[h]++;
-        } else {
-            set_cell(d, v, TEAM_CELLS[h], AWAY);
-            set_cell(d, h, host_cell, HOME);
-        }
+    const game_line &g = lines.games[k];
+    // A games file's date of another year than the season gives that month.
+    int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
+            : g.month <= 12 && g.day <= 31                       ? grid.day_index[g.month][g.day]
+                                                                 : -2;
+    int v = b.team_of_code[g.visitor] - 1;
+    int h = b.team_of_code[g.host] - 1;
+    if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= lines.num_notes) ||
+        grid.row_given[d] != 0) {
+        game_fault(g, d, v, h);
+        return;
+    }
+    const unsigned base = grid.busy_base;
+    unsigned *busy = &grid.busy[d * MAX_TEAMS];
+    unsigned game = base + static_cast<unsigned>(k) + 1;
+    if (busy[v] > base)
+        second_game(g, v, lines.games[busy[v] - base - 1]);
+    else if ((busy[v] = game, busy[h] > base))
+        second_game(g, h, lines.games[busy[h] - base - 1]);
+    else
+        busy[h] = game;
+    // A visitor's cell names a team of the season, a host's is '+' or a note's letter.
+    char *row = grid.rows[d];
+    char host_cell = g.note != 0 ? g.note : '+';
+    if (row[v] == '-' && row[h] == '-') {
+        row[v] = TEAM_CELLS[h];
+        row[h] = host_cell;
+        grid.away[v]++;
+        grid.home[h]++;
+    } else {
+        set_cell(d, v, TEAM_CELLS[h], AWAY);
+        set_cell(d, h, host_cell, HOME);
     }
 }
 
 void builder::grid_checks()
 {
     for (int d = 0; d < b.length; d++) {
-        if (b.row_given[d] == 0)
+        if (grid.row_given[d] == 0)
             continue;
         month_day date = span_index_date(b.span, b.months.days_in_month, d);
-        row_faults(b.rows[d], num_teams, lines.num_notes, date_words(date.month, date.day).text,
-                   b.row_given[d]);
+        row_faults(grid.rows[d], num_teams, lines.num_notes, date_words(date.month, date.day).text,
+                   grid.row_given[d]);
     }
     for (int t = 0; t < num_teams; t++)
-        if (b.home[t] != b.away[t])
+        if (grid.home[t] != grid.away[t])
             add_finding(lines.teams[t].line, 0, true, true, "%s has %d home and %d away games",
-                        lines.teams[t].code, b.home[t], b.away[t]);
+                        lines.teams[t].code, grid.home[t], grid.away[t]);
+}
+
+// Empties the grid of a season whose dates are good, and the totals.
+void builder::clear_grid() const
+{
+    int width = num_teams <= MAX_TEAMS ? num_teams : 0;
+    for (int d = 0; d < b.length; d++) {
+        std::memset(grid.rows[d], '-', static_cast<std::size_t>(width));
+        grid.rows[d][width] = 0;
+        grid.row_given[d] = 0;
+    }
+    // What an earlier read or build marked busy is no game of this one.
+    if (grid.busy_base > ~0u - 2 * MAX_GAMES - 2) {
+        std::memset(grid.busy, 0, sizeof grid.busy);
+        grid.busy_base = 0;
+    }
+    grid.busy_base += static_cast<unsigned>(MAX_GAMES) + 1;
+    for (int t = 0; t < MAX_TEAMS; t++)
+        grid.home[t] = grid.away[t] = 0;
 }
 
 // Fills the season value from the lines and the grid.
@@ -550,7 +577,7 @@ void fill(season_data &out)
     for (int k = 0; k < lines.num_periods; k++)
         b.periods[k] = {lines.periods[k].day, lines.periods[k].month, lines.periods[k].length};
     for (int d = 0; d < b.length; d++)
-        b.schedule[d] = b.rows[d];
+        b.schedule[d] = grid.rows[d];
     out = {
         .title = lines.title,
         .credit = lines.credit,
@@ -580,32 +607,45 @@ bool row_is_whole_games(const char *cells, int num_teams, int num_notes)
     return row_faults(cells, num_teams, num_notes, "", 0) == 0;
 }
 
-void build_season(season_data &out)
+bool begin_quiet_build()
 {
     builder bl{lines.num_team_lines};
+    b.quiet = true;
+    b.quiet_checks = false;
+    b.spoiled = false;
+    b.length = 0;
+    bl.teams();
+    if (!bl.dates() || b.indexed == 0 || b.spoiled) {
+        b.quiet = false;
+        return false;
+    }
+    bl.clear_grid();
+    b.quiet_checks = true;
+    bl.rows();
+    for (int k = 0; k < lines.num_games && !b.spoiled; k++)
+        bl.lay(k);
+    return !b.spoiled;
+}
+
+void build_season(season_data &out, bool laid)
+{
+    builder bl{lines.num_team_lines};
+    b.quiet = false;
     b.length = 0;
     b.div_size = 0;
     bl.required();
     bl.teams();
     bl.divisions();
     if (bl.dates()) {
-        int width = bl.num_teams <= MAX_TEAMS ? bl.num_teams : 0;
-        for (int d = 0; d < b.length; d++) {
-            std::memset(b.rows[d], '-', static_cast<std::size_t>(width));
-            b.rows[d][width] = 0;
-            b.row_given[d] = 0;
-        }
-        if (b.busy_base > ~0u - MAX_GAMES - 1) {
-            std::memset(b.busy, 0, sizeof b.busy);
-            b.busy_base = 0;
-        }
-        for (int t = 0; t < MAX_TEAMS; t++)
-            b.home[t] = b.away[t] = 0;
+        if (!laid)
+            bl.clear_grid();
         bl.date_notes();
         bl.periods();
-        bl.rows();
-        bl.games();
-        b.busy_base += static_cast<unsigned>(lines.num_games);
+        if (!laid) {
+            bl.rows();
+            for (int k = 0; k < lines.num_games; k++)
+                bl.lay(k);
+        }
     }
     if (errors_so_far() == 0)
         bl.grid_checks();

@@ -96,6 +96,30 @@ bool same_text_nocase(std::string_view a, std::string_view b)
 
 constexpr std::uint64_t CASE_BITS = 0x2020202020202020u;
 
+// A name's first and last 8 bytes (for a name of fewer, its bytes and 0):
+// with its length, they tell apart the names of a season, and they are all
+// its bytes for a name of 16 or fewer.
+struct name_words {
+    std::uint64_t first;
+    std::uint64_t last;
+
+    explicit name_words(std::string_view name) : first(0), last(0)
+    {
+        std::size_t n = name.size();
+        if (n >= 8) {
+            std::memcpy(&first, name.data(), 8);
+            std::memcpy(&last, name.data() + n - 8, 8);
+        } else {
+            std::memcpy(&first, name.data(), n);
+        }
+    }
+    std::uint64_t hash(std::size_t n) const
+    {
+        constexpr std::uint64_t K = 0x9e3779b97f4a7c15u;
+        return ((first * K) ^ (last + n)) * K;
+    }
+};
+
 // True when a and b (of one size) hold the same bytes: 8 at a time, the last
 // 8 overlapping the others.
 [[gnu::always_inline]] inline bool same_bytes(const char *a, const char *b, std::size_t n)
@@ -138,8 +162,6 @@ struct name_entry {
     const char *text; // null for an empty slot
     std::size_t length;
     int team;
-    std::uint64_t
-        teams; // in the first table: the teams of every name same_name finds this one to be
 };
 
 constexpr int SLOT_BITS = 12;
@@ -171,8 +193,22 @@ struct name_table {
     }
 };
 
+// The first table: each name by the bytes it has, in the slot of its hash
+// (a name whose slot another took is found the long way), with the teams of
+// every name that same_name finds it to be.
+struct exact_name {
+    std::uint64_t first; // its name_words
+    std::uint64_t last;
+    const char *text; // null for an empty slot
+    std::uint32_t length;
+    int single; // the one team of `teams`; -1 for none or several
+    std::uint64_t teams;
+};
+
 struct team_names {
-    name_table exact;
+    exact_name exact[SLOTS];
+    int exact_used[MAX_NAMES]; // the slots in use, to clear them for the next read
+    int num_exact;
     name_table any_case; // the ASCII names
     name_entry others[MAX_NAMES];
     int num_others;
@@ -190,9 +226,15 @@ void add_name(const char *text, std::size_t length, int team)
 {
     if (length == 0)
         return;
+    name_words words({text, length});
+    int at = slot_of(words.hash(length));
+    if (names.exact[at].text == nullptr) {
+        names.exact[at] = {words.first, words.last, text, static_cast<std::uint32_t>(length),
+                           -1,          0};
+        names.exact_used[names.num_exact++] = at;
+    }
     bool ascii = true;
-    names.exact.add({name_hash({text, length}, 0, ascii), text, length, team, 0});
-    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, 0};
+    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team};
     if (ascii)
         names.any_case.add(e);
     else
@@ -233,7 +275,9 @@ void make_names()
     for (int k = 0; k < names.num_codes; k++)
         names.code_team[names.codes[k]] = 0;
     names.num_codes = 0;
-    names.exact.clear();
+    for (int k = 0; k < names.num_exact; k++)
+        names.exact[names.exact_used[k]].text = nullptr;
+    names.num_exact = 0;
     names.any_case.clear();
     names.num_others = 0;
     for (int t = 0; t < lines.num_teams; t++) {
@@ -257,26 +301,33 @@ void make_names()
             add_name(both, city + 1 + name, t);
         }
     }
-    name_table &exact = names.exact;
-    for (int k = 0; k < exact.num_used; k++) {
-        name_entry &e = exact.slots[exact.used[k]];
+    for (int k = 0; k < names.num_exact; k++) {
+        exact_name &e = names.exact[names.exact_used[k]];
         e.teams = teams_compared({e.text, e.length});
+        e.single = e.teams != 0 && (e.teams & (e.teams - 1)) == 0 ? __builtin_ctzll(e.teams) : -1;
     }
     names.made = true;
 }
 
-// The teams whose names `name` is, one bit a team.
-[[gnu::always_inline]] inline std::uint64_t teams_named(std::string_view name)
+// The one team that `name` names as written in the season file; -1 when it
+// is written otherwise, or names no team or several.
+[[gnu::always_inline]] inline int team_as_written(std::string_view name)
 {
-    bool ascii = true;
-    std::uint64_t hash = name_hash(name, 0, ascii);
-    // A name put past its own slot, after another of that slot, is found
-    // the long way, as any name that is not written as a season file does.
-    const name_entry &e = names.exact.slots[slot_of(hash)];
-    if (e.hash == hash && e.length == name.size() && e.text != nullptr &&
-        same_bytes(e.text, name.data(), name.size()))
-        return e.teams;
-    return teams_compared(name);
+    std::size_t n = name.size();
+    name_words words(name);
+    const exact_name &e = names.exact[slot_of(words.hash(n))];
+    if (e.length != n || e.first != words.first || e.last != words.last)
+        return -1;
+    if (n > 16) {
+        // The bytes between the first and the last 8: 8 of them at once, then the rest.
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, e.text + 8, 8);
+        std::memcpy(&y, name.data() + 8, 8);
+        if (x != y || (n > 24 && !same_bytes(e.text + 16, name.data() + 16, n - 24)))
+            return -1;
+    }
+    return e.single;
 }
 
 // The columns a games file may have, each under any of its names.
@@ -413,7 +464,6 @@ constexpr int MAX_COLUMN_NAMES = 64;
 struct record {
     field cols[NUM_COLUMNS];
     int num_fields;
-    int line; // the line the record begins on
 };
 
 // The text of the last good date of a games file, of 8 to 16 bytes as
@@ -423,6 +473,7 @@ struct date_memo {
     std::uint64_t last = 0;
     std::size_t length = 0; // 0: none
     calendar_date date = {0, 0, 0};
+    int day = -1; // its day in a quiet build's season; -1 outside it
 
     bool holds(std::string_view text) const
     {
@@ -446,8 +497,9 @@ struct date_memo {
 
 struct csv_reader {
     int source;
-    bool full_games = false;
+    bool full_games;
     date_memo last_date;
+    bool &quiet; // a quiet build lays each game as it comes
 
     READER_PRINTF(3, 4) void error(int line, const char *format, ...)
     {
@@ -468,26 +520,29 @@ struct csv_reader {
             if (code >= 0 && names.code_team[code] > 0)
                 return names.code_team[code] - 1;
         }
-        std::uint64_t found = name.empty() ? 0 : teams_named(name);
-        if (found != 0 && (found & (found - 1)) == 0)
-            return __builtin_ctzll(found);
-        no_team(name, role, line, found);
-        return -1;
+        int t = name.empty() ? -1 : team_as_written(name);
+        return t >= 0 ? t : team_compared(name, role, line);
     }
 
-    // Reports a name that is empty, or no team's or several teams' (`found`).
-    [[gnu::noinline]] void no_team(std::string_view name, const char *role, int line,
-                                   std::uint64_t found)
+    // The team of a name that is not written as the season file writes a
+    // team's name, or names no team or several: -1 after reporting it.
+    [[gnu::noinline]] int team_compared(std::string_view name, const char *role, int line)
     {
+        if (name.empty()) {
+            error(line, "empty %s", role);
+            return -1;
+        }
+        std::uint64_t found = teams_compared(name);
+        if (found != 0 && (found & (found - 1)) == 0)
+            return __builtin_ctzll(found);
         int count = 0;
         for (; found != 0; found &= found - 1)
             count++;
-        if (name.empty())
-            error(line, "empty %s", role);
-        else if (count == 0)
+        if (count == 0)
             error(line, "unknown team \"%s\"", shown_text(name).text);
         else
             error(line, "\"%s\" names %d teams; give its code", shown_text(name).text, count);
+        return -1;
     }
 
     // The note letter of a note's text, as written or else trimmed, or of its
@@ -519,7 +574,8 @@ struct csv_reader {
     }
 
     bool header(const column_name *named, int num_named, int line, int (&where)[NUM_COLUMNS]);
-    void game(const record &r, const int (&where)[NUM_COLUMNS], int num_fields);
+    void game(int line, std::string_view date_field, std::string_view visitor_field,
+              std::string_view host_field, std::string_view note_field, bool has_note);
 };
 
 // Finds each column in the header; false after reporting a column that is
@@ -554,41 +610,45 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     return ok;
 }
 
-void csv_reader::game(const record &r, const int (&where)[NUM_COLUMNS], int num_fields)
+// A game of the games file at `line`, from the fields of its columns (`note`
+// only when the file has a note column).
+[[gnu::always_inline]] inline void csv_reader::game(int line, std::string_view date_field,
+                                                    std::string_view visitor_field,
+                                                    std::string_view host_field,
+                                                    std::string_view note_field, bool has_note)
 {
-    if (r.num_fields != num_fields) {
-        error(r.line, "a row of %d fields; the header has %d", r.num_fields, num_fields);
-        return;
-    }
-    std::string_view date_text = trimmed(r.cols[COL_DATE].view());
+    std::string_view date_text = trimmed(date_field);
     // The games of a day mostly follow one another: the date of the game
     // before is read again only when its text differs.
     if (!last_date.holds(date_text)) {
         if (date_text.empty()) {
-            error(r.line, "empty date");
+            error(line, "empty date");
             return;
         }
         if (!read_date(date_text, last_date.date)) {
-            error(r.line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
+            error(line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
                   shown_text(date_text).text);
             return;
         }
         last_date.keep(date_text);
+        if (quiet)
+            last_date.day =
+                quiet_day(last_date.date.year, last_date.date.month, last_date.date.day);
     }
     const calendar_date &date = last_date.date;
-    int visitor = team(r.cols[COL_VISITOR].view(), "visitor", r.line);
-    int host = team(r.cols[COL_HOST].view(), "host", r.line);
-    int letter = where[COL_NOTE] >= 0 ? note(r.cols[COL_NOTE].view(), r.line) : 0;
+    int visitor = team(visitor_field, "visitor", line);
+    int host = team(host_field, "host", line);
+    int letter = has_note && !note_field.empty() ? note(note_field, line) : 0;
     if (visitor < 0 || host < 0 || letter < 0)
         return;
     if (lines.num_games == MAX_GAMES) {
         if (!full_games)
-            error(r.line, "more than %d games", MAX_GAMES);
+            error(line, "more than %d games", MAX_GAMES);
         full_games = true;
         return;
     }
     game_line &g = lines.games[lines.num_games++];
-    g.line = r.line;
+    g.line = line;
     g.visitor = names.code_of[visitor];
     g.host = names.code_of[host];
     g.year = static_cast<unsigned short>(date.year);
@@ -596,6 +656,8 @@ void csv_reader::game(const record &r, const int (&where)[NUM_COLUMNS], int num_
     g.day = static_cast<unsigned char>(date.day);
     g.note = static_cast<char>(letter);
     g.source = static_cast<unsigned char>(source);
+    if (quiet)
+        quiet = quiet_game(lines.num_games - 1, visitor, host, last_date.day, g.note);
 }
 
 // Reads one record at `p` field by field, unquoting quoted fields in place,
@@ -657,37 +719,47 @@ bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fi
     }
 }
 
-// The fields of a record kept in a table by their place, the first of them.
-constexpr int FIELDS_OF_TABLE = 64;
+// A record without quotes that ends within 64 bytes, as the quick reading
+// finds it: where each of its first fields begins, and one more place, after
+// its end, as if a comma ended the last field.
+constexpr int MAX_PLAIN_COMMAS = 15;
 
-// Reads the record at `p` when it ends within 64 bytes and holds no quote
-// and no control character but a tab: finds its fields from the bits of its
-// commas, keeps those of the columns, and moves `p` to its end. False, with
-// nothing changed, for any other record (most records of a games file are
-// shorter), which the general reading takes.
-bool read_plain(char *&p, const char *end, const signed char (&column_at)[FIELDS_OF_TABLE],
-                record &r)
+struct plain_record {
+    int length; // to its CR, LF or the end of the text
+    int num_commas;
+    int starts[MAX_PLAIN_COMMAS + 2];
+
+    // Field k of the record at `p`, for k up to num_commas.
+    std::string_view field(const char *p, int k) const
+    {
+        return {p + starts[k], static_cast<std::size_t>(starts[k + 1] - 1 - starts[k])};
+    }
+};
+
+// Finds the record at `p` when it ends within 64 bytes and holds no quote, no
+// control character but a tab, and at most MAX_PLAIN_COMMAS commas: most
+// records of a games file. False for any other record, which the general
+// reading takes.
+[[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
 {
     chunk_bytes b = special_bytes(p);
     if (b.stops == 0)
         return false;
     int length = __builtin_ctzll(b.stops);
-    char *stop = p + length;
+    const char *stop = p + length;
     if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
         return false;
     std::uint64_t commas = b.commas & ((std::uint64_t{1} << length) - 1);
-    const char *field = p;
-    int k = 0;
-    for (; commas != 0; commas &= commas - 1, k++) {
-        const char *at = p + __builtin_ctzll(commas);
-        if (column_at[k] >= 0)
-            r.cols[column_at[k]] = {field, static_cast<std::size_t>(at - field)};
-        field = at + 1;
+    int n = 0;
+    r.starts[0] = 0;
+    for (; commas != 0; commas &= commas - 1) {
+        if (n == MAX_PLAIN_COMMAS)
+            return false;
+        r.starts[++n] = __builtin_ctzll(commas) + 1;
     }
-    if (column_at[k] >= 0)
-        r.cols[column_at[k]] = {field, static_cast<std::size_t>(stop - field)};
-    r.num_fields = k + 1;
-    p = stop;
+    r.starts[n + 1] = length + 1;
+    r.length = length;
+    r.num_commas = n;
     return true;
 }
 
@@ -695,9 +767,9 @@ bool read_plain(char *&p, const char *end, const signed char (&column_at)[FIELDS
 
 void reset_games_files() { names.made = false; }
 
-void read_games_file(char *text, std::size_t size, int source)
+void read_games_file(char *text, std::size_t size, int source, bool &quiet)
 {
-    csv_reader reader{source, false, {}};
+    csv_reader reader{source, false, {}, quiet};
     make_names();
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
         text += 3;
@@ -711,12 +783,12 @@ void read_games_file(char *text, std::size_t size, int source)
     int num_named = 0;
     int where[NUM_COLUMNS] = {-1, -1, -1, -1};
     int num_fields = 0; // the header's
-    // The column of each of the first fields of a record; -1 for none.
-    signed char column_at[FIELDS_OF_TABLE];
-    std::memset(column_at, -1, sizeof column_at);
-
     enum { HEADER, GAMES, NO_GAMES } stage = HEADER;
     int games = 0;
+    // The columns of a record found by the quick reading: those of the first
+    // MAX_PLAIN_COMMAS + 1 fields.
+    bool quick = false;
+    plain_record plain;
     while (p < end) {
         // Lines that hold nothing are no records.
         if (*p == '\n' || *p == '\r') {
@@ -725,8 +797,22 @@ void read_games_file(char *text, std::size_t size, int source)
             line++;
             continue;
         }
-        record r{{}, 0, line};
-        if (!(stage == GAMES && read_plain(p, end, column_at, r))) {
+        int record_line = line;
+        if (quick && scan_plain(p, end, plain)) {
+            if (plain.num_commas + 1 != num_fields) {
+                reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
+                             num_fields);
+            } else {
+                std::string_view note =
+                    where[COL_NOTE] >= 0 ? plain.field(p, where[COL_NOTE]) : std::string_view();
+                reader.game(line, plain.field(p, where[COL_DATE]),
+                            plain.field(p, where[COL_VISITOR]), plain.field(p, where[COL_HOST]),
+                            note, where[COL_NOTE] >= 0);
+            }
+            games++;
+            p += plain.length;
+        } else {
+            record r{{}, 0};
             auto take = [&](int k, const field &f) {
                 if (stage == HEADER) {
                     int col = column_of(f.view());
@@ -738,24 +824,29 @@ void read_games_file(char *text, std::size_t size, int source)
                             r.cols[col] = f;
                 }
             };
-            r = {{}, 0, line};
             if (!read_record(reader, p, end, line, r.num_fields, take))
                 return;
+            if (stage == HEADER) {
+                num_fields = r.num_fields;
+                stage = reader.header(named, num_named, record_line, where) ? GAMES : NO_GAMES;
+                quick = stage == GAMES;
+                for (int col : where)
+                    quick = quick && col <= MAX_PLAIN_COMMAS;
+            } else if (stage == GAMES) {
+                if (r.num_fields != num_fields)
+                    reader.error(record_line, "a row of %d fields; the header has %d", r.num_fields,
+                                 num_fields);
+                else
+                    reader.game(record_line, r.cols[COL_DATE].view(), r.cols[COL_VISITOR].view(),
+                                r.cols[COL_HOST].view(), r.cols[COL_NOTE].view(),
+                                where[COL_NOTE] >= 0);
+                games++;
+            }
         }
         if (p < end) {
             if (*p++ == '\r' && p < end && *p == '\n')
                 p++;
             line++;
-        }
-        if (stage == HEADER) {
-            num_fields = r.num_fields;
-            stage = reader.header(named, num_named, r.line, where) ? GAMES : NO_GAMES;
-            for (int col = 0; col < NUM_COLUMNS; col++)
-                if (where[col] >= 0 && where[col] < FIELDS_OF_TABLE)
-                    column_at[where[col]] = static_cast<signed char>(col);
-        } else if (stage == GAMES) {
-            reader.game(r, where, num_fields);
-            games++;
         }
     }
     if (stage == HEADER)

@@ -147,7 +147,9 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
     // What follows a line of the wrong form would only repeat its fault.
     if (findings_so_far() > 0)
         return finish();
-    // The games files, read as more lines of the wrong form would be.
+    // The games files, read as more lines of the wrong form would be; the
+    // games laid into the grid as they come while nothing is wrong.
+    bool quiet = lines.num_files > 0 && begin_quiet_build();
     for (int k = 0; k < lines.num_files; k++) {
         games_file &file = lines.files[k];
         const char *why = "no games files are read here";
@@ -161,11 +163,12 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
             continue;
         }
         file.read = true;
-        read_games_file(keep(static_cast<std::size_t>(n)), static_cast<std::size_t>(n), k + 1);
+        read_games_file(keep(static_cast<std::size_t>(n)), static_cast<std::size_t>(n), k + 1,
+                        quiet);
     }
     if (findings_so_far() > 0)
         return finish();
-    build_season(result.season);
+    build_season(result.season, quiet);
     return finish();
 }
 
