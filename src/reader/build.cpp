@@ -344,13 +344,26 @@ bool builder::dates()
     b.span = make_season_span(b.months, s.month, s.day, e.month, e.day);
     b.end_year = e.year;
     b.length = b.span.season_length;
+    // The day index of every date, as span_day_index gives it: counted from
+    // the start day in the start month, from the index of the first day in
+    // every other month of the season.
     for (int month = 0; month <= 12; month++) {
         grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
-        for (int day = 0; day <= 31; day++)
-            grid.day_index[month][day] =
-                month < 1 || day < 1 || day > b.months.days_in_month[month]
-                    ? -2
-                    : static_cast<short>(span_day_index(b.span, b.months.days_before, month, day));
+        short *index = grid.day_index[month];
+        int length = month >= 1 ? b.months.days_in_month[month] : 0;
+        bool in =
+            wraps ? month >= s.month || month <= e.month : month >= s.month && month <= e.month;
+        int first = month == s.month ? -s.day
+                    : in             ? span_day_index(b.span, b.months.days_before, month, 1) - 1
+                                     : 0;
+        for (int day = 0; day <= 31; day++) {
+            if (day < 1 || day > length)
+                index[day] = -2;
+            else if (!in || (month == s.month && day < s.day) || (month == e.month && day > e.day))
+                index[day] = -1;
+            else
+                index[day] = static_cast<short>(first + day);
+        }
     }
 
     int named = weekday_number(lines.start_dow);

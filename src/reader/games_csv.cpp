@@ -162,6 +162,7 @@ struct name_entry {
     const char *text; // null for an empty slot
     std::size_t length;
     int team;
+    bool shared; // another name has its hash
 };
 
 constexpr int SLOT_BITS = 12;
@@ -186,10 +187,21 @@ struct name_table {
     void add(const name_entry &e)
     {
         int at = slot_of(e.hash);
-        while (slots[at].text != nullptr)
-            at = (at + 1) % SLOTS;
+        bool shared = false;
+        for (; slots[at].text != nullptr; at = (at + 1) % SLOTS)
+            if (slots[at].hash == e.hash)
+                shared = slots[at].shared = true;
         slots[at] = e;
+        slots[at].shared = shared;
         used[num_used++] = at;
+    }
+    // True when no other name has the hash of this one.
+    bool alone(std::uint64_t hash) const
+    {
+        for (int at = slot_of(hash); slots[at].text != nullptr; at = (at + 1) % SLOTS)
+            if (slots[at].hash == hash)
+                return !slots[at].shared;
+        return true;
     }
 };
 
@@ -203,6 +215,9 @@ struct exact_name {
     std::uint32_t length;
     int single; // the one team of `teams`; -1 for none or several
     std::uint64_t teams;
+    std::uint64_t any_case; // its hash in any case
+    bool ascii;
+    int team;
 };
 
 struct team_names {
@@ -226,19 +241,22 @@ void add_name(const char *text, std::size_t length, int team)
 {
     if (length == 0)
         return;
-    name_words words({text, length});
-    int at = slot_of(words.hash(length));
-    if (names.exact[at].text == nullptr) {
-        names.exact[at] = {words.first, words.last, text, static_cast<std::uint32_t>(length),
-                           -1,          0};
-        names.exact_used[names.num_exact++] = at;
-    }
     bool ascii = true;
-    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team};
+    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false};
     if (ascii)
         names.any_case.add(e);
     else
         names.others[names.num_others++] = e;
+    // In the slot of its hash, or the next one.
+    name_words words({text, length});
+    int at = slot_of(words.hash(length));
+    if (names.exact[at].text != nullptr)
+        at = (at + 1) % SLOTS;
+    if (names.exact[at].text == nullptr) {
+        names.exact[at] = {words.first, words.last, text, static_cast<std::uint32_t>(length), -1, 0,
+                           e.hash,      ascii,      team};
+        names.exact_used[names.num_exact++] = at;
+    }
 }
 
 // The teams of the names that same_name finds `name` to be, among those that
@@ -303,7 +321,9 @@ void make_names()
     }
     for (int k = 0; k < names.num_exact; k++) {
         exact_name &e = names.exact[names.exact_used[k]];
-        e.teams = teams_compared({e.text, e.length});
+        // A name that no other can be the same name as has its own team.
+        bool alone = e.ascii && names.num_others == 0 && names.any_case.alone(e.any_case);
+        e.teams = alone ? std::uint64_t{1} << e.team : teams_compared({e.text, e.length});
         e.single = e.teams != 0 && (e.teams & (e.teams - 1)) == 0 ? __builtin_ctzll(e.teams) : -1;
     }
     names.made = true;
@@ -315,19 +335,23 @@ void make_names()
 {
     std::size_t n = name.size();
     name_words words(name);
-    const exact_name &e = names.exact[slot_of(words.hash(n))];
-    if (e.length != n || e.first != words.first || e.last != words.last)
-        return -1;
+    int at = slot_of(words.hash(n));
+    const exact_name *e = &names.exact[at];
+    if (e->length != n || e->first != words.first || e->last != words.last) {
+        e = &names.exact[(at + 1) % SLOTS];
+        if (e->length != n || e->first != words.first || e->last != words.last)
+            return -1;
+    }
     if (n > 16) {
         // The bytes between the first and the last 8: 8 of them at once, then the rest.
         std::uint64_t x;
         std::uint64_t y;
-        std::memcpy(&x, e.text + 8, 8);
+        std::memcpy(&x, e->text + 8, 8);
         std::memcpy(&y, name.data() + 8, 8);
-        if (x != y || (n > 24 && !same_bytes(e.text + 16, name.data() + 16, n - 24)))
+        if (x != y || (n > 24 && !same_bytes(e->text + 16, name.data() + 16, n - 24)))
             return -1;
     }
-    return e.single;
+    return e->single;
 }
 
 // The columns a games file may have, each under any of its names.
@@ -416,8 +440,8 @@ bool read_date(std::string_view text, calendar_date &date)
 // The commas of the 64 bytes at `p`, a bit each; and the bytes that end a
 // plain record or show that it is not one: quotes and bytes of CR or less
 // (CR, LF, 0 and the control characters below them). It reads past the end
-// of a text by up to 63 bytes: the text buffer holds that much after every
-// file.
+// of a text by up to 63 bytes, and a scan of 192 bytes by up to 191: the text
+// buffer holds that much after every file.
 struct chunk_bytes {
     std::uint64_t commas;
     std::uint64_t stops;
@@ -719,15 +743,13 @@ bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fi
     }
 }
 
-// A record without quotes that ends within 64 bytes, as the quick reading
+// A record without quotes that ends within 192 bytes, as the quick reading
 // finds it: where each of its first fields begins, and one more place, after
 // its end, as if a comma ended the last field.
-constexpr int MAX_PLAIN_COMMAS = 15;
-
 struct plain_record {
     int length; // to its CR, LF or the end of the text
     int num_commas;
-    int starts[MAX_PLAIN_COMMAS + 2];
+    int starts[3 * 64 + 2]; // room for a comma at each of its bytes
 
     // Field k of the record at `p`, for k up to num_commas.
     std::string_view field(const char *p, int k) const
@@ -736,15 +758,41 @@ struct plain_record {
     }
 };
 
-// Finds the record at `p` when it ends within 64 bytes and holds no quote, no
-// control character but a tab, and at most MAX_PLAIN_COMMAS commas: most
-// records of a games file. False for any other record, which the general
-// reading takes.
+// Finds the record at `p` past its first 64 bytes, whose bits are in `b`:
+// up to 192 bytes of it. See scan_plain.
+[[gnu::noinline]] bool scan_long(const char *p, const char *end, plain_record &r, chunk_bytes b)
+{
+    int n = 0;
+    int base = 0;
+    r.starts[0] = 0;
+    for (; b.stops == 0; b = special_bytes(p + base)) {
+        if (base == 128)
+            return false;
+        for (std::uint64_t commas = b.commas; commas != 0; commas &= commas - 1)
+            r.starts[++n] = base + __builtin_ctzll(commas) + 1;
+        base += 64;
+    }
+    int length = __builtin_ctzll(b.stops);
+    const char *stop = p + base + length;
+    if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
+        return false;
+    for (std::uint64_t commas = b.commas & ((std::uint64_t{1} << length) - 1); commas != 0;
+         commas &= commas - 1)
+        r.starts[++n] = base + __builtin_ctzll(commas) + 1;
+    r.starts[n + 1] = base + length + 1;
+    r.length = base + length;
+    r.num_commas = n;
+    return true;
+}
+
+// Finds the record at `p` when it holds no quote and no control character but
+// a tab, 64 bytes at a time (most records of a games file end within the
+// first 64). False for any other record, which the general reading takes.
 [[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
 {
     chunk_bytes b = special_bytes(p);
     if (b.stops == 0)
-        return false;
+        return scan_long(p, end, r, b);
     int length = __builtin_ctzll(b.stops);
     const char *stop = p + length;
     if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
@@ -752,11 +800,8 @@ struct plain_record {
     std::uint64_t commas = b.commas & ((std::uint64_t{1} << length) - 1);
     int n = 0;
     r.starts[0] = 0;
-    for (; commas != 0; commas &= commas - 1) {
-        if (n == MAX_PLAIN_COMMAS)
-            return false;
+    for (; commas != 0; commas &= commas - 1)
         r.starts[++n] = __builtin_ctzll(commas) + 1;
-    }
     r.starts[n + 1] = length + 1;
     r.length = length;
     r.num_commas = n;
@@ -785,9 +830,13 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     int num_fields = 0; // the header's
     enum { HEADER, GAMES, NO_GAMES } stage = HEADER;
     int games = 0;
-    // The columns of a record found by the quick reading: those of the first
-    // MAX_PLAIN_COMMAS + 1 fields.
+    // Records read the quick way, once the header has its columns, and the
+    // place of each column there.
     bool quick = false;
+    int date_at = 0;
+    int visitor_at = 0;
+    int host_at = 0;
+    int note_at = -1;
     plain_record plain;
     while (p < end) {
         // Lines that hold nothing are no records.
@@ -803,11 +852,9 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
                              num_fields);
             } else {
-                std::string_view note =
-                    where[COL_NOTE] >= 0 ? plain.field(p, where[COL_NOTE]) : std::string_view();
-                reader.game(line, plain.field(p, where[COL_DATE]),
-                            plain.field(p, where[COL_VISITOR]), plain.field(p, where[COL_HOST]),
-                            note, where[COL_NOTE] >= 0);
+                std::string_view note = note_at >= 0 ? plain.field(p, note_at) : std::string_view();
+                reader.game(line, plain.field(p, date_at), plain.field(p, visitor_at),
+                            plain.field(p, host_at), note, note_at >= 0);
             }
             games++;
             p += plain.length;
@@ -830,8 +877,10 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 num_fields = r.num_fields;
                 stage = reader.header(named, num_named, record_line, where) ? GAMES : NO_GAMES;
                 quick = stage == GAMES;
-                for (int col : where)
-                    quick = quick && col <= MAX_PLAIN_COMMAS;
+                date_at = where[COL_DATE];
+                visitor_at = where[COL_VISITOR];
+                host_at = where[COL_HOST];
+                note_at = where[COL_NOTE];
             } else if (stage == GAMES) {
                 if (r.num_fields != num_fields)
                     reader.error(record_line, "a row of %d fields; the header has %d", r.num_fields,

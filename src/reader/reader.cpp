@@ -17,8 +17,8 @@
 namespace
 {
 
-// The scans of a games file read up to 63 bytes past its end.
-constexpr std::size_t PADDING = 128;
+// The scans of a games file read up to 191 bytes past its end.
+constexpr std::size_t PADDING = 256;
 // The files' texts, each followed by a 0, one after the other.
 constexpr std::size_t BUFFER_SIZE = MAX_SEASON_INPUT_BYTES + MAX_GAMES_FILES + 1 + PADDING;
 char text_buffer[BUFFER_SIZE];

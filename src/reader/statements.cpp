@@ -532,7 +532,8 @@ void parser::statement(const line_tokens &t)
     const char *keyword = t.toks[0].text;
     bool date = keyword[0] >= '0' && keyword[0] <= '9';
     for (const statement_rule &rule : STATEMENTS) {
-        if (date ? rule.keyword[0] != 0 : std::strcmp(rule.keyword, keyword) != 0)
+        if (date ? rule.keyword[0] != 0
+                 : rule.keyword[0] != keyword[0] || std::strcmp(rule.keyword, keyword) != 0)
             continue;
         if (!has_form(t, rule.form))
             error("expected: %s", rule.usage);
