@@ -58,7 +58,7 @@ cases=(
     "schedule -d a|"
     "schedule -d |"
     "schedule -tbos -d |"
-    "schedule -|-v -h -C -m -H -A -n -t -d -oics -ojson -ocsv"
+    "schedule -|-v -h -C -m -H -A -n -t -d -f -oics -ojson -ocsv"
     "schedule -n|"
     "schedule -o|-oics -ojson -ocsv"
     "schedule -oj|-ojson"
@@ -67,7 +67,7 @@ cases=(
     "schedule -C -H -A n|njd nyi nyr nea"
     "schedule -C -m bos n|njd nyi nyr nea"
     "schedule bos p|phl pit pac"
-    "schedule -tbos -dpac -|-v -h -C -m -H -A -n -t -d -oics -ojson -ocsv"
+    "schedule -tbos -dpac -|-v -h -C -m -H -A -n -t -d -f -oics -ojson -ocsv"
     "schedule bos nyr b|"
     "schedule -tbos nea -t|"
     "schedule -C 2 b|"
@@ -75,6 +75,11 @@ cases=(
     "schedule -v b|"
     "schedule -h b|"
     "schedule |$teams$divisions"
+    # A season file's name is no code and no date, whatever it begins with.
+    "schedule -f 2025.season b|bos buf"
+    "schedule -f a.season bos nyr b|"
+    "schedule -fa.season -C -m bos n|njd nyi nyr nea"
+    "schedule -f a.season -|-v -h -C -m -H -A -n -t -d -f -oics -ojson -ocsv"
 )
 for c in "${cases[@]}"; do
     line=${c%%|*}
@@ -84,5 +89,43 @@ for c in "${cases[@]}"; do
     [ "$actual" = "$expected" ] || fail "'$line': expected '$expected', got '$actual'"
 done
 
-[ $failures -eq 0 ] && echo "bash completion: ${#cases[@]} cases pass"
+# Season files after -f, attached or in the next word, from a folder of its
+# own; a folder's name ends in a slash in the attached form, where bash cannot
+# tell it is one. Compared sorted, as bash shows them.
+files=$(mktemp -d)
+trap 'rm -rf "$files"' EXIT
+mkdir "$files/leagues"
+touch "$files/a.season" "$files/b.season" "$files/2025.season" "$files/leagues/x.season" \
+    "$files/my league.season"
+cd "$files" || exit 1
+# line | expected candidates, sorted
+file_cases=(
+    "schedule -f a|a.season"
+    "schedule -f 2|2025.season"
+    "schedule -f l|leagues"
+    "schedule -f leagues/|leagues/x.season"
+    "schedule -fa|-fa.season"
+    "schedule -fl|-fleagues/"
+    "schedule -fleagues/|-fleagues/x.season"
+    "schedule -f|-f2025.season -fa.season -fb.season -fleagues/ -fmy league.season"
+    "schedule -tbos -f b|b.season"
+    "schedule -f a.season -f b|b.season"
+    "schedule -f zz|"
+    "schedule 2/1 -f |"
+    "schedule -v -f |"
+    "schedule -t -f|"
+)
+for c in "${file_cases[@]}"; do
+    line=${c%%|*}
+    expected=${c#*|}
+    complete_line "$line" >/dev/null
+    actual=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd' ')
+    [ "$actual" = "$expected" ] || fail "'$line': expected '$expected', got '$actual'"
+done
+# A name with a blank is one candidate.
+complete_line "schedule -fmy" >/dev/null
+[ "${#COMPREPLY[@]}" = 1 ] && [ "${COMPREPLY[0]}" = "-fmy league.season" ] ||
+    fail "'schedule -fmy': expected one candidate '-fmy league.season', got: ${COMPREPLY[*]}"
+
+[ $failures -eq 0 ] && echo "bash completion: $((${#cases[@]} + ${#file_cases[@]} + 1)) cases pass"
 exit $((failures > 0))

@@ -53,7 +53,8 @@ done < $codes
 # Stand-ins: compset -P moves a matching prefix of PREFIX to IPREFIX;
 # _describe (-t TAG DESCRIPTION ARRAY [compadd options]) offers the entries
 # of ARRAY that match PREFIX, marked with a trailing "+" when added with no
-# space after them (-S '').
+# space after them (-S ''); _files offers "<files:PREFIX>" after IPREFIX, the
+# file names that zsh would complete there.
 offered=()
 compset() {
   [[ $1 == -P && $PREFIX == ${~2}* ]] || return 1
@@ -71,6 +72,7 @@ _describe() {
   return 0
 }
 _message() { return 0 }
+_files() { offered+=("$IPREFIX<files:$PREFIX>") }
 autoload -Uz _schedule
 
 # complete LINE: what is offered for the last word of LINE ("" after a blank).
@@ -90,7 +92,7 @@ cases=(
   "schedule -tb|-tbos -tbuf"
   "schedule -d|${(j: :)${(@)divisions/#/-d}}"
   "schedule -da|-datl"
-  "schedule -|-v -h -C -m -H -A -oics -ojson -ocsv -n+ -t+ -d+"
+  "schedule -|-v -h -C -m -H -A -f -oics -ojson -ocsv -n+ -t+ -d+"
   "schedule -t bo|"
   "schedule -t |"
   "schedule -d a|"
@@ -107,6 +109,19 @@ cases=(
   "schedule -C 2 b|"
   "schedule -v b|"
   "schedule |${(j: :)teams} ${(j: :)divisions}"
+  # Season files after -f, attached or in the next word; the file's name is
+  # no code and no date, whatever it begins with.
+  "schedule -f |<files:>"
+  "schedule -f lea|<files:lea>"
+  "schedule -f|-f<files:>"
+  "schedule -fleagues/x|-f<files:leagues/x>"
+  "schedule -tbos -f b|<files:b>"
+  "schedule -f a.season -f b|<files:b>"
+  "schedule -f 2025.season b|bos buf"
+  "schedule -f a.season bos nyr b|"
+  "schedule -fa.season -C -m bos n|njd nyi nyr nea"
+  "schedule 2/1 -f |"
+  "schedule -v -f |"
 )
 for c in $cases; do
   line=${c%%|*} expected=${c#*|}
