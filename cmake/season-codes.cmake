@@ -13,7 +13,10 @@
 #   blanks), SCHEDULE_ZSH_TEAMS and SCHEDULE_ZSH_DIVS (one quoted 'code:name'
 #   word a line, for zsh's _describe) and SCHEDULE_FISH_TEAMS and
 #   SCHEDULE_FISH_DIVS (quoted words 'code' 'name' 'code' 'name' ... on one
-#   line, for a fish list).
+#   line, for a fish list), and SCHEDULE_HELP_LISTS, the awk program of
+#   completions/help-lists.awk without its comments, which reads the lists of
+#   a help text (for a season read at run time) and is written between single
+#   quotes.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var CODES MODE INPUT OUTPUT)
@@ -142,6 +145,15 @@ if(MODE STREQUAL "man")
   file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
   file(REMOVE "${OUTPUT}.new")
 elseif(MODE STREQUAL "template")
+  set(help_lists_awk "${CMAKE_CURRENT_LIST_DIR}/../completions/help-lists.awk")
+  file(READ "${help_lists_awk}" awk_text)
+  string(REGEX REPLACE "(^|\n)#[^\n]*" "" awk_text "${awk_text}")
+  string(STRIP "${awk_text}" SCHEDULE_HELP_LISTS)
+  # fish reads \\ and \' inside single quotes, every shell ends them at a '.
+  if(SCHEDULE_HELP_LISTS MATCHES "'" OR SCHEDULE_HELP_LISTS MATCHES "\\\\\\\\")
+    message(FATAL_ERROR "season-codes.cmake: ${help_lists_awk} holds a single quote or "
+                        "two backslashes, which the shells would not read as written")
+  endif()
   set(SCHEDULE_TEAM_CODES "${team_codes}")
   set(SCHEDULE_DIV_CODES "${div_codes}")
   set(SCHEDULE_ZSH_TEAMS "${team_zsh}")

@@ -59,11 +59,11 @@ fi
 # What fish reads from its lists: each code and its text, as the completion
 # describes them.
 if command -v fish >/dev/null; then
-    got=$(HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache \
-        fish --no-config -c 'source $argv[1]; __schedule_codes teams; __schedule_codes divisions' \
+    got=$(env -u SCHEDULE_FILE HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+        XDG_CACHE_HOME="$work/cache" fish --no-config -c 'source $argv[1]; __schedule_codes schedule ""' \
         "$work/fish")
-    expected=$(printf '%s\t%s\n' aaa 'Semi;colon' bbb "Back\\slash: 'quoted'" ccc '[Bracket' \
-        ddd '.Dot start')
+    expected=$(printf '%s\t%s\t%s\n' team aaa 'Semi;colon' team bbb "Back\\slash: 'quoted'" \
+        team ccc '[Bracket' division ddd '.Dot start')
     [ "$got" = "$expected" ] || fail "fish entries:"$'\n'"$got"
 fi
 
