@@ -6,20 +6,10 @@
 
 #include <cstddef>
 
+#include "reader/case_fold.h"
+
 namespace
 {
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_text_nocase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t k = 0; k < a.size(); k++)
-        if (lower(a[k]) != lower(b[k]))
-            return false;
-    return true;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -169,7 +159,8 @@ struct csv_reader {
     }
 
     // The team a name stands for: its code, city, nickname or "city nickname",
-    // in any case. -1 after reporting a name that is no team's or several teams'.
+    // in any case (Unicode's simple case folding: "MONTRÉAL" is "Montréal").
+    // -1 after reporting a name that is no team's or several teams'.
     int team(std::string_view name, int line)
     {
         name = trimmed(name);
@@ -177,8 +168,8 @@ struct csv_reader {
         int count = 0;
         for (std::size_t t = 0; t < src.teams.size(); t++) {
             const team_entry &e = src.teams[t];
-            if (same_text_nocase(name, e.code) || same_text_nocase(name, e.city) ||
-                same_text_nocase(name, e.name) || same_text_nocase(name, e.city + " " + e.name)) {
+            if (same_name(name, e.code) || same_name(name, e.city) || same_name(name, e.name) ||
+                same_name(name, e.city + " " + e.name)) {
                 if (match < 0)
                     match = static_cast<int>(t);
                 count++;
@@ -225,7 +216,7 @@ bool csv_reader::header(const csv_record &head, int (&where)[NUM_COLUMNS])
         for (std::size_t k = 0; k < head.fields.size(); k++) {
             std::string_view name = trimmed(head.fields[k]);
             for (const char *known : COLUMN_NAMES[static_cast<std::size_t>(col)]) {
-                if (!same_text_nocase(name, known))
+                if (!same_name(name, known))
                     continue;
                 if (where[col] >= 0) {
                     error(head.line, "columns \"" +

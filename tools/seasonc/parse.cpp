@@ -376,7 +376,18 @@ const statement_rule STATEMENTS[] = {
      }},
     {"games", "s", "games \"FILE.csv\"",
      [](parser &p, const tokens &toks) {
-         p.src.game_files.push_back({toks[1].text, p.line});
+         // The build lists a games file among the tables' inputs in a depfile,
+         // which CMake reads again for make or ninja: it writes a ':' where make
+         // takes it for a rule's own (every build after the first fails) and
+         // turns a backslash into a '/' (the tables are made at every build),
+         // whichever way seasonc writes them.
+         const std::string &name = toks[1].text;
+         std::size_t bad = name.find_first_of(":\\");
+         if (bad != std::string::npos)
+             p.error("games file \"" + name + "\": a name holding '" + name[bad] +
+                     "' cannot be an input of the build; rename the file");
+         else
+             p.src.game_files.push_back({name, p.line});
      }},
     {"row", "ww", "row M/D CELLS",
      [](parser &p, const tokens &toks) {
