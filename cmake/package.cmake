@@ -1,5 +1,5 @@
 # Installation and the Debian package: the program in bin, its man pages and
-# shell completions where man, bash-completion and zsh look for them.
+# shell completions where man, bash-completion, zsh and fish look for them.
 #   cmake --install <build> [--prefix /usr/local]
 #   cd <build> && cpack -G DEB        -> schedule_<version>_<arch>.deb
 # The package is made from the release preset's static program.
@@ -61,8 +61,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "schedule prints one season of a professional ice-hockey league: the league's
 games on a day, the next games of a team or division (or between two of them,
-home or away only), and monthly calendar grids of those games. The season is
-compiled into the program, which reads no files.")
+home or away only), and monthly calendar grids of those games. A season is
+compiled in; another league's season is read from a season file, written
+around the league's published CSV schedule (schedule -f FILE, or once for
+all runs as ~/.config/schedule/season).")
 # The package depends on the libraries the program links, as dpkg-shlibdeps
 # finds them: none for the static program of the release preset, the C
 # library for a dynamic build.

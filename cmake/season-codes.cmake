@@ -10,8 +10,13 @@
 #   .\" begin season / .\" end season are replaced with this build's lists.
 # MODE template: INPUT is filled by configure_file with @ONLY, with the
 #   variables SCHEDULE_TEAM_CODES and SCHEDULE_DIV_CODES (codes separated by
-#   blanks) and SCHEDULE_ZSH_TEAMS and SCHEDULE_ZSH_DIVS (one quoted
-#   'code:name' word a line, for zsh's _describe).
+#   blanks), SCHEDULE_ZSH_TEAMS and SCHEDULE_ZSH_DIVS (one quoted 'code:name'
+#   word a line, for zsh's _describe) and SCHEDULE_FISH_TEAMS and
+#   SCHEDULE_FISH_DIVS (quoted words 'code' 'name' 'code' 'name' ... on one
+#   line, for a fish list), and SCHEDULE_HELP_LISTS, the awk program of
+#   completions/help-lists.awk without its comments, which reads the lists of
+#   a help text (for a season read at run time) and is written between single
+#   quotes.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var CODES MODE INPUT OUTPUT)
@@ -48,6 +53,16 @@ function(zsh_entry out code name)
   set(${out} "  '${code}:${name}'\n" PARENT_SCOPE)
 endfunction()
 
+# Two words for a fish list, code then name, each in single quotes, in which
+# fish reads only \\ and \' as escapes.
+function(fish_entry out code name)
+  foreach(part code name)
+    string(REPLACE "\\" "\\\\" ${part} "${${part}}")
+    string(REPLACE "'" "\\'" ${part} "${${part}}")
+  endforeach()
+  set(${out} " '${code}' '${name}'" PARENT_SCOPE)
+endfunction()
+
 # Cuts the text in <text_var> at its first <separator>: what comes before it
 # goes to <head_var>, what follows stays in <text_var>; fails with <what>
 # when the text holds no separator.
@@ -67,7 +82,8 @@ endfunction()
 # city or a name may hold any character but a tab or a line break (a ';'
 # too), so the lines are taken apart as strings, never as CMake lists.
 file(READ "${CODES}" codes_text)
-foreach(var title season_dates team_codes div_codes team_roff div_roff team_zsh div_zsh)
+foreach(var title season_dates team_codes div_codes team_roff div_roff team_zsh div_zsh
+            team_fish div_fish)
   set(${var} "")
 endforeach()
 while(NOT codes_text STREQUAL "")
@@ -87,6 +103,8 @@ while(NOT codes_text STREQUAL "")
     string(APPEND ${side}_roff "${entry}")
     zsh_entry(entry "${code}" "${line}")
     string(APPEND ${side}_zsh "${entry}")
+    fish_entry(entry "${code}" "${line}")
+    string(APPEND ${side}_fish "${entry}")
   else()
     message(FATAL_ERROR "season-codes.cmake: a line of unknown kind in ${CODES}: ${kind}")
   endif()
@@ -97,6 +115,8 @@ if(NOT team_codes OR NOT div_codes OR title STREQUAL "" OR season_dates STREQUAL
 endif()
 string(SUBSTRING "${team_codes}" 1 -1 team_codes)
 string(SUBSTRING "${div_codes}" 1 -1 div_codes)
+string(SUBSTRING "${team_fish}" 1 -1 team_fish)
+string(SUBSTRING "${div_fish}" 1 -1 div_fish)
 
 # Replaces the lines between ".\" begin <name>" and ".\" end <name>".
 function(replace_block page_var name text)
@@ -125,10 +145,21 @@ if(MODE STREQUAL "man")
   file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
   file(REMOVE "${OUTPUT}.new")
 elseif(MODE STREQUAL "template")
+  set(help_lists_awk "${CMAKE_CURRENT_LIST_DIR}/../completions/help-lists.awk")
+  file(READ "${help_lists_awk}" awk_text)
+  string(REGEX REPLACE "(^|\n)#[^\n]*" "" awk_text "${awk_text}")
+  string(STRIP "${awk_text}" SCHEDULE_HELP_LISTS)
+  # fish reads \\ and \' inside single quotes, every shell ends them at a '.
+  if(SCHEDULE_HELP_LISTS MATCHES "'" OR SCHEDULE_HELP_LISTS MATCHES "\\\\\\\\")
+    message(FATAL_ERROR "season-codes.cmake: ${help_lists_awk} holds a single quote or "
+                        "two backslashes, which the shells would not read as written")
+  endif()
   set(SCHEDULE_TEAM_CODES "${team_codes}")
   set(SCHEDULE_DIV_CODES "${div_codes}")
   set(SCHEDULE_ZSH_TEAMS "${team_zsh}")
   set(SCHEDULE_ZSH_DIVS "${div_zsh}")
+  set(SCHEDULE_FISH_TEAMS "${team_fish}")
+  set(SCHEDULE_FISH_DIVS "${div_fish}")
   configure_file("${INPUT}" "${OUTPUT}" @ONLY)
 else()
   message(FATAL_ERROR "season-codes.cmake: MODE must be man or template, not '${MODE}'")

@@ -13,12 +13,14 @@ foreach(source IN LISTS seasonc_sources)
   endif()
   list(APPEND seasonc_fuzz_sources "${source}")
 endforeach()
-# The reader and the date core it links are compiled again the same way.
+# The reader, the date core and the case folding it links are compiled again
+# the same way.
 get_target_property(date_core_sources date_core SOURCES)
+get_target_property(case_fold_sources case_fold SOURCES)
 get_target_property(reader_sources season_reader SOURCES)
-set(core_fuzz_sources ${date_core_sources} ${reader_sources})
-list(TRANSFORM core_fuzz_sources PREPEND ${PROJECT_SOURCE_DIR}/)
-add_executable(fuzz_seasonc seasonc_fuzz.cpp ${seasonc_fuzz_sources} ${core_fuzz_sources})
+set(linked_sources ${date_core_sources} ${case_fold_sources} ${reader_sources})
+list(TRANSFORM linked_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+add_executable(fuzz_seasonc seasonc_fuzz.cpp ${seasonc_fuzz_sources} ${linked_sources})
 target_include_directories(fuzz_seasonc
   PRIVATE $<TARGET_PROPERTY:seasonc_lib,INCLUDE_DIRECTORIES> ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fuzz_seasonc PRIVATE -fsanitize=fuzzer,address,undefined

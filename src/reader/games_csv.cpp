@@ -14,7 +14,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "reader/same_name.h"
+#include "reader/case_fold.h"
 #include "reader/state.h"
 #include "season/date_core.h"
 
@@ -41,18 +41,6 @@ struct field {
     while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
         end--;
     return {begin, static_cast<std::size_t>(end - begin)};
-}
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_text_nocase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t k = 0; k < a.size(); k++)
-        if (lower(a[k]) != lower(b[k]))
-            return false;
-    return true;
 }
 
 // The hash of a name's bytes, 8 at a time (the last 8 overlapping the
@@ -369,7 +357,7 @@ int column_of(std::string_view name)
     name = trimmed(name);
     for (int col = 0; col < NUM_COLUMNS; col++)
         for (const char *known : COLUMN_NAMES[col])
-            if (known != nullptr && same_text_nocase(name, known))
+            if (known != nullptr && same_name(name, known))
                 return col;
     return -1;
 }

@@ -174,9 +174,10 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
 
 } // namespace
 
-const season_read *read_season_file(const char *path, const char **why)
+const season_read *read_season_file(const char *path, const char **why, bool for_build)
 {
     begin();
+    lines.for_build = for_build;
     long n = load_file(path, text_buffer, MAX_SEASON_INPUT_BYTES, why);
     if (n < 0) {
         *why = failed(*why);
@@ -192,9 +193,10 @@ const season_read *read_season_file(const char *path, const char **why)
 }
 
 const season_read *read_season_text(const char *text, std::size_t size, games_loader load,
-                                    void *context, const char **why)
+                                    void *context, const char **why, bool for_build)
 {
     begin();
+    lines.for_build = for_build;
     if (size > MAX_SEASON_INPUT_BYTES) {
         *why = TOO_LARGE;
         return nullptr;

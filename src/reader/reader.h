@@ -46,8 +46,11 @@ struct season_read {
 // the season file's folder unless its name is absolute. Only regular files are
 // read, MAX_SEASON_INPUT_BYTES of them together. Null when the season file
 // itself cannot be read, with the reason in *why; a games file that cannot be
-// read is a finding. Valid until the next read.
-const season_read *read_season_file(const char *path, const char **why);
+// read is a finding. Valid until the next read. `for_build`: the season is
+// read to build a program with (seasonc), whose build lists its games files
+// among its inputs and cannot depend on a name holding ':' or a backslash: a
+// games line naming one is an error.
+const season_read *read_season_file(const char *path, const char **why, bool for_build = false);
 
 // Gives the text of the games file `name` (as its games line writes it): puts
 // it at `into` and returns its size, at most `room`; more than `room` bytes
@@ -59,7 +62,7 @@ using games_loader = long (*)(void *context, const char *name, char *into, std::
 // loader, every games file is a finding). Null, with the reason in *why, for a
 // text longer than MAX_SEASON_INPUT_BYTES.
 const season_read *read_season_text(const char *text, std::size_t size, games_loader load,
-                                    void *context, const char **why);
+                                    void *context, const char **why, bool for_build = false);
 
 // True when the findings stop the season's use: an error, or a check in a
 // season that is not a fixture.

@@ -95,6 +95,7 @@ struct season_lines {
     const char *period_name;
     int period_name_line; // 0: the season uses no periods
     int fixture_line;     // 0: not a fixture
+    bool for_build;       // read for seasonc: see read_season_file
     int num_teams;        // team lines kept
     int num_team_lines;   // team lines, kept or not
     int extra_team_line;  // the line of the first team past MAX_TEAMS

@@ -507,8 +507,19 @@ const statement_rule STATEMENTS[] = {
      }},
     {"games", "s", "games \"FILE.csv\"",
      [](parser &p, const line_tokens &t) {
-         if (p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
-             lines.files[lines.num_files++] = {t.toks[1].text, p.line, false};
+         // The build lists a games file among the tables' inputs in a depfile,
+         // which CMake reads again for make or ninja: it writes a ':' where make
+         // takes it for a rule's own (every build after the first fails) and
+         // turns a backslash into a '/' (the tables are made at every build),
+         // whichever way seasonc writes them.
+         const char *name = t.toks[1].text;
+         const char *bad = std::strpbrk(name, ":\\");
+         if (lines.for_build && bad != nullptr)
+             p.error("games file \"%s\": a name holding '%c' cannot be an input of the build; "
+                     "rename the file",
+                     shown_text(name).text, *bad);
+         else if (p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+             lines.files[lines.num_files++] = {name, p.line, false};
      }},
     {"row", "ww", "row M/D CELLS",
      [](parser &p, const line_tokens &t) {

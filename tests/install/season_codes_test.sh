@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The man page and completions that cmake/season-codes.cmake makes from a
-# season's code lists, for texts that CMake, roff and zsh each read in their
-# own way: a ';' (a CMake list separator), a backslash, a ':' and a quote, a
+# season's code lists, for texts that CMake, roff, zsh and fish each read in
+# their own way: a ';' (a CMake list separator), a backslash, a ':' and a quote, a
 # '[', and a text that begins with a dot.
 #   season_codes_test.sh <project folder>
 set -u
@@ -28,6 +28,7 @@ make()
 make man man/schedule.1 man
 make template completions/schedule.bash.in bash
 make template completions/_schedule.in zsh
+make template completions/schedule.fish.in fish
 
 # block NAME: the lines of the man page between its begin and end comments.
 block()
@@ -55,5 +56,16 @@ if command -v zsh >/dev/null; then
     [ "$got" = "$expected" ] || fail "zsh entries:"$'\n'"$got"
 fi
 
-[ $failures -eq 0 ] && echo "season-codes.cmake writes odd texts as roff, bash and zsh read them"
+# What fish reads from its lists: each code and its text, as the completion
+# describes them.
+if command -v fish >/dev/null; then
+    got=$(env -u SCHEDULE_FILE HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+        XDG_CACHE_HOME="$work/cache" fish --no-config -c 'source $argv[1]; __schedule_codes schedule ""' \
+        "$work/fish")
+    expected=$(printf '%s\t%s\t%s\n' team aaa 'Semi;colon' team bbb "Back\\slash: 'quoted'" \
+        team ccc '[Bracket' division ddd '.Dot start')
+    [ "$got" = "$expected" ] || fail "fish entries:"$'\n'"$got"
+fi
+
+[ $failures -eq 0 ] && echo "season-codes.cmake writes odd texts as roff, bash, zsh and fish read them"
 exit $((failures > 0))

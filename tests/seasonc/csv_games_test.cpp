@@ -185,6 +185,58 @@ TEST(CsvGames, ColumnsAndTeamNamesInEveryForm)
     }
 }
 
+// Team names outside ASCII match in any case, under Unicode's simple case
+// folding: a final sigma is a sigma, accents are kept (MONTREAL is no team),
+// and ß is not ss.
+TEST(CsvGames, TeamNamesInAnyCaseOfAnyScript)
+{
+    const std::string base = "season \"Folded league\"\n"
+                             "credit \"the test office\"\n"
+                             "start 12/30/1999 Thursday\n"
+                             "end 1/2/2000\n"
+                             "team mtl \"Montréal\" \"Canadiens\"\n"
+                             "team mos \"Москва\" \"Динамо\"\n"
+                             "team pir \"Πειραιάς\" \"Ολυμπιακός\"\n"
+                             "team str \"Straße\" \"Haie\"\n";
+    season_tables reference;
+    std::vector<finding> found;
+    ASSERT_TRUE(compile_season(base + "12/30 mtl mos\n12/30 pir str\n1/1 mos mtl\n1/1 str pir\n",
+                               reference, found));
+    ASSERT_TRUE(found.empty());
+
+    struct name_case {
+        const char *name;
+        std::string csv; // the games as CSV rows after the header
+        std::string findings;
+    };
+    const std::vector<name_case> cases = {
+        {"capitals, small letters and both sigmas",
+         "12/30/1999,MONTRÉAL,москва динамо\n12/30/1999,ΟΛΥΜΠΙΑΚΌΣ,STRAßE\n"
+         "1/1/2000,МОСКВА,montréal canadiens\n1/1/2000,sTRAßE hAIE,πειραιάσ\n",
+         ""},
+        {"a capital sharp s",
+         "12/30/1999,Montréal,Москва\n12/30/1999,ΠΕΙΡΑΙΆΣ ΟΛΥΜΠΙΑΚΌΣ,STRAẞE\n"
+         "1/1/2000,ДИНАМО,MONTRÉAL\n1/1/2000,STRAẞE HAIE,ολυμπιακός\n",
+         ""},
+        {"no accent folding, no full folding, no invalid byte matching",
+         "12/30/1999,MONTREAL,Москва\n12/30/1999,ΟΛΥΜΠΙΑΚΟΣ,STRASSE\n"
+         "1/1/2000,Динамо,Montr\xc3\n",
+         "s/g.csv:2: unknown team \"MONTREAL\"\n"
+         "s/g.csv:3: unknown team \"ΟΛΥΜΠΙΑΚΟΣ\"\n"
+         "s/g.csv:3: unknown team \"STRASSE\"\n"
+         "s/g.csv:4: unknown team \"Montr\\xc3\"\n"},
+    };
+    for (const name_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        compiled got = compile_with(base + "games \"g.csv\"\n", "date,visitor,host\n" + c.csv);
+        EXPECT_EQ(got.findings, c.findings);
+        EXPECT_EQ(got.ok, c.findings.empty());
+        if (c.findings.empty()) {
+            EXPECT_EQ(tables_text(got.season), tables_text(reference));
+        }
+    }
+}
+
 // Each fault of a games file, with the findings seasonc prints; HEAD is the
 // header line of most cases.
 const std::string HEAD = "date,visitor,host\n";

@@ -129,6 +129,14 @@ const std::vector<findings_case> ERRORS = {
     {"string run into a word after two-byte letters",
      {{7, "team los \"L\xc3\xb6s \xc3\x84ngeles\"\"Kings\""}},
      ":7: a string must be followed by a space (column 23)\n"},
+    {"games file named with a colon",
+     {{0, "games \"2/1:late.csv\""}},
+     ":15: games file \"2/1:late.csv\": a name holding ':' cannot be an input of the build; "
+     "rename the file\n"},
+    {"games file named with a backslash",
+     {{0, "games \"late\\\\games.csv\""}},
+     ":15: games file \"late\\games.csv\": a name holding '\\' cannot be an input of the "
+     "build; rename the file\n"},
     {"string with a byte of Latin-1",
      {{7, "team los \"Los \xc1ngeles\" \"Kings\""}},
      ":7: a string that is not valid UTF-8 (column 15)\n"},

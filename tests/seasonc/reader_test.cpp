@@ -1,52 +1,17 @@
-// The season reader as the program will call it: names compared in any case,
-// the findings a read keeps when there are more, the tables it keeps of lines
-// a season may repeat, and the games of a games file laid into the grid as
-// they are read, which must give the season the game lines give.
+// The season reader as the program will call it: the findings a read keeps
+// when there are more, the tables it keeps of lines a season may repeat, and
+// the games of a games file laid into the grid as they are read, which must
+// give the season the game lines give.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "reader/reader.h"
-#include "reader/same_name.h"
 #include "season.h"
 
 namespace
 {
-
-TEST(SameName, ComparesAsciiLettersInAnyCase)
-{
-    struct name_case {
-        std::string a;
-        std::string b;
-        bool same;
-    };
-    const std::vector<name_case> cases = {
-        {"Boston", "Boston", true},
-        {"Boston", "bOSTON", true},
-        {"", "", true},
-        {"St. Louis", "ST. LOUIS", true},
-        {"Boston", "Bostonn", false},
-        {"Boston", "Boston ", false},
-        {"@[\\]^_", "`{|}~\x7f", false}, // one bit apart, as letters of two cases are
-        {"Montr\xc3\xa9"
-         "al",
-         "MONTR\xc3\xa9"
-         "AL",
-         true},
-        {"Montr\xc3\xa9"
-         "al",
-         "Montr\xc3\x89"
-         "al",
-         false}, // é and É: only ASCII folds for now
-        {"bos\0x", std::string("bos\0y", 5), false},
-    };
-    for (const name_case &c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.a) + " " + testing::PrintToString(c.b));
-        EXPECT_EQ(same_name(c.a, c.b), c.same);
-        EXPECT_EQ(same_name(c.b, c.a), c.same);
-    }
-}
 
 const std::string TWO_TEAMS = "season \"T\"\ncredit \"c\"\nstart 1/1/2001 Monday\nend 3/31/2001\n"
                               "team ana \"Anaheim\" \"Ducks\"\nteam bos \"Boston\" \"Bruins\"\n";

@@ -95,7 +95,7 @@ bool compile_season(std::string_view text, season_tables &out, std::vector<findi
     };
     const char *why = nullptr;
     const season_read *r =
-        read_season_text(text.data(), text.size(), read ? +load : nullptr, &games, &why);
+        read_season_text(text.data(), text.size(), read ? +load : nullptr, &games, &why, true);
     if (r == nullptr) {
         out = season_tables{};
         found.push_back({0, false, why});

@@ -130,13 +130,17 @@ std::string base_name(const std::string &path)
 
 // The files the tables were made from, as a make rule for the build's
 // dependency scanning: a games file changed rebuilds the tables as the season
-// file does.
+// file does. A space, '#' and ':' are escaped with a backslash and '$' is
+// doubled, as GNU make and ninja both read them; a backslash is left as it is,
+// which both read as itself (make would keep a doubled one double). CMake reads
+// the rule again for the build and cannot carry a ':' (nor a backslash) there:
+// a games file's name may hold neither (see the games statement in parse.cpp).
 std::string make_rule(const std::string &target, const std::vector<std::string> &inputs)
 {
     auto escaped = [](const std::string &path) {
         std::string out;
         for (char c : path) {
-            if (c == ' ' || c == '#' || c == '\\')
+            if (c == ' ' || c == '#' || c == ':')
                 out += '\\';
             if (c == '$')
                 out += '$';
@@ -187,7 +191,7 @@ int main(int argc, char **argv)
         return usage();
 
     const char *why = nullptr;
-    const season_read *read = read_season_file(input.c_str(), &why);
+    const season_read *read = read_season_file(input.c_str(), &why, true);
     if (read == nullptr) {
         std::fprintf(stderr, "seasonc: cannot read %s: %s\n", input.c_str(), why);
         return 1;

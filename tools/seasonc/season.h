@@ -127,8 +127,9 @@ std::vector<finding> copy_findings(const season_read &read);
 using games_reader =
     std::function<bool(const std::string &name, std::string &text, std::string &why)>;
 
-// Reads a season source with the season reader, and through `read` the games
-// files it names (without a reader every games statement is an error).
+// Reads a season source with the season reader, as seasonc reads it for a
+// build, and through `read` the games files it names (without a reader every
+// games statement is an error).
 // Returns false when it holds an error; every finding, errors and checks
 // alike, is appended to `found` in the reader's order.
 bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found,
