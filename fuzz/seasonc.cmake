@@ -1,8 +1,8 @@
-# The season compiler's fuzz target, fuzz_seasonc: its reader, checks and
-# writers on any input, with libFuzzer's driver, AddressSanitizer and
-# UndefinedBehaviorSanitizer. It compiles the sources of seasonc's library
-# (seasonc_lib) again with that instrumentation, so that seasonc itself, which
-# the build runs, stays as it is. fuzz/run runs it with fuzz/seasonc.dict, the
+# The season compiler's fuzz target, fuzz_seasonc: the season reader, its
+# checks and seasonc's writers on any input, with libFuzzer's driver,
+# AddressSanitizer and UndefinedBehaviorSanitizer. It compiles the sources of
+# seasonc's library (seasonc_lib) and of the reader again with that
+# instrumentation, so that seasonc itself, which the build runs, stays as it is. fuzz/run runs it with fuzz/seasonc.dict, the
 # words of the season format, seeded with the season files and CSV files.
 get_target_property(seasonc_sources seasonc_lib SOURCES)
 get_target_property(seasonc_source_dir seasonc_lib SOURCE_DIR)
@@ -13,10 +13,12 @@ foreach(source IN LISTS seasonc_sources)
   endif()
   list(APPEND seasonc_fuzz_sources "${source}")
 endforeach()
-# The date core and the case folding it links are compiled again the same way.
+# The reader, the date core and the case folding it links are compiled again
+# the same way.
 get_target_property(date_core_sources date_core SOURCES)
 get_target_property(case_fold_sources case_fold SOURCES)
-set(linked_sources ${date_core_sources} ${case_fold_sources})
+get_target_property(reader_sources season_reader SOURCES)
+set(linked_sources ${date_core_sources} ${case_fold_sources} ${reader_sources})
 list(TRANSFORM linked_sources PREPEND ${PROJECT_SOURCE_DIR}/)
 add_executable(fuzz_seasonc seasonc_fuzz.cpp ${seasonc_fuzz_sources} ${linked_sources})
 target_include_directories(fuzz_seasonc

@@ -1,7 +1,10 @@
 // The limits of a season that the program and the season reader share: how
-// many teams, divisions and notes a season may have, and its longest texts in
-// bytes of UTF-8. Every table and buffer sized for a season is sized from here.
+// many teams, divisions, notes and lines of each kind a season may have, its
+// longest texts in bytes of UTF-8, and what a read of a season file may use.
+// Every table and buffer sized for a season is sized from here.
 #pragma once
+
+#include <cstddef>
 
 constexpr int MAX_TEAMS = 64;    // a team is named in the grid by one character (cell_code.h)
 constexpr int MAX_DIVS = 26;     // room for the division membership flags
@@ -20,3 +23,21 @@ constexpr int MAX_PERIOD_NAME_BYTES = 64; // the word for one period
 
 // A season runs from a date to a date less than a year later.
 constexpr int MAX_SEASON_DAYS = 366;
+
+// Lines a season file may repeat, each kept in a table of the reader: a date
+// note, a period (of one day at least) and a row for each day of the longest
+// season; a game for each team on each day, twice what a season without
+// faults can hold; and the games files of its games lines.
+constexpr int MAX_DATE_NOTES = MAX_SEASON_DAYS;
+constexpr int MAX_PERIODS = MAX_SEASON_DAYS;
+constexpr int MAX_ROW_LINES = MAX_SEASON_DAYS;
+constexpr int MAX_GAMES = MAX_SEASON_DAYS * MAX_TEAMS;
+constexpr int MAX_GAMES_FILES = 16;
+
+// What one read of a season may use: the season file and its games files
+// together, and the findings it keeps (the first ones in order; the rest are
+// counted). A finding shows at most MAX_SHOWN_BYTES of a text it quotes from
+// a file.
+constexpr std::size_t MAX_SEASON_INPUT_BYTES = std::size_t{16} << 20; // 16 MiB
+constexpr int MAX_FINDINGS = 1000;
+constexpr std::size_t MAX_SHOWN_BYTES = 60;

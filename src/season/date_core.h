@@ -40,13 +40,16 @@ constexpr bool is_leap_year(int year)
     return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
 }
 
+// Days in each month of a common year, indexed by month 1..12 (entry 0 is 0);
+// kept out of month_length so that a call does not build the table anew.
+inline constexpr int COMMON_MONTH_LENGTHS[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 // Days in a month of a year by the Gregorian calendar; 0 for a month outside 1..12.
 constexpr int month_length(int year, int month)
 {
-    constexpr int COMMON[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
         return 0;
-    return COMMON[month] + (month == 2 && is_leap_year(year) ? 1 : 0);
+    return COMMON_MONTH_LENGTHS[month] + (month == 2 && is_leap_year(year) ? 1 : 0);
 }
 
 // A date of year 1 or later that the Gregorian calendar has.

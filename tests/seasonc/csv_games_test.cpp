@@ -224,7 +224,7 @@ TEST(CsvGames, TeamNamesInAnyCaseOfAnyScript)
          "s/g.csv:2: unknown team \"MONTREAL\"\n"
          "s/g.csv:3: unknown team \"ΟΛΥΜΠΙΑΚΟΣ\"\n"
          "s/g.csv:3: unknown team \"STRASSE\"\n"
-         "s/g.csv:4: unknown team \"Montr\xc3\"\n"},
+         "s/g.csv:4: unknown team \"Montr\\xc3\"\n"},
     };
     for (const name_case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,14 +279,165 @@ TEST(CsvGames, FaultsNameTheFileAndLine)
         {"an empty file", "", "", "s/g.csv: no header row\n"},
         {"a team that plays itself", "", HEAD + "12/30/1999,ana,Anaheim\n",
          "s/g.csv:2: ana cannot play itself\n"},
-        {"a games file that cannot be read", "games \"other.csv\"\n", HEAD,
+        {"a games file that cannot be read", "games \"other.csv\"\n", HEAD + "12/30/1999,ana,bos\n",
          "s/in.season:9: cannot read \"other.csv\": No such file or directory\n"},
+        // An empty cell is a fault of its own, not a name or a date of no text.
+        {"empty cells", "",
+         HEAD + ",ana,bos\n12/30/1999, ,bos\n12/30/1999,ana,\n12/30/1999,\t,\"\"\n",
+         "s/g.csv:2: empty date\n"
+         "s/g.csv:3: empty visitor\n"
+         "s/g.csv:4: empty host\n"
+         "s/g.csv:5: empty visitor\n"
+         "s/g.csv:5: empty host\n"},
+        {"a header and no games", "", HEAD + "\r\n\n", "s/g.csv: no games after the header row\n"},
+        {"a header of other columns and no games", "", "date,guest\n",
+         "s/g.csv:1: no visitor (or away) column in the header\n"
+         "s/g.csv:1: no host (or home) column in the header\n"},
     };
     for (const fault_case &c : cases) {
         SCOPED_TRACE(c.name);
         compiled got = compile_with(base + c.season + "games \"g.csv\"\n", c.csv);
         EXPECT_FALSE(got.ok);
         EXPECT_EQ(got.findings, c.findings);
+    }
+}
+
+// A finding shows what it quotes of a games file as text a terminal does not
+// act on: control characters and bytes that are not UTF-8 escaped, at most 60
+// bytes of it (never part of a character), then "...". Plain text, quotes and
+// backslashes included, is shown as it is.
+TEST(CsvGames, FindingsShowQuotedTextSafely)
+{
+    std::string base = BASE.substr(0, BASE.find("note A"));
+    struct shown_case {
+        const char *name;
+        std::string field; // the visitor's field, a name of no team
+        std::string shown; // as the finding shows it
+    };
+    const std::string sixty(60, 'x');
+    const std::vector<shown_case> cases = {
+        {"plain text", "\"Seattle \\ \"\"Kraken\"\"\"", "Seattle \\ \"Kraken\""},
+        {"a line break in quotes", "\"Sea\nttle\"", "Sea\\nttle"},
+        {"a carriage return in quotes", "\"Sea\rttle\"", "Sea\\rttle"},
+        {"a tab, escape and delete",
+         "Sea\tt\x1b[31ml\x7f"
+         "e",
+         "Sea\\tt\\x1b[31ml\\x7fe"},
+        {"a C1 control", "Sea\xc2\x9bttle", "Sea\\xc2\\x9bttle"},
+        {"bytes that are not UTF-8",
+         "S\xe9\xff"
+         "attle",
+         "S\\xe9\\xffattle"},
+        {"letters of two bytes",
+         "Montr\xc3\xa9"
+         "al",
+         "Montr\xc3\xa9"
+         "al"},
+        {"60 bytes", sixty, sixty},
+        {"61 bytes", sixty + "y", sixty + "..."},
+        {"a letter of two bytes across the 60th byte", sixty.substr(1) + "\xc3\xa9",
+         sixty.substr(1) + "..."},
+        {"escapes count the bytes they show", std::string(70, '\x01'),
+         [] {
+             std::string s;
+             for (int k = 0; k < 60; k++)
+                 s += "\\x01";
+             return s + "...";
+         }()},
+    };
+    for (const shown_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        compiled got =
+            compile_with(base + "games \"g.csv\"\n", HEAD + "12/30/1999," + c.field + ",bos\n");
+        EXPECT_EQ(got.findings, "s/g.csv:2: unknown team \"" + c.shown + "\"\n");
+    }
+}
+
+// A games file may end its lines with CR alone, as with CRLF or LF; a CR in a
+// quoted field stays in it and still counts as a line for the findings after.
+TEST(CsvGames, LinesEndedByCarriageReturnsAlone)
+{
+    std::string base = BASE.substr(0, BASE.find("note A")) + "games \"g.csv\"\n";
+    season_tables reference;
+    std::vector<finding> found;
+    ASSERT_TRUE(compile_season(base.substr(0, base.find("games")) + "12/30 ana bos\n1/1 bos ana\n",
+                               reference, found));
+    for (const char *eol : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(eol));
+        std::string csv = "date,Start,visitor,host" + std::string(eol) + "12/30/1999,\"7 PM" + eol +
+                          "late\",ana,bos" + eol + eol + "1/1/2000,noon,bos,ana" + eol;
+        compiled got = compile_with(base, csv);
+        EXPECT_EQ(got.findings, "");
+        EXPECT_EQ(tables_text(got.season), tables_text(reference));
+        got = compile_with(base, csv + "1/1/2000,noon,sea,ana" + eol);
+        EXPECT_EQ(got.findings, "s/g.csv:6: unknown team \"sea\"\n");
+    }
+}
+
+// A field that is a team's code exactly is that team, whatever other team has
+// it as a city or nickname; any other name is looked for in every name, in
+// any case.
+TEST(CsvGames, ExactCodeWinsOverOtherNames)
+{
+    std::string season = "season \"Codes\"\ncredit \"c\"\nstart 12/30/1999 Thursday\nend 1/2/2000\n"
+                         "team eee \"Montr\xc3\xa9"
+                         "al\" \"\xc3\x89"
+                         "clair\"\n"
+                         "team fff \"eee\" \"Codes\"\n"
+                         "team ggg \"Gull\" \"Fff\"\n"
+                         "fixture\ngames \"g.csv\"\n";
+    struct code_case {
+        const char *field;
+        std::string findings; // beyond the home and away totals
+        std::string row;      // 12/30's row when the game is laid
+    };
+    const std::vector<code_case> cases = {
+        {"eee", "", "+a-"},
+        {" eee ", "", "+a-"},
+        {"fff", "", "b+-"},
+        {"EEE", "s/g.csv:2: \"EEE\" names 2 teams; give its code\n", ""},
+        {"FFF", "s/g.csv:2: \"FFF\" names 2 teams; give its code\n", ""},
+        {"eee Codes", "", "b+-"},
+        {"Montr\xc3\xa9"
+         "al \xc3\x89"
+         "clair",
+         "", "+a-"},
+    };
+    for (const code_case &c : cases) {
+        SCOPED_TRACE(c.field);
+        // The field is the host; the visitor is the other of eee and fff.
+        std::string visitor = c.row == "b+-" ? "eee" : "fff";
+        compiled got = compile_with(season, HEAD + "12/30/1999," + visitor + "," + c.field + "\n");
+        std::string findings = got.findings;
+        for (std::size_t at; (at = findings.find("s/in.season:")) != std::string::npos;)
+            findings.erase(at, findings.find('\n', at) - at + 1);
+        EXPECT_EQ(findings, c.findings);
+        if (!c.row.empty()) {
+            EXPECT_EQ(got.season.rows.at(0), c.row);
+        }
+    }
+}
+
+// A note field names a note as written first, then as trimmed, then by its letter.
+TEST(CsvGames, NoteAsWrittenThenTrimmed)
+{
+    std::string season =
+        BASE.substr(0, BASE.find("note A")) +
+        "note A \" Late \"\nnote B \"Late\"\nnote C \"B\"\nfixture\ngames \"g.csv\"\n";
+    struct note_case {
+        const char *field;
+        char cell; // the host's cell
+    };
+    const std::vector<note_case> cases = {
+        {" Late ", 'A'}, {"Late", 'B'}, {"  Late", 'B'}, {"B", 'C'},
+        {" C ", 'C'},    {"", '+'},     {"  ", '+'},
+    };
+    for (const note_case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.field));
+        compiled got = compile_with(season, "date,visitor,host,note\n12/30/1999,ana,bos," +
+                                                std::string(c.field) + "\n");
+        EXPECT_EQ(got.findings.find("g.csv"), std::string::npos) << got.findings;
+        EXPECT_EQ(got.season.rows.at(0).substr(0, 2), std::string("b") + c.cell);
     }
 }
 

@@ -217,6 +217,23 @@ const std::vector<findings_case> ERRORS = {
     {"period of no days",
      {{0, "period-name \"week\"\nperiod 1/30 0"}},
      ":16: bad period length \"0\"; expected 1 to 9999 days\n"},
+    // Names that would print as nothing.
+    {"empty city", {{7, "team los \"\" \"Kings\""}}, ":7: city is empty\n"},
+    {"city of spaces", {{7, "team los \"   \" \"Kings\""}}, ":7: city is only spaces\n"},
+    {"empty team name", {{7, "team los \"Los Angeles\" \"\""}}, ":7: team name is empty\n"},
+    {"empty division name", {{9, "division wst \"\" ana los stl"}}, ":9: division name is empty\n"},
+    {"season title of spaces", {{1, "season \" \""}}, ":1: season title is only spaces\n"},
+    // A word that a finding quotes is shown safely: a byte that is not UTF-8
+    // as an escape, and at most 60 bytes of it.
+    {"unknown statement of a byte that is not UTF-8",
+     {{12, "g\xe4me 1/30 los stl"}},
+     ":12: unknown statement \"g\\xe4me\"\n"},
+    {"unknown statement of 70 bytes",
+     {{12, std::string(70, 'g') + " 1/30 los stl"}},
+     ":12: unknown statement \"" + std::string(60, 'g') + "...\"\n"},
+    {"bad date of a byte that is not UTF-8",
+     {{12, "1/3\xb0 los stl"}},
+     ":12: bad date \"1/3\\xb0\"; expected M/D\n"},
 };
 
 // A text one byte longer than the most a season may give.
@@ -291,6 +308,9 @@ const std::vector<findings_case> CHECKS = {
     {"period past the season",
      {{0, "period-name \"week\"\nperiod 1/30 7"}},
      ":16: period 1 runs past the end of the season\n"},
+    {"start weekday of a byte that is not UTF-8",
+     {{3, "start 1/30/1999 Sat\xfdrday"}},
+     ":3: \"Sat\\xfdrday\" is not a weekday name; 1/30/1999 is a Saturday\n"},
 };
 
 TEST_F(Seasonc, BaseSeasonIsClean)
@@ -529,6 +549,89 @@ TEST_F(Seasonc, OutputOfAnotherKindIsRefused)
     }
     std::ifstream victim(dir / "victim");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+}
+
+// Only regular files are read, found through links: a folder, a FIFO (which
+// must not keep seasonc waiting) or a device is refused with its reason; so
+// are a season file and its games files of more than 16 MiB together, before
+// they are read (the large files here are sparse).
+TEST_F(Seasonc, OnlyRegularFilesOf16MiBTogetherAreRead)
+{
+    constexpr off_t MIB_16 = off_t{16} << 20;
+    auto sparse = [&](const char *name, off_t size) {
+        int fd = ::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, size), 0);
+        ::close(fd);
+    };
+    fs::create_directory(dir / "sub");
+    ASSERT_EQ(::mkfifo((dir / "fifo.csv").c_str(), 0600), 0);
+    std::ofstream(dir / "games.csv") << "date,visitor,host\n1/31/1999,ana,bos\n2/2/1999,bos,ana\n";
+    fs::create_symlink(dir / "games.csv", dir / "link.csv");
+    sparse("big.csv", MIB_16);
+    const run_setup no_wait = {.timeout_seconds = 10};
+
+    struct games_case {
+        const char *name; // as the games line writes it
+        std::string err;  // after "bad.season:15: "
+    };
+    const std::vector<games_case> games = {
+        {"link.csv", ""},
+        {"sub", "cannot read \"sub\": is a directory"},
+        {"fifo.csv", "cannot read \"fifo.csv\": is not a regular file"},
+        {"/dev/null", "cannot read \"/dev/null\": is not a regular file"},
+        {"big.csv", "cannot read \"big.csv\": it takes the season file and its games files past "
+                    "16 MiB, their limit together"},
+    };
+    for (const games_case &c : games) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / "bad.season")
+            << season_text({{0, "games \"" + std::string(c.name) + "\""}});
+        run_result r =
+            run_program(SEASONC, {"seasonc", (dir / "bad.season").string(), "--dump"}, {}, no_wait);
+        EXPECT_EQ(r.err,
+                  c.err.empty() ? "" : (dir / "bad.season").string() + ":15: " + c.err + "\n");
+        EXPECT_EQ(r.status, c.err.empty() ? 0 : 1);
+    }
+
+    sparse("at-most.season", MIB_16);
+    sparse("too-large.season", MIB_16 + 1);
+    struct season_case {
+        const char *name;
+        std::string err; // after the path
+    };
+    const std::vector<season_case> seasons = {
+        {"sub", ": is a directory"},
+        {"fifo.csv", ": is not a regular file"},
+        {"too-large.season",
+         ": larger than 16 MiB, the limit of a season file and its games files together"},
+        // Read whole: 16 MiB of 0 bytes, one line of a control character.
+        {"at-most.season", ":1: control character in a word"},
+    };
+    for (const season_case &c : seasons) {
+        SCOPED_TRACE(c.name);
+        std::string path = (dir / c.name).string();
+        run_result r = run_program(SEASONC, {"seasonc", path, "--dump"}, {}, no_wait);
+        bool read = c.err.starts_with(":1:");
+        EXPECT_EQ(r.err, (read ? path : "seasonc: cannot read " + path) + c.err + "\n");
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+// A season of more faults than a read keeps prints the first 1000 findings in
+// their order, then how many more there were.
+TEST_F(Seasonc, FindingsPast1000AreCounted)
+{
+    std::string csv = "date,visitor,host\n";
+    for (int k = 0; k < 1500; k++)
+        csv += "1/31/1999,sea,bos\n";
+    std::ofstream(dir / "g.csv") << csv;
+    run_result r = compile(season_text({{0, "games \"g.csv\""}}), {"IN", "-o", "OUT"});
+    std::string want;
+    for (int line = 2; line <= 1001; line++)
+        want += "g.csv:" + std::to_string(line) + ": unknown team \"sea\"\n";
+    EXPECT_EQ(r.err, want + "bad.season: 500 more findings\n");
+    EXPECT_EQ(r.status, 1);
 }
 
 // -q leaves out what a fixture keeps on purpose, and nothing else.

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "parse.h"
+#include "reader/statements.h"
 #include "season.h"
 
 namespace
@@ -337,9 +337,11 @@ TEST(SeasonManual, StatementsAreTheReadersTable)
         tagged = in_list && line == ".TP";
     }
     std::vector<std::string> table_list;
-    for (const statement_form &f : statement_forms())
-        table_list.push_back((f.keyword.empty() ? "(date)" : std::string(f.keyword)) + " " +
+    for (int k = 0; k < num_statement_forms(); k++) {
+        statement_form f = statement_form_at(k);
+        table_list.push_back((f.keyword[0] == 0 ? "(date)" : std::string(f.keyword)) + " " +
                              std::string(f.form));
+    }
     std::vector<std::string> page_forms;
     for (const std::string &heading : page_list)
         page_forms.push_back(statement_of(heading));

@@ -6,15 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "csv_games.h"
 #include "season.h"
 
 namespace
@@ -27,17 +24,6 @@ int usage()
 {
     std::fputs(USAGE, stderr);
     return 1;
-}
-
-bool read_file(const std::string &path, std::string &text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    text = buf.str();
-    return !in.bad();
 }
 
 // Writes all of `text` to `fd`; false with errno set when a write fails.
@@ -204,30 +190,36 @@ int main(int argc, char **argv)
     if (input.empty() || dump == !output.empty() || (dump && (!depfile.empty() || !codes.empty())))
         return usage();
 
-    std::string text;
-    if (!read_file(input, text)) {
-        std::fprintf(stderr, "seasonc: cannot read %s: %s\n", input.c_str(), std::strerror(errno));
+    const char *why = nullptr;
+    const season_read *read = read_season_file(input.c_str(), &why, true);
+    if (read == nullptr) {
+        std::fprintf(stderr, "seasonc: cannot read %s: %s\n", input.c_str(), why);
         return 1;
     }
-    season_tables season;
-    std::vector<finding> found;
-    std::vector<std::string> inputs = {input};
-    auto read_games = [&](const std::string &name, std::string &csv, std::string &why) {
-        std::string path = games_path(input, name);
-        if (!read_file(path, csv)) {
-            why = std::strerror(errno);
-            return false;
-        }
-        inputs.push_back(path);
-        return true;
-    };
-    compile_season(text, season, found, read_games);
-    bool fixture = season.source.fixture_line != 0;
-    for (const finding &f : found)
-        if (!(quiet && fixture && f.is_check))
-            std::fprintf(stderr, "%s\n", format_finding(input, season, f).c_str());
-    if (findings_fail(season, found))
+    // -q leaves out the checks of a fixture, kept or past those kept.
+    bool hide_checks = quiet && read->fixture;
+    char line[FINDING_LINE_SIZE];
+    for (int k = 0; k < read->num_findings; k++) {
+        const season_finding &f = read->findings[k];
+        if (hide_checks && f.is_check)
+            continue;
+        format_finding(line, sizeof line, input.c_str(),
+                       f.source > 0 ? read->games_files[f.source - 1].name : nullptr, read->fixture,
+                       f);
+        std::fprintf(stderr, "%s\n", line);
+    }
+    int more = read->more_errors + (hide_checks ? 0 : read->more_checks);
+    if (more > 0) {
+        format_more_findings(line, sizeof line, input.c_str(), more);
+        std::fprintf(stderr, "%s\n", line);
+    }
+    if (season_fails(*read))
         return 1;
+    std::vector<std::string> inputs = {input};
+    for (int k = 0; k < read->num_games_files; k++)
+        if (read->games_files[k].read)
+            inputs.push_back(games_path(input, read->games_files[k].name));
+    season_tables season = copy_season(*read);
 
     std::ostringstream out;
     if (dump) {

@@ -1,36 +1,22 @@
-// The season compiler's model of a season source file: what the parser reads,
-// the grid and calendar it builds from that, and the findings it reports.
+// The season compiler's model of a season: a copy, in the standard library's
+// types, of the season value that the season reader (src/reader) makes of a
+// season file, with the few facts seasonc's writers need beside it; the
+// reader's findings; and the writers of the tables, the dump and the codes.
 // Nothing here exits or prints; seasonc's main and the fuzz target share it.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "reader/reader.h"
 #include "season/date_core.h"
 
-constexpr int SEASON_MAX_TEAMS = 64;   // a team is one character in the grid (cell_code.h)
-constexpr int SEASON_MAX_DIVS = 26;    // rows the program keeps membership flags for
-constexpr int SEASON_MAX_MEMBERS = 64; // member slots of one division row: every team
-constexpr int SEASON_MAX_NOTES = 9;    // note letters 'A' to 'I'
-
-// The longest texts, in bytes of UTF-8, that a season may give: room for 60
-// letters of a two-byte script in a name. The program prints each one whole;
-// its calendar titles (src/reports/calendar.cpp) are sized for two names of
-// SEASON_MAX_NAME bytes with their words ("... Home vs. ..."), and for the
-// season's title. The program keeps the same figures in league_data.h.
-constexpr std::size_t SEASON_MAX_TITLE = 128;
-constexpr std::size_t SEASON_MAX_CREDIT = 128;
-constexpr std::size_t SEASON_MAX_CITY = 96;
-constexpr std::size_t SEASON_MAX_NAME = 128; // a team's or a division's
-constexpr std::size_t SEASON_MAX_NOTE = 192; // a game note's or a date note's
-constexpr std::size_t SEASON_MAX_PERIOD_NAME = 64;
-
-// One thing wrong with a season. An error stops generation; a check stops it too,
-// unless the season is declared a fixture, which keeps such faults on purpose.
+// One thing wrong with a season, as the reader found it. An error stops
+// generation; a check stops it too, unless the season is declared a fixture,
+// which keeps such faults on purpose.
 struct finding {
     int line; // 1-based line of the source; 0 for the file as a whole
     bool is_check;
@@ -51,85 +37,53 @@ struct team_entry {
     std::string code;
     std::string city;
     std::string name;
-    int line;
 };
 
 struct division_entry {
     std::string code;
     std::string name;
     std::vector<std::string> members;
-    int line;
 };
 
 struct note_entry {
     char letter;
     std::string text;
-    int line;
 };
 
 struct date_note_entry {
     int month;
     int day;
     std::string text;
-    int line;
 };
 
 struct period_entry {
     int month;
     int day;
     int length;
-    int line;
-};
-
-struct game_entry {
-    int month;
-    int day;
-    std::string visitor;
-    std::string host;
-    char note; // 0 when the game carries no note
-    int line;
-    int year = 0;   // the year a games file gives; 0 in a season file
-    int source = 0; // as in a finding: the file that gives the game
 };
 
 struct games_file_entry {
     std::string name; // as the games statement writes it
-    int line;
 };
 
-struct row_entry {
-    int month;
-    int day;
-    std::string cells;
-    int line;
-};
-
-// Everything a source file says, in the order it says it; line 0 marks a
-// statement that is absent.
+// What a season file says, as the season value holds it.
 struct season_source {
     std::string title;
-    int title_line = 0;
     std::string credit;
-    int credit_line = 0;
-    std::string start_text; // as written, kept for the tables
+    std::string start_text; // "M/D/YYYY"
     full_date start = {0, 0, 0};
     std::string start_dow;
-    int start_line = 0;
     std::string end_text;
     full_date end = {0, 0, 0};
-    int end_line = 0;
     std::string period_name;
-    int period_name_line = 0; // 0: the season uses no periods
-    int fixture_line = 0;     // 0: not a fixture
+    bool has_periods = false; // a period-name line: the season uses periods
+    bool fixture = false;
     std::vector<team_entry> teams;
     std::vector<division_entry> divisions;
     std::vector<note_entry> notes;
     std::vector<date_note_entry> date_notes;
     std::vector<period_entry> periods;
-    std::vector<game_entry> games;
     std::vector<games_file_entry> game_files;
-    std::vector<row_entry> rows;
-    int num_lines = 0;
 };
 
 // The season calendar, computed by the program's date core as the program
@@ -157,23 +111,27 @@ std::string date_text(const full_date &date);
 // A season ready to be written: the source plus what was computed from it.
 struct season_tables {
     season_source source;
-    season_calendar calendar;
+    season_calendar calendar{};
     int div_size = 0;              // largest member count of a division
     int num_periods = -1;          // -1 when the season uses no periods
     std::vector<std::string> rows; // one per day of the season
-    std::vector<int> row_line;     // the line that gave a day as a row; 0 if none
 };
+
+// A copy of what a read gave: the season (complete when the read found no
+// error) and the findings kept, in their order.
+season_tables copy_season(const season_read &read);
+std::vector<finding> copy_findings(const season_read &read);
 
 // Reads the games file a season names into `text`; false, with the reason in
 // `why`, when it cannot.
 using games_reader =
     std::function<bool(const std::string &name, std::string &text, std::string &why)>;
 
-// Reads a season source, and through `read` the games files it names (without
-// a reader every games statement is an error). Returns false when it holds an
-// error; every finding, errors and checks alike, is appended to `found` in
-// order of line, the season file's first and then each games file's, the
-// totals of the season after the findings of single lines.
+// Reads a season source with the season reader, as seasonc reads it for a
+// build, and through `read` the games files it names (without a reader every
+// games statement is an error).
+// Returns false when it holds an error; every finding, errors and checks
+// alike, is appended to `found` in the reader's order.
 bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found,
                     const games_reader &read = {});
 
@@ -185,6 +143,10 @@ bool findings_fail(const season_tables &season, const std::vector<finding> &foun
 // before the message of a check in a fixture season. `file` is the season
 // file; a finding of a games file names that file instead.
 std::string format_finding(const std::string &file, const season_tables &season, const finding &f);
+
+// The path of a games file named `name` in the season file `season_file`:
+// relative to the season file's folder unless it is absolute.
+std::string games_path(const std::string &season_file, const std::string &name);
 
 // The C++ tables of the program's season data; `source_name` goes in the header comment.
 void write_tables(const season_tables &season, const std::string &source_name, std::ostream &out);

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <ostream>
 
-#include "grid_check.h"
 #include "league/cell_code.h"
+#include "reader/grid_rules.h"
 #include "season.h"
 
 namespace
@@ -169,7 +169,7 @@ void write_dump(const season_tables &season, std::ostream &out)
         << "start " << src.start.month << "/" << src.start.day << "/" << src.start.year << " "
         << src.start_dow << "\n"
         << "end " << src.end.month << "/" << src.end.day << "/" << src.end.year << "\n";
-    if (src.fixture_line != 0)
+    if (src.fixture)
         out << "fixture\n";
 
     std::size_t city_width = 0;
@@ -200,7 +200,7 @@ void write_dump(const season_tables &season, std::ostream &out)
     for (const date_note_entry &n : src.date_notes)
         out << "date-note " << date_text(n.month, n.day) << " " << quoted(n.text) << "\n";
 
-    if (src.period_name_line != 0) {
+    if (src.has_periods) {
         out << "\nperiod-name " << quoted(src.period_name) << "\n";
         for (const period_entry &p : src.periods)
             out << "period " << date_text(p.month, p.day) << " " << p.length << "\n";
@@ -221,7 +221,7 @@ void write_dump(const season_tables &season, std::ostream &out)
         if (first)
             out << "\n";
         first = false;
-        if (!row_faults(row, codes, num_notes, date).empty()) {
+        if (!row_is_whole_games(row.c_str(), static_cast<int>(codes.size()), num_notes)) {
             out << "row " << date << " " << row << "\n";
             continue;
         }

@@ -1,0 +1,666 @@
+// Builds a season from its lines: checks that the lines agree with one
+// another, computes the calendar with the program's own date core, lays the
+// games into the grid, and fills the season value's tables.
+#include <cstdio>
+#include <cstring>
+
+#include "league/cell_code.h"
+#include "reader/grid_rules.h"
+#include "reader/state.h"
+#include "season/date_core.h"
+
+namespace
+{
+
+// The team of each cell character, read through one table rather than cell_team's scan.
+struct cell_team_table {
+    signed char team[256];
+};
+
+constexpr cell_team_table make_cell_teams()
+{
+    cell_team_table t{};
+    for (signed char &team : t.team)
+        team = -1;
+    for (int k = 0; k < CELL_TEAMS; k++)
+        t.team[static_cast<unsigned char>(TEAM_CELLS[k])] = static_cast<signed char>(k);
+    return t;
+}
+
+constexpr cell_team_table CELL_TEAMS_OF = make_cell_teams();
+
+int team_of_cell(char c) { return CELL_TEAMS_OF.team[static_cast<unsigned char>(c)]; }
+
+static_assert(CELL_TEAMS == MAX_TEAMS, "a cell character for each team a season may have");
+
+bool is_home_cell(char c, int num_notes) { return c == '+' || (c >= 'A' && c < 'A' + num_notes); }
+
+// How the totals count a cell: an away game, a home game, or neither.
+enum cell_kind { NO_GAME, AWAY, HOME };
+
+cell_kind kind_of(char c, int num_teams, int num_notes)
+{
+    int named = team_of_cell(c);
+    if ((c >= 'a' && c <= 'z') || (named >= 0 && named < num_teams))
+        return AWAY;
+    return is_home_cell(c, num_notes) ? HOME : NO_GAME;
+}
+
+// Reports a fault of a row as a check of `line`; with `line` 0 it reports
+// nothing. True when the search for faults stops: at the first, with `line` 0.
+READER_PRINTF(2, 3) bool row_fault(int line, const char *format, ...)
+{
+    if (line == 0)
+        return true;
+    va_list args;
+    va_start(args, format);
+    add_finding_v(line, 0, true, false, format, args);
+    va_end(args);
+    return false;
+}
+
+// The faults of a grid row on the day `date`, in order of cell, each a check
+// of `line` naming the teams by the codes of the season's lines; with `line`
+// 0 it stops at the first fault and reports nothing. Returns the faults found.
+int row_faults(const char *row, int num_teams, int num_notes, const char *date, int line)
+{
+    int faults = 0;
+    auto code = [](int t) { return lines.teams[t].code; };
+    int length = static_cast<int>(std::strlen(row));
+    for (int t = 0; t < length && t < num_teams; t++) {
+        char c = row[t];
+        if (c == '-')
+            continue;
+        int named = team_of_cell(c);
+        bool stop = false;
+        // A letter always names a team, one past the last included; the other
+        // team characters only in a league that large.
+        if ((c >= 'a' && c <= 'z') || (named >= 0 && named < num_teams)) {
+            int host = named;
+            if (host >= num_teams) {
+                faults++;
+                stop =
+                    row_fault(line, "the cell of %s on %s names no team: '%c'", code(t), date, c);
+            } else if (host == t) {
+                faults++;
+                stop = row_fault(line, "%s plays itself on %s", code(t), date);
+            } else if (!is_home_cell(row[host], num_notes)) {
+                faults++;
+                stop = row_fault(line, "%s at %s on %s has no home half: the cell of %s is '%c'",
+                                 code(t), code(host), date, code(host), row[host]);
+            }
+        } else if (is_home_cell(c, num_notes)) {
+            int visitors = 0;
+            for (int k = 0; k < length; k++)
+                visitors += row[k] == TEAM_CELLS[t];
+            if (visitors == 0) {
+                faults++;
+                stop = row_fault(line, "the home game of %s on %s has no visitor", code(t), date);
+            } else if (visitors > 1) {
+                faults++;
+                stop = row_fault(line, "%s is in %d games on %s", code(t), visitors, date);
+            }
+        } else {
+            faults++;
+            stop = row_fault(line, "the cell of %s on %s is not a game: '%c'", code(t), date, c);
+        }
+        if (stop)
+            break;
+    }
+    return faults;
+}
+
+// The season being built, and the value's tables, reused by every read.
+struct season_build {
+    month_tables months;
+    season_span span;
+    int end_year;
+    int length; // days of the season; 0 until its dates are good
+    const char *schedule[MAX_SEASON_DAYS];
+    // The team of each code + 1 (0 for none), for the teams of a season whose
+    // codes are all different: none at all (`indexed` 0) after two teams of one code.
+    signed char team_of_code[CODES];
+    int indexed;
+    int indexed_codes[MAX_TEAMS]; // to clear them for the next read
+    int div_size;
+    // A quiet build lays the rows and the games into the grid as the games
+    // files are read, reporting nothing: a fault spoils it (a check only
+    // while `quiet_checks`), and the build then lays them again.
+    bool quiet;
+    bool quiet_checks;
+    bool spoiled;
+    team teams[MAX_TEAMS];
+    division divisions[MAX_DIVS];
+    const char *notes[MAX_NOTES];
+    date_note_row date_notes[MAX_DATE_NOTES + 1];
+    period_row periods[MAX_PERIODS];
+    char start_date[32];
+    char end_date[32];
+};
+
+season_build b;
+
+} // namespace
+
+season_grid grid;
+
+namespace
+{
+
+// A code as the season file writes it, from its number.
+struct code_text {
+    char text[4];
+    explicit code_text(int n)
+        : text{static_cast<char>('a' + n / 676), static_cast<char>('a' + n / 26 % 26),
+               static_cast<char>('a' + n % 26), 0}
+    {
+    }
+};
+
+// Reports what keeps a game out of the grid, in the order the checks come:
+// a date that does not exist, a team that is not the season's or plays
+// itself, a note the season lacks, a date outside the season, a day given as
+// a row. Only a game with one of these faults comes here.
+struct builder {
+    int num_teams; // as the team lines declare them, kept or not
+
+    // A finding; in a quiet build, a fault that spoils it instead.
+    READER_PRINTF(3, 4) static void error(int line, int source, const char *format, ...)
+    {
+        if (b.quiet) {
+            b.spoiled = true;
+            return;
+        }
+        va_list args;
+        va_start(args, format);
+        add_finding_v(line, source, false, false, format, args);
+        va_end(args);
+    }
+    READER_PRINTF(3, 4) static void check(int line, int source, const char *format, ...)
+    {
+        if (b.quiet) {
+            b.spoiled = b.spoiled || b.quiet_checks;
+            return;
+        }
+        va_list args;
+        va_start(args, format);
+        add_finding_v(line, source, true, false, format, args);
+        va_end(args);
+    }
+
+    // The day index of a month/day of the season, -1 outside it; -2 after
+    // reporting a date that does not exist in the season's years.
+    static int day_of(int month, int day, int line, int source)
+    {
+        int d =
+            month >= 0 && month <= 12 && day >= 0 && day <= 31 ? grid.day_index[month][day] : -2;
+        if (d == -2)
+            error(line, source, "no such date: %s", date_words(month, day).text);
+        return d;
+    }
+
+    // Puts a cell of the kind `now` into the grid, keeping the totals of home
+    // and away games.
+    void set_cell(int d, int t, char c, cell_kind now) const
+    {
+        char &cell = grid.rows[d][t];
+        if (cell != '-') {
+            cell_kind was = kind_of(cell, num_teams, lines.num_notes);
+            grid.home[t] -= was == HOME;
+            grid.away[t] -= was == AWAY;
+        }
+        grid.home[t] += now == HOME;
+        grid.away[t] += now == AWAY;
+        cell = c;
+    }
+
+    void required();
+    void teams();
+    void divisions();
+    bool dates();
+    void date_notes();
+    void periods();
+    void rows();
+    void game_fault(const game_line &g, int d, int v, int h);
+    void second_game(const game_line &g, int t, const game_line &other);
+    void lay(int k);
+    void clear_grid() const;
+    void grid_checks();
+};
+
+void builder::required()
+{
+    const struct {
+        int line;
+        const char *keyword;
+    } statements[] = {
+        {lines.title_line, "season"},
+        {lines.credit_line, "credit"},
+        {lines.start_line, "start"},
+        {lines.end_line, "end"},
+    };
+    for (const auto &s : statements)
+        if (s.line == 0)
+            error(0, 0, "no \"%s\" line", s.keyword);
+    if (lines.num_team_lines == 0)
+        error(0, 0, "no teams");
+}
+
+void builder::teams()
+{
+    auto clear = [] {
+        for (int k = 0; k < b.indexed; k++)
+            b.team_of_code[b.indexed_codes[k]] = 0;
+        b.indexed = 0;
+    };
+    clear();
+    for (int t = 0; t < lines.num_teams; t++) {
+        const team_line &team = lines.teams[t];
+        int code = code_number(team.code);
+        if (b.team_of_code[code] != 0) {
+            error(team.line, 0, "second team \"%s\"; the first is on line %d", team.code,
+                  lines.teams[b.team_of_code[code] - 1].line);
+            clear();
+            return;
+        }
+        b.team_of_code[code] = static_cast<signed char>(t + 1);
+        b.indexed_codes[b.indexed++] = code;
+    }
+    if (lines.num_team_lines > MAX_TEAMS)
+        error(lines.extra_team_line, 0, "more than %d teams", MAX_TEAMS);
+}
+
+void builder::divisions()
+{
+    const division_line *seen[MAX_DIVS];
+    int num_seen = 0;
+    for (int k = 0; k < lines.num_divisions; k++) {
+        const division_line &d = lines.divisions[k];
+        if (num_seen == MAX_DIVS) {
+            error(d.line, 0, "more than %d divisions", MAX_DIVS);
+            break;
+        }
+        const division_line *first = nullptr;
+        for (int s = 0; s < num_seen && first == nullptr; s++)
+            if (std::strcmp(seen[s]->code, d.code) == 0)
+                first = seen[s];
+        if (first != nullptr)
+            error(d.line, 0, "second division \"%s\"; the first is on line %d", d.code,
+                  first->line);
+        else
+            seen[num_seen++] = &d;
+        if (d.num_members > MAX_DIV_SIZE)
+            error(d.line, 0, "more than %d members in a division", MAX_DIV_SIZE);
+        const char *member = d.first_member;
+        for (int m = 0; m < d.num_members; m++) {
+            if (b.indexed > 0 && b.team_of_code[code_number(member)] == 0)
+                check(d.line, 0, "member \"%s\" of division %s names no team", member, d.code);
+            member += std::strlen(member) + 1;
+            member += std::strspn(member, " \t");
+        }
+        b.div_size = d.num_members > b.div_size ? d.num_members : b.div_size;
+    }
+}
+
+bool builder::dates()
+{
+    const calendar_date &s = lines.start;
+    const calendar_date &e = lines.end;
+    std::snprintf(b.start_date, sizeof b.start_date, "%d/%d/%d", s.month, s.day, s.year);
+    std::snprintf(b.end_date, sizeof b.end_date, "%d/%d/%d", e.month, e.day, e.year);
+    bool ok = lines.start_line != 0 && lines.end_line != 0;
+    if (lines.start_line != 0 && !is_real_date(s.year, s.month, s.day)) {
+        error(lines.start_line, 0, "no such date: %s", b.start_date);
+        ok = false;
+    }
+    if (lines.end_line != 0 && !is_real_date(e.year, e.month, e.day)) {
+        error(lines.end_line, 0, "no such date: %s", b.end_date);
+        ok = false;
+    }
+    if (!ok)
+        return false;
+
+    bool wraps = s.month > e.month;
+    if (e.year != s.year + (wraps ? 1 : 0)) {
+        error(lines.end_line, 0, "%s",
+              wraps ? "a season that crosses a new year must end in the next year"
+                    : "the season must end in the year it starts");
+        return false;
+    }
+    if (!wraps && (e.month < s.month || (e.month == s.month && e.day < s.day))) {
+        error(lines.end_line, 0, "the season ends before it starts");
+        return false;
+    }
+    // The calendar keeps one length of February, the end year's; a season that
+    // crosses a new year from February holds the February of its start year too.
+    if (wraps && s.month == 2 && is_leap_year(s.year) != is_leap_year(e.year)) {
+        error(lines.start_line, 0,
+              "the season holds February %d, which is not as long as February %d of its end "
+              "year",
+              s.year, e.year);
+        return false;
+    }
+    b.months = season_month_tables(e.year, e.month);
+    b.span = make_season_span(b.months, s.month, s.day, e.month, e.day);
+    b.end_year = e.year;
+    b.length = b.span.season_length;
+    // The day index of every date, as span_day_index gives it: counted from
+    // the start day in the start month, from the index of the first day in
+    // every other month of the season.
+    for (int month = 0; month <= 12; month++) {
+        grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
+        short *index = grid.day_index[month];
+        int length = month >= 1 ? b.months.days_in_month[month] : 0;
+        bool in =
+            wraps ? month >= s.month || month <= e.month : month >= s.month && month <= e.month;
+        int first = month == s.month ? -s.day
+                    : in             ? span_day_index(b.span, b.months.days_before, month, 1) - 1
+                                     : 0;
+        for (int day = 0; day <= 31; day++) {
+            if (day < 1 || day > length)
+                index[day] = -2;
+            else if (!in || (month == s.month && day < s.day) || (month == e.month && day > e.day))
+                index[day] = -1;
+            else
+                index[day] = static_cast<short>(first + day);
+        }
+    }
+
+    int named = weekday_number(lines.start_dow);
+    int actual = gregorian_weekday(s.year, s.month, s.day);
+    if (named < 0)
+        check(lines.start_line, 0, "\"%s\" is not a weekday name; %s is a %s",
+              shown_text(lines.start_dow).text, b.start_date, WEEKDAY_NAMES[actual]);
+    else if (named != actual)
+        check(lines.start_line, 0, "%s is a %s, not a %s", b.start_date, WEEKDAY_NAMES[actual],
+              lines.start_dow);
+    return true;
+}
+
+void builder::date_notes()
+{
+    for (int k = 0; k < lines.num_date_notes; k++) {
+        const date_note_line &n = lines.date_notes[k];
+        if (day_of(n.month, n.day, n.line, 0) == -1)
+            check(n.line, 0, "date note for %s is outside the season",
+                  date_words(n.month, n.day).text);
+    }
+}
+
+void builder::periods()
+{
+    if (lines.period_name_line == 0) {
+        for (int k = 0; k < lines.num_periods; k++)
+            error(lines.periods[k].line, 0, "a period, but no \"period-name\" line");
+        return;
+    }
+    int next = -1; // the day after the previous period
+    for (int k = 0; k < lines.num_periods; k++) {
+        const period_line &p = lines.periods[k];
+        int number = k + 1;
+        int first = day_of(p.month, p.day, p.line, 0);
+        if (first == -1) {
+            check(p.line, 0, "period %d starts outside the season", number);
+        } else if (first >= 0) {
+            if (next >= 0 && first != next)
+                check(p.line, 0, "period %d does not start the day after period %d ends", number,
+                      number - 1);
+            if (first + p.length > b.length)
+                check(p.line, 0, "period %d runs past the end of the season", number);
+            next = first + p.length;
+        }
+    }
+}
+
+void builder::rows()
+{
+    for (int k = 0; k < lines.num_rows; k++) {
+        const row_line &r = lines.rows[k];
+        int d = day_of(r.month, r.day, r.line, 0);
+        if (r.num_cells != num_teams) {
+            error(r.line, 0, "row of %d cells; the season has %d teams", r.num_cells, num_teams);
+            continue;
+        }
+        bool ok = true;
+        for (int t = 0; t < r.num_cells && ok; t++) {
+            char c = r.cells[t];
+            if (c >= 'A' && c < 'A' + MAX_NOTES && c - 'A' >= lines.num_notes) {
+                error(r.line, 0, "note letter %c has no note", c);
+                ok = false;
+            } else if (static_cast<unsigned char>(c) > 0x7e) {
+                error(r.line, 0, "a cell that is not a printable ASCII character");
+                ok = false;
+            }
+        }
+        if (!ok || d == -2)
+            continue;
+        if (d == -1) {
+            check(r.line, 0, "row for %s is outside the season", date_words(r.month, r.day).text);
+            continue;
+        }
+        if (grid.row_given[d] != 0) {
+            error(r.line, 0, "second row for %s; the first is on line %d",
+                  date_words(r.month, r.day).text, grid.row_given[d]);
+            continue;
+        }
+        grid.row_given[d] = r.line;
+        if (num_teams <= MAX_TEAMS)
+            for (int t = 0; t < num_teams; t++)
+                set_cell(d, t, r.cells[t], kind_of(r.cells[t], num_teams, lines.num_notes));
+    }
+}
+
+[[gnu::noinline]] void builder::game_fault(const game_line &g, int d, int v, int h)
+{
+    if (d == -2)
+        error(g.line, g.source, "no such date: %s", date_words(g.month, g.day).text);
+    if (v < 0 || h < 0) {
+        if (b.indexed > 0)
+            error(g.line, g.source, "unknown team \"%s\"",
+                  code_text(v < 0 ? g.visitor : g.host).text);
+    } else if (v == h) {
+        error(g.line, g.source, "%s cannot play itself", code_text(g.visitor).text);
+    } else if (g.note != 0 && g.note - 'A' >= lines.num_notes) {
+        error(g.line, g.source, "note letter %c has no note", g.note);
+    } else if (d == -1) {
+        // The date of a game as its file gives it: with its year from a games file.
+        check(g.line, g.source, "game on %s is outside the season",
+              (g.year != 0 ? date_words(g.month, g.day, g.year) : date_words(g.month, g.day)).text);
+    } else if (d >= 0) {
+        error(g.line, g.source, "a game on %s, a day given as a row on line %d%s",
+              date_words(g.month, g.day).text, grid.row_given[d],
+              g.source != 0 ? " of the season file" : "");
+    }
+}
+
+// Reports team t, already in the game `other` on the day of game g.
+[[gnu::noinline]] void builder::second_game(const game_line &g, int t, const game_line &other)
+{
+    // Where the other game was given, as seen from this one.
+    char place[SHOWN_SIZE + 64];
+    int n = std::snprintf(place, sizeof place, "line %d", other.line);
+    if (other.source != g.source && n > 0)
+        std::snprintf(place + n, sizeof place - static_cast<std::size_t>(n), " of %s",
+                      other.source == 0 ? "the season file"
+                                        : shown_text(lines.files[other.source - 1].name).text);
+    check(g.line, g.source, "%s already plays on %s, on %s", lines.teams[t].code,
+          date_words(g.month, g.day).text, place);
+}
+
+void builder::lay(int k)
+{
+    const game_line &g = lines.games[k];
+    // A games file's date of another year than the season gives that month.
+    int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
+            : g.month <= 12 && g.day <= 31                       ? grid.day_index[g.month][g.day]
+                                                                 : -2;
+    int v = b.team_of_code[g.visitor] - 1;
+    int h = b.team_of_code[g.host] - 1;
+    if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= lines.num_notes) ||
+        grid.row_given[d] != 0) {
+        game_fault(g, d, v, h);
+        return;
+    }
+    const unsigned base = grid.busy_base;
+    unsigned *busy = &grid.busy[d * MAX_TEAMS];
+    unsigned game = base + static_cast<unsigned>(k) + 1;
+    if (busy[v] > base)
+        second_game(g, v, lines.games[busy[v] - base - 1]);
+    else if ((busy[v] = game, busy[h] > base))
+        second_game(g, h, lines.games[busy[h] - base - 1]);
+    else
+        busy[h] = game;
+    // A visitor's cell names a team of the season, a host's is '+' or a note's letter.
+    char *row = grid.rows[d];
+    char host_cell = g.note != 0 ? g.note : '+';
+    if (row[v] == '-' && row[h] == '-') {
+        row[v] = TEAM_CELLS[h];
+        row[h] = host_cell;
+        grid.away[v]++;
+        grid.home[h]++;
+    } else {
+        set_cell(d, v, TEAM_CELLS[h], AWAY);
+        set_cell(d, h, host_cell, HOME);
+    }
+}
+
+void builder::grid_checks()
+{
+    for (int d = 0; d < b.length; d++) {
+        if (grid.row_given[d] == 0)
+            continue;
+        month_day date = span_index_date(b.span, b.months.days_in_month, d);
+        row_faults(grid.rows[d], num_teams, lines.num_notes, date_words(date.month, date.day).text,
+                   grid.row_given[d]);
+    }
+    for (int t = 0; t < num_teams; t++)
+        if (grid.home[t] != grid.away[t])
+            add_finding(lines.teams[t].line, 0, true, true, "%s has %d home and %d away games",
+                        lines.teams[t].code, grid.home[t], grid.away[t]);
+}
+
+// Empties the grid of a season whose dates are good, and the totals.
+void builder::clear_grid() const
+{
+    int width = num_teams <= MAX_TEAMS ? num_teams : 0;
+    for (int d = 0; d < b.length; d++) {
+        std::memset(grid.rows[d], '-', static_cast<std::size_t>(width));
+        grid.rows[d][width] = 0;
+        grid.row_given[d] = 0;
+    }
+    // What an earlier read or build marked busy is no game of this one.
+    if (grid.busy_base > ~0u - 2 * MAX_GAMES - 2) {
+        std::memset(grid.busy, 0, sizeof grid.busy);
+        grid.busy_base = 0;
+    }
+    grid.busy_base += static_cast<unsigned>(MAX_GAMES) + 1;
+    for (int t = 0; t < MAX_TEAMS; t++)
+        grid.home[t] = grid.away[t] = 0;
+}
+
+// Fills the season value from the lines and the grid.
+void fill(season_data &out)
+{
+    for (int t = 0; t < lines.num_teams; t++)
+        b.teams[t] = {lines.teams[t].city, lines.teams[t].name, lines.teams[t].code};
+    int num_divs = lines.num_divisions < MAX_DIVS ? lines.num_divisions : MAX_DIVS;
+    for (int k = 0; k < MAX_DIVS; k++) {
+        division &div = b.divisions[k];
+        div = {nullptr, {}, nullptr};
+        if (k >= num_divs)
+            continue;
+        const division_line &d = lines.divisions[k];
+        div.name = d.name;
+        div.code = d.code;
+        const char *member = d.first_member;
+        for (int m = 0; m < d.num_members && m < MAX_DIV_SIZE; m++) {
+            div.members[m] = member;
+            member += std::strlen(member) + 1;
+            member += std::strspn(member, " \t");
+        }
+    }
+    for (int k = 0; k < MAX_NOTES; k++)
+        b.notes[k] = k < lines.num_notes ? lines.notes[k].text : nullptr;
+    for (int k = 0; k < lines.num_date_notes; k++) {
+        const date_note_line &n = lines.date_notes[k];
+        b.date_notes[k] = {n.month, n.day, n.text};
+    }
+    b.date_notes[lines.num_date_notes] = {0, 0, nullptr};
+    b.periods[0] = {0, 0, 0};
+    for (int k = 0; k < lines.num_periods; k++)
+        b.periods[k] = {lines.periods[k].day, lines.periods[k].month, lines.periods[k].length};
+    for (int d = 0; d < b.length; d++)
+        b.schedule[d] = grid.rows[d];
+    out = {
+        .title = lines.title,
+        .credit = lines.credit,
+        .start_date = b.start_date,
+        .end_date = b.end_date,
+        .start_dow = lines.start_dow,
+        .period_name = lines.period_name_line != 0 ? lines.period_name : "",
+        .num_teams = lines.num_teams,
+        .num_divs = num_divs,
+        .div_size = b.div_size,
+        .num_periods = lines.period_name_line != 0 ? lines.num_periods : -1,
+        .num_notes = lines.num_notes,
+        .num_rows = b.length,
+        .teams = b.teams,
+        .divisions = b.divisions,
+        .notes = b.notes,
+        .date_notes = b.date_notes,
+        .periods = b.periods,
+        .schedule = b.schedule,
+    };
+}
+
+} // namespace
+
+bool row_is_whole_games(const char *cells, int num_teams, int num_notes)
+{
+    return row_faults(cells, num_teams, num_notes, "", 0) == 0;
+}
+
+bool begin_quiet_build()
+{
+    builder bl{lines.num_team_lines};
+    b.quiet = true;
+    b.quiet_checks = false;
+    b.spoiled = false;
+    b.length = 0;
+    bl.teams();
+    if (!bl.dates() || b.indexed == 0 || b.spoiled) {
+        b.quiet = false;
+        return false;
+    }
+    bl.clear_grid();
+    b.quiet_checks = true;
+    bl.rows();
+    for (int k = 0; k < lines.num_games && !b.spoiled; k++)
+        bl.lay(k);
+    return !b.spoiled;
+}
+
+void build_season(season_data &out, bool laid)
+{
+    builder bl{lines.num_team_lines};
+    b.quiet = false;
+    b.length = 0;
+    b.div_size = 0;
+    bl.required();
+    bl.teams();
+    bl.divisions();
+    if (bl.dates()) {
+        if (!laid)
+            bl.clear_grid();
+        bl.date_notes();
+        bl.periods();
+        if (!laid) {
+            bl.rows();
+            for (int k = 0; k < lines.num_games; k++)
+                bl.lay(k);
+        }
+    }
+    if (errors_so_far() == 0)
+        bl.grid_checks();
+    fill(out);
+}

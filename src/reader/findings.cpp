@@ -1,0 +1,294 @@
+// The findings of a read: each one formatted once into a slot of its own and
+// kept in the order seasonc prints them, the first MAX_FINDINGS of them; and
+// the rules by which a finding shows a text taken from a file.
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "reader/state.h"
+
+namespace
+{
+
+// Room for the longest message: two texts shown whole and the words around them.
+constexpr std::size_t FINDING_TEXT_SIZE = 640;
+
+// A finding's place in the order: see before().
+struct place {
+    int kind; // 0: a single line; 1: a season total; 2: a whole file
+    int source;
+    int line;
+    int at; // the findings before it in the read, to keep those of one place in order
+};
+
+struct slot {
+    place where;
+    int line;
+    int source;
+    bool is_check;
+    bool is_total;
+    char text[FINDING_TEXT_SIZE];
+};
+
+slot slots[MAX_FINDINGS];
+int order[MAX_FINDINGS]; // the slots in use, in the findings' order
+int kept;
+int found;  // every finding of the read, kept or not
+int errors; // every error of the read
+int dropped_errors;
+int dropped_checks;
+season_finding published[MAX_FINDINGS];
+
+// Findings come in order of line, the season file's first, then those of each
+// games file; then the season's totals, which a fault of one line also upsets;
+// those about a whole file last. Findings of one place keep the order they came in.
+bool before(const place &a, const place &b)
+{
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
+    if (a.source != b.source)
+        return a.source < b.source;
+    if (a.line != b.line)
+        return a.line < b.line;
+    return a.at < b.at;
+}
+
+void drop(bool is_check)
+{
+    if (is_check)
+        dropped_checks++;
+    else
+        dropped_errors++;
+}
+
+} // namespace
+
+void reset_findings()
+{
+    kept = 0;
+    found = 0;
+    errors = 0;
+    dropped_errors = 0;
+    dropped_checks = 0;
+}
+
+int findings_so_far() { return found; }
+int errors_so_far() { return errors; }
+
+void add_finding(int line, int source, bool is_check, bool is_total, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    add_finding_v(line, source, is_check, is_total, format, args);
+    va_end(args);
+}
+
+void add_finding_v(int line, int source, bool is_check, bool is_total, const char *format,
+                   va_list args)
+{
+    place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, found++};
+    if (!is_check)
+        errors++;
+    int free_slot = kept;
+    if (kept == MAX_FINDINGS) {
+        // Full: the new finding takes the place of the last one if it comes before it.
+        slot &last = slots[order[kept - 1]];
+        if (!before(at, last.where)) {
+            drop(is_check);
+            return;
+        }
+        drop(last.is_check);
+        free_slot = order[--kept];
+    }
+    slot &s = slots[free_slot];
+    s = {at, line, source, is_check, is_total, {}};
+    std::vsnprintf(s.text, sizeof s.text, format, args);
+    // Findings mostly come in order: look for the place from the end.
+    int k = kept;
+    while (k > 0 && before(at, slots[order[k - 1]].where))
+        k--;
+    std::memmove(&order[k + 1], &order[k], static_cast<std::size_t>(kept - k) * sizeof order[0]);
+    order[k] = free_slot;
+    kept++;
+}
+
+void publish_findings(season_read &out)
+{
+    for (int k = 0; k < kept; k++) {
+        const slot &s = slots[order[k]];
+        published[k] = {s.line, s.source, s.is_check, s.is_total, s.text};
+    }
+    out.findings = published;
+    out.num_findings = kept;
+    out.num_errors = errors;
+    out.num_checks = found - errors;
+    out.more_errors = dropped_errors;
+    out.more_checks = dropped_checks;
+}
+
+std::size_t utf8_length(std::string_view text)
+{
+    auto byte = [&](std::size_t k) -> int {
+        return k < text.size() ? static_cast<unsigned char>(text[k]) : -1;
+    };
+    auto follows = [&](std::size_t k, int low, int high) {
+        return byte(k) >= low && byte(k) <= high;
+    };
+    int c = byte(0);
+    if (c >= 0 && c < 0x80)
+        return 1;
+    if (c >= 0xc2 && c <= 0xdf)
+        return follows(1, 0x80, 0xbf) ? 2 : 0;
+    if (c >= 0xe0 && c <= 0xef) {
+        int low = c == 0xe0 ? 0xa0 : 0x80;  // no overlong form
+        int high = c == 0xed ? 0x9f : 0xbf; // no surrogate
+        return follows(1, low, high) && follows(2, 0x80, 0xbf) ? 3 : 0;
+    }
+    if (c >= 0xf0 && c <= 0xf4) {
+        int low = c == 0xf0 ? 0x90 : 0x80;  // no overlong form
+        int high = c == 0xf4 ? 0x8f : 0xbf; // nothing past U+10FFFF
+        return follows(1, low, high) && follows(2, 0x80, 0xbf) && follows(3, 0x80, 0xbf) ? 4 : 0;
+    }
+    return 0;
+}
+
+// A finding never writes a byte of a file that a terminal would act on: a
+// control character (C0, DEL, or C1 in UTF-8) or a byte that is no part of a
+// UTF-8 character is written as an escape; a backslash stays itself, so that
+// plain text reads as it was written.
+const char *shown(char *out, std::size_t size, std::string_view text, std::size_t most)
+{
+    std::size_t n = 0;
+    auto put = [&](const char *s, std::size_t length) {
+        if (n + length >= size)
+            return false;
+        std::memcpy(out + n, s, length);
+        n += length;
+        return true;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t length = utf8_length(text.substr(i));
+        std::size_t take = length == 0 ? 1 : length;
+        if (i + take > most) {
+            put("...", 3);
+            break;
+        }
+        bool ok = true;
+        if (c >= 0x20 && c < 0x7f)
+            ok = put(&text[i], 1);
+        else if (c == '\n')
+            ok = put("\\n", 2);
+        else if (c == '\t')
+            ok = put("\\t", 2);
+        else if (c == '\r')
+            ok = put("\\r", 2);
+        else if (length > 1 && !(c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0))
+            ok = put(&text[i], length);
+        else
+            for (std::size_t k = 0; k < take && ok; k++) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\x%02x",
+                              static_cast<unsigned char>(text[i + k]));
+                ok = put(escape, 4);
+            }
+        if (!ok)
+            break;
+        i += take;
+    }
+    if (size > 0)
+        out[n] = 0;
+    return out;
+}
+
+date_words::date_words(int month, int day)
+{
+    std::snprintf(text, sizeof text, "%d/%d", month, day);
+}
+
+date_words::date_words(int month, int day, int year)
+{
+    std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
+}
+
+namespace
+{
+
+// Appends to a line being written: at most the room left, always 0-ended.
+struct line_writer {
+    char *line;
+    std::size_t size;
+    std::size_t n;
+
+    void text(std::string_view t, std::size_t most = SIZE_MAX)
+    {
+        if (n + 1 < size)
+            n += std::strlen(shown(line + n, size - n, t, most));
+    }
+    void plain(const char *t)
+    {
+        if (n + 1 < size) {
+            std::snprintf(line + n, size - n, "%s", t);
+            n += std::strlen(line + n);
+        }
+    }
+    void number(int value)
+    {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%d", value);
+        plain(digits);
+    }
+};
+
+// The folder part of a season file's path, with its last '/'; empty for none.
+std::string_view folder_of(const char *season_path)
+{
+    const char *slash = std::strrchr(season_path, '/');
+    return slash == nullptr
+               ? std::string_view()
+               : std::string_view(season_path, static_cast<std::size_t>(slash + 1 - season_path));
+}
+
+} // namespace
+
+int games_path(char *path, std::size_t size, const char *season_path, const char *name)
+{
+    std::string_view folder = name[0] == '/' ? std::string_view() : folder_of(season_path);
+    return std::snprintf(path, size, "%.*s%s", static_cast<int>(folder.size()), folder.data(),
+                         name);
+}
+
+int format_finding(char *line, std::size_t size, const char *season_path, const char *games_name,
+                   bool fixture, const season_finding &f)
+{
+    line_writer out{line, size, 0};
+    if (size > 0)
+        line[0] = 0;
+    if (games_name != nullptr) {
+        if (games_name[0] != '/')
+            out.text(folder_of(season_path));
+        out.text(games_name);
+    } else {
+        out.text(season_path);
+    }
+    if (f.line > 0) {
+        out.plain(":");
+        out.number(f.line);
+    }
+    out.plain(f.is_check && fixture ? ": warning: " : ": ");
+    out.plain(f.text);
+    return static_cast<int>(out.n);
+}
+
+int format_more_findings(char *line, std::size_t size, const char *season_path, int more)
+{
+    line_writer out{line, size, 0};
+    if (size > 0)
+        line[0] = 0;
+    out.text(season_path);
+    out.plain(": ");
+    out.number(more);
+    out.plain(more == 1 ? " more finding" : " more findings");
+    return static_cast<int>(out.n);
+}

@@ -1,0 +1,893 @@
+// The games files of a season: CSV (RFC 4180) with a header row, columns
+// found by name, teams named by code, city, nickname or "city nickname".
+// Fields are separated by commas; a field in double quotes may hold commas,
+// quotes (doubled) and line breaks; a record ends with CRLF, LF or a lone CR.
+// A finding names the line of the games file where the fault is. The fields
+// are read in place: a quoted field is unquoted where it stands. A program
+// reads its season's games file at every run, so a record costs a few hundred
+// instructions: one scan finds the commas of a record without quotes, and the
+// team names are found through a hash.
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "reader/case_fold.h"
+#include "reader/state.h"
+#include "season/date_core.h"
+
+namespace
+{
+
+struct field {
+    const char *text;
+    std::size_t length;
+
+    std::string_view view() const { return {text, length}; }
+};
+
+// Inlined where it is used: it runs for every field a game needs.
+[[gnu::always_inline]] inline std::string_view trimmed(std::string_view text)
+{
+    if (text.empty() || (static_cast<unsigned char>(text.front()) > ' ' &&
+                         static_cast<unsigned char>(text.back()) > ' '))
+        return text;
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        begin++;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
+        end--;
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+// The hash of a name's bytes, 8 at a time (the last 8 overlapping the
+// others), each 8 taken with the bits of `fold` set; and whether all of them
+// are ASCII. With the case bit (0x20) set, A-Z are a-z (and a few other
+// characters alike, which same_name tells apart): two ASCII names that are
+// the same name in any case have one such hash.
+[[gnu::always_inline]] inline std::uint64_t name_hash(std::string_view name, std::uint64_t fold,
+                                                      bool &ascii)
+{
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+    constexpr std::uint64_t K = 0x9e3779b97f4a7c15u;
+    const char *p = name.data();
+    std::size_t n = name.size();
+    std::uint64_t h = n * K;
+    std::uint64_t seen = 0;
+    std::uint64_t word = 0;
+    if (n <= 8) {
+        std::memcpy(&word, p, n);
+        seen = word;
+        h = (h ^ (word | fold)) * K;
+    } else if (n <= 16) {
+        std::uint64_t last;
+        std::memcpy(&word, p, 8);
+        std::memcpy(&last, p + n - 8, 8);
+        seen = word | last;
+        h = (((h ^ (word | fold)) * K) ^ (last | fold)) * K;
+    } else {
+        for (std::size_t k = 0; k + 8 < n; k += 8) {
+            std::memcpy(&word, p + k, 8);
+            seen |= word;
+            h = (h ^ (word | fold)) * K;
+        }
+        std::memcpy(&word, p + n - 8, 8);
+        seen |= word;
+        h = (h ^ (word | fold)) * K;
+    }
+    ascii = (seen & HIGH_BITS) == 0;
+    return h;
+}
+
+constexpr std::uint64_t CASE_BITS = 0x2020202020202020u;
+
+// A name's first and last 8 bytes (for a name of fewer, its bytes and 0):
+// with its length, they tell apart the names of a season, and they are all
+// its bytes for a name of 16 or fewer.
+struct name_words {
+    std::uint64_t first;
+    std::uint64_t last;
+
+    explicit name_words(std::string_view name) : first(0), last(0)
+    {
+        std::size_t n = name.size();
+        if (n >= 8) {
+            std::memcpy(&first, name.data(), 8);
+            std::memcpy(&last, name.data() + n - 8, 8);
+        } else {
+            std::memcpy(&first, name.data(), n);
+        }
+    }
+    std::uint64_t hash(std::size_t n) const
+    {
+        constexpr std::uint64_t K = 0x9e3779b97f4a7c15u;
+        return ((first * K) ^ (last + n)) * K;
+    }
+};
+
+// True when a and b (of one size) hold the same bytes: 8 at a time, the last
+// 8 overlapping the others.
+[[gnu::always_inline]] inline bool same_bytes(const char *a, const char *b, std::size_t n)
+{
+    if (n < 8)
+        return std::memcmp(a, b, n) == 0;
+    std::uint64_t x;
+    std::uint64_t y;
+    if (n <= 16) {
+        std::uint64_t x2;
+        std::uint64_t y2;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        std::memcpy(&x2, a + n - 8, 8);
+        std::memcpy(&y2, b + n - 8, 8);
+        return ((x ^ y) | (x2 ^ y2)) == 0;
+    }
+    for (std::size_t k = 0; k + 8 < n; k += 8) {
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        if (x != y)
+            return false;
+    }
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return x == y;
+}
+
+// The names of the season's teams: its code, city, nickname and "city
+// nickname" for each team, each found in two tables. In the first, by the
+// hash of its bytes as they are: a games file mostly writes a name as the
+// season file does, and each name there knows beforehand the teams of every
+// name that same_name finds it to be. In the second, a name of ASCII
+// characters by its hash in any case, since two such names are the same name
+// in any case only when those hashes agree; a name with other bytes may be
+// the same name as one of another length, as the rule of case goes, so those
+// are compared with every name, through same_name.
+struct name_entry {
+    std::uint64_t hash;
+    const char *text; // null for an empty slot
+    std::size_t length;
+    int team;
+    bool shared; // another name has its hash
+};
+
+constexpr int SLOT_BITS = 12;
+constexpr int SLOTS = 1 << SLOT_BITS; // sixteen times the names at most: few share a slot
+constexpr int MAX_NAMES = MAX_TEAMS * 4;
+constexpr std::size_t COMBINED_SIZE = MAX_CITY_BYTES + 1 + MAX_NAME_BYTES + 1;
+
+// The first slot of a hash: its top bits, the best mixed.
+int slot_of(std::uint64_t hash) { return static_cast<int>(hash >> (64 - SLOT_BITS)); }
+
+struct name_table {
+    name_entry slots[SLOTS];
+    int used[MAX_NAMES]; // the slots in use, to clear them for the next read
+    int num_used;
+
+    void clear()
+    {
+        for (int k = 0; k < num_used; k++)
+            slots[used[k]].text = nullptr;
+        num_used = 0;
+    }
+    void add(const name_entry &e)
+    {
+        int at = slot_of(e.hash);
+        bool shared = false;
+        for (; slots[at].text != nullptr; at = (at + 1) % SLOTS)
+            if (slots[at].hash == e.hash)
+                shared = slots[at].shared = true;
+        slots[at] = e;
+        slots[at].shared = shared;
+        used[num_used++] = at;
+    }
+    // True when no other name has the hash of this one.
+    bool alone(std::uint64_t hash) const
+    {
+        for (int at = slot_of(hash); slots[at].text != nullptr; at = (at + 1) % SLOTS)
+            if (slots[at].hash == hash)
+                return !slots[at].shared;
+        return true;
+    }
+};
+
+// The first table: each name by the bytes it has, in the slot of its hash
+// (a name whose slot another took is found the long way), with the teams of
+// every name that same_name finds it to be.
+struct exact_name {
+    std::uint64_t first; // its name_words
+    std::uint64_t last;
+    const char *text; // null for an empty slot
+    std::uint32_t length;
+    int single; // the one team of `teams`; -1 for none or several
+    std::uint64_t teams;
+    std::uint64_t any_case; // its hash in any case
+    bool ascii;
+    int team;
+};
+
+struct team_names {
+    exact_name exact[SLOTS];
+    int exact_used[MAX_NAMES]; // the slots in use, to clear them for the next read
+    int num_exact;
+    name_table any_case; // the ASCII names
+    name_entry others[MAX_NAMES];
+    int num_others;
+    char combined[MAX_TEAMS][COMBINED_SIZE];
+    signed char code_team[CODES]; // the team of a code + 1; 0 none, -1 several
+    int codes[MAX_TEAMS];         // the codes set in code_team, to clear them for the next read
+    int num_codes;
+    short code_of[MAX_TEAMS]; // each team's code number
+    bool made;                // for this read
+};
+
+team_names names;
+
+void add_name(const char *text, std::size_t length, int team)
+{
+    if (length == 0)
+        return;
+    bool ascii = true;
+    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false};
+    if (ascii)
+        names.any_case.add(e);
+    else
+        names.others[names.num_others++] = e;
+    // In the slot of its hash, or the next one.
+    name_words words({text, length});
+    int at = slot_of(words.hash(length));
+    if (names.exact[at].text != nullptr)
+        at = (at + 1) % SLOTS;
+    if (names.exact[at].text == nullptr) {
+        names.exact[at] = {words.first, words.last, text, static_cast<std::uint32_t>(length), -1, 0,
+                           e.hash,      ascii,      team};
+        names.exact_used[names.num_exact++] = at;
+    }
+}
+
+// The teams of the names that same_name finds `name` to be, among those that
+// may be: the ASCII names of its hash in any case (all of them for a name
+// that is not ASCII) and every name that is not ASCII.
+std::uint64_t teams_compared(std::string_view name)
+{
+    std::uint64_t found = 0;
+    auto look = [&](const name_entry &e) {
+        if (same_name(name, std::string_view(e.text, e.length)))
+            found |= std::uint64_t{1} << e.team;
+    };
+    bool ascii = true;
+    std::uint64_t hash = name_hash(name, CASE_BITS, ascii);
+    const name_table &t = names.any_case;
+    if (ascii) {
+        for (int at = slot_of(hash); t.slots[at].text != nullptr; at = (at + 1) % SLOTS)
+            if (t.slots[at].hash == hash)
+                look(t.slots[at]);
+    } else {
+        for (int k = 0; k < t.num_used; k++)
+            look(t.slots[t.used[k]]);
+    }
+    for (int k = 0; k < names.num_others; k++)
+        look(names.others[k]);
+    return found;
+}
+
+// Indexes the names of the season's teams, once a read.
+void make_names()
+{
+    if (names.made)
+        return;
+    for (int k = 0; k < names.num_codes; k++)
+        names.code_team[names.codes[k]] = 0;
+    names.num_codes = 0;
+    for (int k = 0; k < names.num_exact; k++)
+        names.exact[names.exact_used[k]].text = nullptr;
+    names.num_exact = 0;
+    names.any_case.clear();
+    names.num_others = 0;
+    for (int t = 0; t < lines.num_teams; t++) {
+        const team_line &team = lines.teams[t];
+        int code = code_number(team.code);
+        names.code_of[t] = static_cast<short>(code);
+        signed char &by_code = names.code_team[code];
+        if (by_code == 0)
+            names.codes[names.num_codes++] = code;
+        by_code = by_code == 0 ? static_cast<signed char>(t + 1) : -1;
+        std::size_t city = std::strlen(team.city);
+        std::size_t name = std::strlen(team.name);
+        add_name(team.code, 3, t);
+        add_name(team.city, city, t);
+        add_name(team.name, name, t);
+        if (city + 1 + name < COMBINED_SIZE) {
+            char *both = names.combined[t];
+            std::memcpy(both, team.city, city);
+            both[city] = ' ';
+            std::memcpy(both + city + 1, team.name, name);
+            add_name(both, city + 1 + name, t);
+        }
+    }
+    for (int k = 0; k < names.num_exact; k++) {
+        exact_name &e = names.exact[names.exact_used[k]];
+        // A name that no other can be the same name as has its own team.
+        bool alone = e.ascii && names.num_others == 0 && names.any_case.alone(e.any_case);
+        e.teams = alone ? std::uint64_t{1} << e.team : teams_compared({e.text, e.length});
+        e.single = e.teams != 0 && (e.teams & (e.teams - 1)) == 0 ? __builtin_ctzll(e.teams) : -1;
+    }
+    names.made = true;
+}
+
+// The one team that `name` names as written in the season file; -1 when it
+// is written otherwise, or names no team or several.
+[[gnu::always_inline]] inline int team_as_written(std::string_view name)
+{
+    std::size_t n = name.size();
+    name_words words(name);
+    int at = slot_of(words.hash(n));
+    const exact_name *e = &names.exact[at];
+    if (e->length != n || e->first != words.first || e->last != words.last) {
+        e = &names.exact[(at + 1) % SLOTS];
+        if (e->length != n || e->first != words.first || e->last != words.last)
+            return -1;
+    }
+    if (n > 16) {
+        // The bytes between the first and the last 8: 8 of them at once, then the rest.
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, e->text + 8, 8);
+        std::memcpy(&y, name.data() + 8, 8);
+        if (x != y || (n > 24 && !same_bytes(e->text + 16, name.data() + 16, n - 24)))
+            return -1;
+    }
+    return e->single;
+}
+
+// The columns a games file may have, each under any of its names.
+enum column { COL_DATE, COL_VISITOR, COL_HOST, COL_NOTE, NUM_COLUMNS };
+constexpr const char *COLUMN_NAMES[NUM_COLUMNS][3] = {
+    {"date", nullptr, nullptr},
+    {"visitor", "away", "visitor_code"},
+    {"host", "home", "host_code"},
+    {"note", nullptr, nullptr},
+};
+
+// The column a header's field names; -1 for none.
+int column_of(std::string_view name)
+{
+    name = trimmed(name);
+    for (int col = 0; col < NUM_COLUMNS; col++)
+        for (const char *known : COLUMN_NAMES[col])
+            if (known != nullptr && same_name(name, known))
+                return col;
+    return -1;
+}
+
+// Reads `least` to `most` decimal digits from `text` at `at`, moving `at`
+// past them; -1 when there are fewer.
+int read_digits(std::string_view text, std::size_t &at, std::size_t least, std::size_t most)
+{
+    int value = 0;
+    std::size_t n = 0;
+    for (; n < most && at < text.size(); n++, at++) {
+        unsigned digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    return n < least ? -1 : value;
+}
+
+// A date as YYYY-MM-DD or M/D/YYYY; false when it is neither or no real date.
+bool read_date(std::string_view text, calendar_date &date)
+{
+    auto digit = [&](std::size_t k) {
+        return static_cast<unsigned>(static_cast<unsigned char>(text[k])) - '0';
+    };
+    // M/D/YYYY, MM/D/YYYY, M/DD/YYYY and MM/DD/YYYY, read at once.
+    std::size_t n = text.size();
+    if (n >= 8 && n <= 10 && text[n - 5] == '/') {
+        unsigned y0 = digit(n - 4);
+        unsigned y1 = digit(n - 3);
+        unsigned y2 = digit(n - 2);
+        unsigned y3 = digit(n - 1);
+        std::size_t slash = text[1] == '/' ? 1 : text[2] == '/' ? 2 : 0;
+        std::size_t day_digits = n - 6 - slash;
+        if ((y0 | y1 | y2 | y3) <= 9 && slash != 0 && day_digits <= 2 && day_digits >= 1) {
+            unsigned m0 = digit(0);
+            unsigned m1 = digit(slash - 1);
+            unsigned d0 = digit(slash + 1);
+            unsigned d1 = digit(slash + day_digits);
+            if ((m0 | m1 | d0 | d1) <= 9) {
+                date.month = static_cast<int>(slash == 1 ? m0 : m0 * 10 + m1);
+                date.day = static_cast<int>(day_digits == 1 ? d0 : d0 * 10 + d1);
+                date.year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
+                return is_real_date(date.year, date.month, date.day);
+            }
+        }
+    }
+    std::size_t at = 0;
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        date.year = read_digits(text, at, 4, 4);
+        at++;
+        date.month = read_digits(text, at, 2, 2);
+        at++;
+        date.day = read_digits(text, at, 2, 2);
+    } else {
+        date.month = read_digits(text, at, 1, 2);
+        if (at >= text.size() || text[at++] != '/')
+            return false;
+        date.day = read_digits(text, at, 1, 2);
+        if (at >= text.size() || text[at++] != '/')
+            return false;
+        date.year = read_digits(text, at, 4, 4);
+    }
+    return at == text.size() && date.month >= 0 && date.day >= 0 && date.year >= 0 &&
+           is_real_date(date.year, date.month, date.day);
+}
+
+// The commas of the 64 bytes at `p`, a bit each; and the bytes that end a
+// plain record or show that it is not one: quotes and bytes of CR or less
+// (CR, LF, 0 and the control characters below them). It reads past the end
+// of a text by up to 63 bytes, and a scan of 192 bytes by up to 191: the text
+// buffer holds that much after every file.
+struct chunk_bytes {
+    std::uint64_t commas;
+    std::uint64_t stops;
+};
+
+chunk_bytes special_bytes(const char *p)
+{
+    chunk_bytes b = {0, 0};
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i cr = _mm_set1_epi8('\r');
+    auto block = [&](int k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+        __m128i stops =
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_min_epu8(v, cr), v));
+        b.commas |=
+            std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)))}
+            << (16 * k);
+        b.stops |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(stops))} << (16 * k);
+    };
+    block(0);
+    block(1);
+    block(2);
+    block(3);
+#else
+    for (unsigned k = 0; k < 64; k++) {
+        b.commas |= std::uint64_t{p[k] == ','} << k;
+        b.stops |= std::uint64_t{p[k] == '"' || static_cast<unsigned char>(p[k]) <= '\r'} << k;
+    }
+#endif
+    return b;
+}
+
+// A header field that names a column, kept until the header's end.
+struct column_name {
+    int col;
+    int at; // the field's place in the header
+    field text;
+};
+constexpr int MAX_COLUMN_NAMES = 64;
+
+// The fields of a record that the reader needs: those of the columns.
+struct record {
+    field cols[NUM_COLUMNS];
+    int num_fields;
+};
+
+// The text of the last good date of a games file, of 8 to 16 bytes as
+// dates are, and the date.
+struct date_memo {
+    std::uint64_t first = 0; // its first and last 8 bytes
+    std::uint64_t last = 0;
+    std::size_t length = 0; // 0: none
+    calendar_date date = {0, 0, 0};
+    int day = -1; // its day in a quiet build's season; -1 outside it
+
+    bool holds(std::string_view text) const
+    {
+        if (text.size() != length || length == 0)
+            return false;
+        std::uint64_t a;
+        std::uint64_t b;
+        std::memcpy(&a, text.data(), 8);
+        std::memcpy(&b, text.data() + length - 8, 8);
+        return a == first && b == last;
+    }
+    void keep(std::string_view text)
+    {
+        length = text.size() >= 8 && text.size() <= 16 ? text.size() : 0;
+        if (length != 0) {
+            std::memcpy(&first, text.data(), 8);
+            std::memcpy(&last, text.data() + length - 8, 8);
+        }
+    }
+};
+
+struct csv_reader {
+    int source;
+    bool full_games;
+    date_memo last_date;
+    bool &quiet; // a quiet build lays each game as it comes
+
+    READER_PRINTF(3, 4) void error(int line, const char *format, ...)
+    {
+        va_list args;
+        va_start(args, format);
+        add_finding_v(line, source, false, false, format, args);
+        va_end(args);
+    }
+
+    // The team a name stands for: a team's code as it is, or else its code,
+    // city, nickname or "city nickname" in any case. -1 after reporting an
+    // empty name, or one that is no team's or several teams'.
+    [[gnu::always_inline]] int team(std::string_view name, const char *role, int line)
+    {
+        name = trimmed(name);
+        if (name.size() == 3) {
+            int code = code_number(name);
+            if (code >= 0 && names.code_team[code] > 0)
+                return names.code_team[code] - 1;
+        }
+        int t = name.empty() ? -1 : team_as_written(name);
+        return t >= 0 ? t : team_compared(name, role, line);
+    }
+
+    // The team of a name that is not written as the season file writes a
+    // team's name, or names no team or several: -1 after reporting it.
+    [[gnu::noinline]] int team_compared(std::string_view name, const char *role, int line)
+    {
+        if (name.empty()) {
+            error(line, "empty %s", role);
+            return -1;
+        }
+        std::uint64_t found = teams_compared(name);
+        if (found != 0 && (found & (found - 1)) == 0)
+            return __builtin_ctzll(found);
+        int count = 0;
+        for (; found != 0; found &= found - 1)
+            count++;
+        if (count == 0)
+            error(line, "unknown team \"%s\"", shown_text(name).text);
+        else
+            error(line, "\"%s\" names %d teams; give its code", shown_text(name).text, count);
+        return -1;
+    }
+
+    // The note letter of a note's text, as written or else trimmed, or of its
+    // letter; 0 for an empty field. -1 after reporting a text that is no note
+    // of the season.
+    int note(std::string_view text, int line)
+    {
+        auto find = [](std::string_view t) -> int {
+            for (int k = 0; k < lines.num_notes; k++)
+                if (lines.notes[k].length == t.size() &&
+                    std::memcmp(lines.notes[k].text, t.data(), t.size()) == 0)
+                    return 'A' + k;
+            return 0;
+        };
+        if (text.empty())
+            return 0;
+        int letter = find(text);
+        if (letter != 0)
+            return letter;
+        text = trimmed(text);
+        if (text.empty())
+            return 0;
+        if ((letter = find(text)) != 0)
+            return letter;
+        if (text.size() == 1 && text[0] >= 'A' && text[0] < 'A' + lines.num_notes)
+            return text[0];
+        error(line, "note \"%s\" is not a note of the season", shown_text(text).text);
+        return -1;
+    }
+
+    bool header(const column_name *named, int num_named, int line, int (&where)[NUM_COLUMNS]);
+    void game(int line, std::string_view date_field, std::string_view visitor_field,
+              std::string_view host_field, std::string_view note_field, bool has_note);
+};
+
+// Finds each column in the header; false after reporting a column that is
+// missing or given twice.
+bool csv_reader::header(const column_name *named, int num_named, int line,
+                        int (&where)[NUM_COLUMNS])
+{
+    bool ok = true;
+    for (int col = 0; col < NUM_COLUMNS; col++) {
+        where[col] = -1;
+        const field *first = nullptr;
+        for (int k = 0; k < num_named; k++) {
+            if (named[k].col != col)
+                continue;
+            if (first != nullptr) {
+                error(line, "columns \"%s\" and \"%s\" both give the %s",
+                      shown_text(first->view()).text, shown_text(named[k].text.view()).text,
+                      COLUMN_NAMES[col][0]);
+                ok = false;
+            }
+            where[col] = named[k].at;
+            first = &named[k].text;
+        }
+    }
+    const char *const required[] = {"date", "visitor (or away)", "host (or home)"};
+    for (int col = COL_DATE; col <= COL_HOST; col++) {
+        if (where[col] < 0) {
+            error(line, "no %s column in the header", required[col]);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// A game of the games file at `line`, from the fields of its columns (`note`
+// only when the file has a note column).
+[[gnu::always_inline]] inline void csv_reader::game(int line, std::string_view date_field,
+                                                    std::string_view visitor_field,
+                                                    std::string_view host_field,
+                                                    std::string_view note_field, bool has_note)
+{
+    std::string_view date_text = trimmed(date_field);
+    // The games of a day mostly follow one another: the date of the game
+    // before is read again only when its text differs.
+    if (!last_date.holds(date_text)) {
+        if (date_text.empty()) {
+            error(line, "empty date");
+            return;
+        }
+        if (!read_date(date_text, last_date.date)) {
+            error(line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
+                  shown_text(date_text).text);
+            return;
+        }
+        last_date.keep(date_text);
+        if (quiet)
+            last_date.day =
+                quiet_day(last_date.date.year, last_date.date.month, last_date.date.day);
+    }
+    const calendar_date &date = last_date.date;
+    int visitor = team(visitor_field, "visitor", line);
+    int host = team(host_field, "host", line);
+    int letter = has_note && !note_field.empty() ? note(note_field, line) : 0;
+    if (visitor < 0 || host < 0 || letter < 0)
+        return;
+    if (lines.num_games == MAX_GAMES) {
+        if (!full_games)
+            error(line, "more than %d games", MAX_GAMES);
+        full_games = true;
+        return;
+    }
+    game_line &g = lines.games[lines.num_games++];
+    g.line = line;
+    g.visitor = names.code_of[visitor];
+    g.host = names.code_of[host];
+    g.year = static_cast<unsigned short>(date.year);
+    g.month = static_cast<unsigned char>(date.month);
+    g.day = static_cast<unsigned char>(date.day);
+    g.note = static_cast<char>(letter);
+    g.source = static_cast<unsigned char>(source);
+    if (quiet)
+        quiet = quiet_game(lines.num_games - 1, visitor, host, last_date.day, g.note);
+}
+
+// Reads one record at `p` field by field, unquoting quoted fields in place,
+// and hands each field to `take(k, f)`; moves `p` to the end of the record
+// (its CR or LF, or the end of the text) and `line` past the line breaks in
+// its quoted fields. False after reporting a quote out of place, which ends
+// the reading of the file.
+template <typename take_field>
+bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fields,
+                 take_field take)
+{
+    num_fields = 0;
+    for (;;) {
+        field f;
+        if (p < end && *p == '"') {
+            int open_line = line;
+            char *out = ++p;
+            f.text = out;
+            for (;;) {
+                if (p >= end) {
+                    reader.error(open_line, "a quoted field without its closing quote");
+                    return false;
+                }
+                char c = *p++;
+                if (c == '"') {
+                    if (p < end && *p == '"') {
+                        *out++ = '"';
+                        p++;
+                        continue;
+                    }
+                    break;
+                }
+                // A line break stays in the field; a lone CR is one too.
+                if (c == '\n' || (c == '\r' && !(p < end && *p == '\n')))
+                    line++;
+                *out++ = c;
+            }
+            f.length = static_cast<std::size_t>(out - f.text);
+            if (p < end && *p != ',' && *p != '\n' && *p != '\r') {
+                reader.error(line, "text after the closing quote of a field");
+                return false;
+            }
+        } else {
+            f.text = p;
+            while (p < end && *p != ',' && *p != '"' && *p != '\n' && *p != '\r')
+                p++;
+            if (p < end && *p == '"') {
+                reader.error(line, "a quote inside a field that does not begin with one");
+                return false;
+            }
+            f.length = static_cast<std::size_t>(p - f.text);
+        }
+        take(num_fields++, f);
+        if (p < end && *p == ',') {
+            p++;
+            continue;
+        }
+        return true;
+    }
+}
+
+// A record without quotes that ends within 192 bytes, as the quick reading
+// finds it: where each of its first fields begins, and one more place, after
+// its end, as if a comma ended the last field.
+struct plain_record {
+    int length; // to its CR, LF or the end of the text
+    int num_commas;
+    int starts[3 * 64 + 2]; // room for a comma at each of its bytes
+
+    // Field k of the record at `p`, for k up to num_commas.
+    std::string_view field(const char *p, int k) const
+    {
+        return {p + starts[k], static_cast<std::size_t>(starts[k + 1] - 1 - starts[k])};
+    }
+};
+
+// Finds the record at `p` past its first 64 bytes, whose bits are in `b`:
+// up to 192 bytes of it. See scan_plain.
+[[gnu::noinline]] bool scan_long(const char *p, const char *end, plain_record &r, chunk_bytes b)
+{
+    int n = 0;
+    int base = 0;
+    r.starts[0] = 0;
+    for (; b.stops == 0; b = special_bytes(p + base)) {
+        if (base == 128)
+            return false;
+        for (std::uint64_t commas = b.commas; commas != 0; commas &= commas - 1)
+            r.starts[++n] = base + __builtin_ctzll(commas) + 1;
+        base += 64;
+    }
+    int length = __builtin_ctzll(b.stops);
+    const char *stop = p + base + length;
+    if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
+        return false;
+    for (std::uint64_t commas = b.commas & ((std::uint64_t{1} << length) - 1); commas != 0;
+         commas &= commas - 1)
+        r.starts[++n] = base + __builtin_ctzll(commas) + 1;
+    r.starts[n + 1] = base + length + 1;
+    r.length = base + length;
+    r.num_commas = n;
+    return true;
+}
+
+// Finds the record at `p` when it holds no quote and no control character but
+// a tab, 64 bytes at a time (most records of a games file end within the
+// first 64). False for any other record, which the general reading takes.
+[[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
+{
+    chunk_bytes b = special_bytes(p);
+    if (b.stops == 0)
+        return scan_long(p, end, r, b);
+    int length = __builtin_ctzll(b.stops);
+    const char *stop = p + length;
+    if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
+        return false;
+    std::uint64_t commas = b.commas & ((std::uint64_t{1} << length) - 1);
+    int n = 0;
+    r.starts[0] = 0;
+    for (; commas != 0; commas &= commas - 1)
+        r.starts[++n] = __builtin_ctzll(commas) + 1;
+    r.starts[n + 1] = length + 1;
+    r.length = length;
+    r.num_commas = n;
+    return true;
+}
+
+} // namespace
+
+void reset_games_files() { names.made = false; }
+
+void read_games_file(char *text, std::size_t size, int source, bool &quiet)
+{
+    csv_reader reader{source, false, {}, quiet};
+    make_names();
+    if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
+        text += 3;
+        size -= 3;
+    }
+    char *p = text;
+    char *end = text + size;
+    int line = 1;
+    // The header's fields that name columns, then where each column is.
+    column_name named[MAX_COLUMN_NAMES];
+    int num_named = 0;
+    int where[NUM_COLUMNS] = {-1, -1, -1, -1};
+    int num_fields = 0; // the header's
+    enum { HEADER, GAMES, NO_GAMES } stage = HEADER;
+    int games = 0;
+    // Records read the quick way, once the header has its columns, and the
+    // place of each column there.
+    bool quick = false;
+    int date_at = 0;
+    int visitor_at = 0;
+    int host_at = 0;
+    int note_at = -1;
+    plain_record plain;
+    while (p < end) {
+        // Lines that hold nothing are no records.
+        if (*p == '\n' || *p == '\r') {
+            if (*p++ == '\r' && p < end && *p == '\n')
+                p++;
+            line++;
+            continue;
+        }
+        int record_line = line;
+        if (quick && scan_plain(p, end, plain)) {
+            if (plain.num_commas + 1 != num_fields) {
+                reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
+                             num_fields);
+            } else {
+                std::string_view note = note_at >= 0 ? plain.field(p, note_at) : std::string_view();
+                reader.game(line, plain.field(p, date_at), plain.field(p, visitor_at),
+                            plain.field(p, host_at), note, note_at >= 0);
+            }
+            games++;
+            p += plain.length;
+        } else {
+            record r{{}, 0};
+            auto take = [&](int k, const field &f) {
+                if (stage == HEADER) {
+                    int col = column_of(f.view());
+                    if (col >= 0 && num_named < MAX_COLUMN_NAMES)
+                        named[num_named++] = {col, k, f};
+                } else if (stage == GAMES) {
+                    for (int col = 0; col < NUM_COLUMNS; col++)
+                        if (where[col] == k)
+                            r.cols[col] = f;
+                }
+            };
+            if (!read_record(reader, p, end, line, r.num_fields, take))
+                return;
+            if (stage == HEADER) {
+                num_fields = r.num_fields;
+                stage = reader.header(named, num_named, record_line, where) ? GAMES : NO_GAMES;
+                quick = stage == GAMES;
+                date_at = where[COL_DATE];
+                visitor_at = where[COL_VISITOR];
+                host_at = where[COL_HOST];
+                note_at = where[COL_NOTE];
+            } else if (stage == GAMES) {
+                if (r.num_fields != num_fields)
+                    reader.error(record_line, "a row of %d fields; the header has %d", r.num_fields,
+                                 num_fields);
+                else
+                    reader.game(record_line, r.cols[COL_DATE].view(), r.cols[COL_VISITOR].view(),
+                                r.cols[COL_HOST].view(), r.cols[COL_NOTE].view(),
+                                where[COL_NOTE] >= 0);
+                games++;
+            }
+        }
+        if (p < end) {
+            if (*p++ == '\r' && p < end && *p == '\n')
+                p++;
+            line++;
+        }
+    }
+    if (stage == HEADER)
+        reader.error(0, "no header row");
+    else if (stage == GAMES && games == 0)
+        reader.error(0, "no games after the header row");
+}

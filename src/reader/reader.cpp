@@ -1,0 +1,212 @@
+// A read of a season: the text buffer that holds the files read, the reading
+// of files (regular files only, MAX_SEASON_INPUT_BYTES of them together,
+// refused before they are read whole), and the steps of a read in order.
+#include "reader/reader.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "reader/state.h"
+
+namespace
+{
+
+// The scans of a games file read up to 191 bytes past its end.
+constexpr std::size_t PADDING = 256;
+// The files' texts, each followed by a 0, one after the other.
+constexpr std::size_t BUFFER_SIZE = MAX_SEASON_INPUT_BYTES + MAX_GAMES_FILES + 1 + PADDING;
+char text_buffer[BUFFER_SIZE];
+std::size_t used;        // bytes of the buffer in use
+std::size_t input_bytes; // bytes of the files read, toward MAX_SEASON_INPUT_BYTES
+
+season_read result;
+
+constexpr const char TOO_LARGE[] =
+    "larger than 16 MiB, the limit of a season file and its games files together";
+constexpr const char TOO_MANY_GAMES_BYTES[] =
+    "it takes the season file and its games files past 16 MiB, their limit together";
+static_assert(MAX_SEASON_INPUT_BYTES == 16u << 20, "the messages name the limit");
+
+// The reason a season file could not be read, kept until the next read.
+char failure[128];
+
+const char *failed(const char *why)
+{
+    std::snprintf(failure, sizeof failure, "%s", why);
+    return failure;
+}
+
+// The room left for the text of the next file.
+std::size_t room_left() { return MAX_SEASON_INPUT_BYTES - input_bytes; }
+
+// Keeps a text just put at the end of the buffer: ends it with a 0.
+char *keep(std::size_t size)
+{
+    char *text = text_buffer + used;
+    text[size] = 0;
+    used += size + 1;
+    input_bytes += size;
+    return text;
+}
+
+// Reads what is left of `fd` into `into`, at most `room` bytes; room + 1 when
+// there is more, -1 with the reason in *why when a read fails.
+long read_all(int fd, char *into, std::size_t room, const char **why)
+{
+    std::size_t n = 0;
+    for (;;) {
+        char more;
+        bool full = n == room;
+        ssize_t got = full ? ::read(fd, &more, 1) : ::read(fd, into + n, room - n);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            *why = std::strerror(errno);
+            return -1;
+        }
+        if (got == 0)
+            return static_cast<long>(n);
+        if (full)
+            return static_cast<long>(room) + 1;
+        n += static_cast<std::size_t>(got);
+    }
+}
+
+// Reads the file at `path` into `into`, at most `room` bytes: room + 1 for a
+// larger file, -1 with the reason in *why for one that cannot be read. Only a
+// regular file is read, after following links; it is opened without waiting,
+// so that a FIFO never blocks, and its size is known before it is read.
+long load_file(const char *path, char *into, std::size_t room, const char **why)
+{
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = std::strerror(errno);
+        return -1;
+    }
+    struct stat st {
+    };
+    long size = -1;
+    if (::fstat(fd, &st) != 0)
+        *why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        *why = "is a directory";
+    else if (!S_ISREG(st.st_mode))
+        *why = "is not a regular file";
+    else if (static_cast<unsigned long long>(st.st_size) > room)
+        size = static_cast<long>(room) + 1;
+    else
+        size = read_all(fd, into, room, why);
+    ::close(fd);
+    return size;
+}
+
+// The season file being read from disk, and its games files beside it.
+const char *season_path;
+
+long load_beside(void *, const char *name, char *into, std::size_t room, const char **why)
+{
+    static char path[8192];
+    int n = games_path(path, sizeof path, season_path, name);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof path) {
+        *why = std::strerror(ENAMETOOLONG);
+        return -1;
+    }
+    return load_file(path, into, room, why);
+}
+
+void begin()
+{
+    used = 0;
+    input_bytes = 0;
+    reset_findings();
+    reset_games_files();
+    std::memset(&lines, 0, offsetof(season_lines, teams));
+    season_path = nullptr;
+    result = {};
+}
+
+const season_read *finish()
+{
+    result.fixture = lines.fixture_line != 0;
+    result.games_files = lines.files;
+    result.num_games_files = lines.num_files;
+    publish_findings(result);
+    return &result;
+}
+
+// The steps of a read, on the season file's text at the start of the buffer.
+const season_read *read_all_of(char *text, std::size_t size, games_loader load, void *context)
+{
+    read_statements(text, size);
+    // What follows a line of the wrong form would only repeat its fault.
+    if (findings_so_far() > 0)
+        return finish();
+    // The games files, read as more lines of the wrong form would be; the
+    // games laid into the grid as they come while nothing is wrong.
+    bool quiet = lines.num_files > 0 && begin_quiet_build();
+    for (int k = 0; k < lines.num_files; k++) {
+        games_file &file = lines.files[k];
+        const char *why = "no games files are read here";
+        std::size_t room = room_left();
+        long n = load != nullptr ? load(context, file.name, text_buffer + used, room, &why) : -1;
+        if (n > static_cast<long>(room))
+            why = TOO_MANY_GAMES_BYTES;
+        if (n < 0 || n > static_cast<long>(room)) {
+            add_finding(file.line, 0, false, false, "cannot read \"%s\": %s",
+                        shown_text(file.name).text, why);
+            continue;
+        }
+        file.read = true;
+        read_games_file(keep(static_cast<std::size_t>(n)), static_cast<std::size_t>(n), k + 1,
+                        quiet);
+    }
+    if (findings_so_far() > 0)
+        return finish();
+    build_season(result.season, quiet);
+    return finish();
+}
+
+} // namespace
+
+const season_read *read_season_file(const char *path, const char **why, bool for_build)
+{
+    begin();
+    lines.for_build = for_build;
+    long n = load_file(path, text_buffer, MAX_SEASON_INPUT_BYTES, why);
+    if (n < 0) {
+        *why = failed(*why);
+        return nullptr;
+    }
+    if (n > static_cast<long>(MAX_SEASON_INPUT_BYTES)) {
+        *why = TOO_LARGE;
+        return nullptr;
+    }
+    std::size_t size = static_cast<std::size_t>(n);
+    season_path = path;
+    return read_all_of(keep(size), size, load_beside, nullptr);
+}
+
+const season_read *read_season_text(const char *text, std::size_t size, games_loader load,
+                                    void *context, const char **why, bool for_build)
+{
+    begin();
+    lines.for_build = for_build;
+    if (size > MAX_SEASON_INPUT_BYTES) {
+        *why = TOO_LARGE;
+        return nullptr;
+    }
+    if (size > 0)
+        std::memcpy(text_buffer, text, size);
+    return read_all_of(keep(size), size, load, context);
+}
+
+bool season_fails(const season_read &read)
+{
+    return read.num_errors > 0 || (read.num_checks > 0 && !read.fixture);
+}
