@@ -5,6 +5,7 @@
 
 #include "league/check.h"
 #include "league/league.h"
+#include "main/season_source.h"
 #include "options/number.h"
 #include "options/options.h"
 #include "process/process.h"
@@ -126,10 +127,13 @@ static void report_args(int count, char **args)
 int schedule_main(int argc, char **argv)
 {
     start_process(argc > 0 ? argv[0] : nullptr);
+    arguments words = {argc > 0 ? argc - 1 : 0, argv + (argc > 0 ? 1 : 0)};
+    use_season(BUILT_IN_SEASON);
+    choose_season(season_file_option(words));
     reset_options();
     init_season();
     check_league();
-    arguments line = parse_options({argc > 0 ? argc - 1 : 0, argv + (argc > 0 ? 1 : 0)});
+    arguments line = parse_options(words);
     if (opts.format != FORMAT_TEXT)
         clear_export();
     if (line.count == 0 && opts.format != FORMAT_TEXT)

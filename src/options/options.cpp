@@ -37,6 +37,30 @@ void select_item(int index, int is_div)
 
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The value of -f: the rest of its argument, or else the next argument (the
+// one option whose value may stand apart, since a file's name may begin with
+// a digit). Leaves line at the last argument it used.
+static const char *file_value(arguments &line)
+{
+    const char *value = *line.args + 2;
+    if (value[0] != '\0')
+        return value;
+    if (line.count < 2)
+        fatal("bad or missing value for -f: \"%s\"\n", value);
+    line.count--;
+    line.args++;
+    return *line.args;
+}
+
+const char *season_file_option(arguments line)
+{
+    const char *file = nullptr;
+    for (; line.count > 0 && !is_digit((*line.args)[0]); line.count--, line.args++)
+        if (strncmp(*line.args, "-f", 2) == 0)
+            file = file_value(line);
+    return file;
+}
+
 arguments parse_options(arguments line)
 {
     for (; line.count > 0; line.count--, line.args++) {
@@ -73,6 +97,8 @@ arguments parse_options(arguments line)
             if (v < 0)
                 fatal("invalid divison code: %s\n", value);
             select_item(v, 1);
+        } else if (strncmp(a, "-f", 2) == 0) {
+            file_value(line); // read before the options: season_file_option
         } else if (strncmp(a, "-o", 2) == 0) {
             const char *value = a + 2;
             if (strcmp(value, "ics") == 0)

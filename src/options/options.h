@@ -39,6 +39,10 @@ struct arguments {
 // arguments after them: the first one that begins with a digit and the rest.
 // Does not return after -v, -h or a bad argument.
 arguments parse_options(arguments line);
+// The season file that -f names among the options (the last -f wins), or
+// null; ends the program when -f has no value. Read before parse_options, which
+// needs the season to know its codes.
+const char *season_file_option(arguments line);
 // Puts a team (is_div 0) or division in the first free selection slot; a
 // third one ends the program.
 void select_item(int index, int is_div);

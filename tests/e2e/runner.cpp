@@ -25,7 +25,9 @@ static std::vector<std::string> make_env(const std::vector<std::string> &extra)
         for (const auto &e : extra)
             if (e.substr(0, e.find('=')) == name)
                 return true;
-        return name == "TZ";
+        // The season the program finds by itself is the built-in one unless a
+        // test says otherwise: no season file of the environment or the user.
+        return name == "TZ" || name == "SCHEDULE_FILE" || name == "XDG_CONFIG_HOME";
     };
     for (char **e = environ; *e != nullptr; e++)
         if (!overridden(*e))
@@ -38,6 +40,11 @@ static std::vector<std::string> make_env(const std::vector<std::string> &extra)
     }
     if (!tz_given)
         env.emplace_back("TZ=UTC");
+    bool config_given = false;
+    for (const auto &e : extra)
+        config_given = config_given || e.substr(0, e.find('=')) == "XDG_CONFIG_HOME";
+    if (!config_given)
+        env.emplace_back("XDG_CONFIG_HOME=/nonexistent/schedule-tests");
     return env;
 }
 

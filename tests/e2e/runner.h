@@ -13,8 +13,8 @@ struct run_result {
 
 // Starts program with argv exactly as given (argv[0] included) and the
 // environment plus the extra NAME=value entries (which override); an entry
-// NAME without '=' removes that variable. TZ is UTC unless an entry says
-// otherwise.
+// NAME without '=' removes that variable. TZ is UTC, SCHEDULE_FILE unset and
+// XDG_CONFIG_HOME a folder that does not exist, unless an entry says otherwise.
 run_result run_program(const std::string &program, const std::vector<std::string> &argv,
                        const std::vector<std::string> &env = {});
 

@@ -144,7 +144,7 @@ cat >"$home/bin/schedule" <<STUB
 #!/bin/sh
 echo "\$*" >>"$home/calls"
 [ "\$1" = -fbad.season ] && { echo "bad.season:1: a line of the wrong form" >&2; exit 1; }
-exec "$other_program" -h
+SCHEDULE_FILE= XDG_CONFIG_HOME=/nonexistent exec "$other_program" -h
 STUB
 chmod +x "$home/bin/schedule"
 export PATH=$home/bin:$PATH

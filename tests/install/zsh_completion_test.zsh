@@ -141,7 +141,7 @@ mkdir $home/bin $home/plain
 print -r -- "#!/bin/sh
 echo \"\$*\" >>'$home/calls'
 [ \"\$1\" = -fbad.season ] && { echo 'bad.season:1: a line of the wrong form' >&2; exit 1; }
-exec '$other_program' -h" >$home/bin/schedule
+SCHEDULE_FILE= XDG_CONFIG_HOME=/nonexistent exec '$other_program' -h" >$home/bin/schedule
 chmod +x $home/bin/schedule
 path=($home/bin $path)
 mkdir -p $home/configured/.config/schedule $home/xdg/schedule $home/xdg-empty
