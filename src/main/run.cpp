@@ -23,11 +23,12 @@
 #include "season/season.h"
 
 // Whether a calendar's reader is a person at a terminal that shows reverse
-// video: standard output a terminal, TERM set and not "dumb",
-// and NO_COLOR unset or empty.
+// video: standard output a terminal, TERM set and neither empty nor "dumb"
+// (an empty TERM names no terminal, as an unset one), and NO_COLOR unset or
+// empty.
 static bool marks_today(bool terminal, const char *term, const char *no_color)
 {
-    if (!terminal || term == nullptr || strcmp(term, "dumb") == 0)
+    if (!terminal || term == nullptr || term[0] == '\0' || strcmp(term, "dumb") == 0)
         return false;
     return no_color == nullptr || no_color[0] == '\0';
 }
