@@ -12,7 +12,7 @@ target_compile_definitions(e2e_bigleague_tests
 
 # The completions (bash, zsh, fish) and schedule(1) list all 64 teams of a build
 # of that league.
-schedule_season(league64_source ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/league64.season
+schedule_season(league64_season ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/league64.season
                 CODES league64_codes)
 add_test(NAME BigLeague.CompletionsAndManPageListEveryTeam
   COMMAND ${CMAKE_COMMAND} -DCODES=${league64_codes}

@@ -11,8 +11,8 @@ function(add_period_fixture target periods)
   file(WRITE ${made}.new "${base_text}\n${added_text}")
   file(COPY_FILE ${made}.new ${made} ONLY_IF_DIFFERENT)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${base} ${added})
-  schedule_season(source ${made})
-  add_schedule_program(${target} ${source})
+  schedule_season(library ${made})
+  add_schedule_program(${target} ${library})
 endfunction()
 
 add_fixture_program(fixture_newyear fixtures/newyear.season)
@@ -39,8 +39,9 @@ add_e2e_test(e2e_period_tests SOURCES e2e/period_test.cpp
            fixture_period_rest)
 
 # The period lookups over the table of the rounds fixture.
-add_executable(period_unit_tests unit/period_test.cpp fixtures/period_gaps.cpp)
-target_link_libraries(period_unit_tests PRIVATE schedule_core GTest::gtest_main)
+add_executable(period_unit_tests unit/period_test.cpp)
+target_link_libraries(period_unit_tests PRIVATE fixture_period_gaps_season schedule_core
+                                                GTest::gtest_main)
 gtest_discover_tests(period_unit_tests)
 
 # Export (-o): a season whose texts every format must escape or keep whole.

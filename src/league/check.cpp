@@ -19,6 +19,22 @@ static void check_league_tables()
         fatal("YOW! NUM_NOTES not set correctly: %d\n", league().num_notes);
 }
 
+// Sets the membership flags from the member codes; a code that names no team
+// is refused.
+static void check_divisions()
+{
+    clear_div_members();
+    for (int d = 0; d < league().num_divs; d++) {
+        for (int k = 0; k < league().div_size && div_member(d, k) != nullptr; k++) {
+            int t = find_team(div_member(d, k));
+            if (t < 0)
+                fatal("YOW! division \"%s\" has bogus team: \"%s\"\n", div_name(d),
+                      div_member(d, k));
+            add_to_div(d, t);
+        }
+    }
+}
+
 static void check_schedule()
 {
     if (league().num_rows != season.season_length)

@@ -2,13 +2,12 @@
 
 #include <cstring>
 
-#include "process/process.h"
-
 const season_data *current_season = &BUILT_IN_SEASON;
 
 void use_season(const season_data &season) { current_season = &season; }
 
-// Membership flags, filled once at start-up from the divisions' member codes.
+// Membership flags, filled once at start-up from the divisions' member codes
+// (check_league).
 static unsigned char div_flags[MAX_DIVS][MAX_TEAMS];
 
 static bool valid_team(int t) { return t >= 0 && t < league().num_teams; }
@@ -63,16 +62,4 @@ void add_to_div(int d, int t)
 
 int in_div(int t, int d) { return valid_div(d) && valid_team(t) ? div_flags[d][t] : 0; }
 
-void check_divisions()
-{
-    memset(div_flags, 0, sizeof div_flags);
-    for (int d = 0; d < league().num_divs; d++) {
-        for (int k = 0; k < league().div_size && div_member(d, k) != nullptr; k++) {
-            int t = find_team(div_member(d, k));
-            if (t < 0)
-                fatal("YOW! division \"%s\" has bogus team: \"%s\"\n", div_name(d),
-                      div_member(d, k));
-            add_to_div(d, t);
-        }
-    }
-}
+void clear_div_members() { memset(div_flags, 0, sizeof div_flags); }

@@ -24,10 +24,8 @@ const char *div_code(int d);
 // The code in slot k of division d; null for an empty slot or a bad index.
 const char *div_member(int d, int k);
 
+// The membership flags: no team in any division, then team t added to division d.
+void clear_div_members();
 void add_to_div(int d, int t);
 // 1 when team t is a member of division d; 0 also for any index out of range.
 int in_div(int t, int d);
-
-// Sets the membership flags from the member codes; a code that names no team
-// ends the program with a "YOW!" line.
-void check_divisions();

@@ -1,7 +1,13 @@
+// The program's main flow and its edge: start-up, the query of the command
+// line, what the run reads of its surroundings (the clock, the terminal), the
+// sink that shows the games, and one report for today or for each argument.
 #include "main/run.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 #include "league/check.h"
 #include "league/league.h"
@@ -13,97 +19,119 @@
 #include "reports/day.h"
 #include "reports/export.h"
 #include "reports/period.h"
+#include "reports/upcoming.h"
+#include "reports/walk.h"
 #include "season/season.h"
 
-// The reports of one day, one month and one period: printed as text, or with
-// -o their games collected for the document written at the end.
-static void day_report(int d)
+// Whether a calendar's reader is a person at a terminal that shows reverse
+// video: standard output a terminal, TERM set and neither empty nor "dumb"
+// (an empty TERM names no terminal, as an unset one), and NO_COLOR unset or
+// empty.
+static bool marks_today(bool terminal, const char *term, const char *no_color)
 {
-    if (opts.format != FORMAT_TEXT)
-        export_date(d);
-    else
-        report_date(d);
+    if (!terminal || term == nullptr || term[0] == '\0' || strcmp(term, "dumb") == 0)
+        return false;
+    return no_color == nullptr || no_color[0] == '\0';
 }
 
-static void month_report(int month)
+// The sink of a run: one document (-o), calendar grids (-C), the league's
+// listings or a selection's game lines. today is the date a calendar marks.
+static game_sink &run_sink(const query &q, const civil_date &today)
 {
-    if (opts.format != FORMAT_TEXT)
-        export_month(month);
-    else
-        report_month(month);
+    if (q.format != FORMAT_TEXT)
+        return export_document(q);
+    if (q.months)
+        return calendar_grid(q, today);
+    if (q.sel.kind == SEL_NONE)
+        return day_listing();
+    return game_lines(q);
 }
 
-static void period_report(int n)
+// Where an answer that is no report goes, such as the season's range: standard
+// output, or beside a document as a line on standard error that starts with
+// the program's name.
+static FILE *answer_stream(const game_sink &sink)
 {
-    if (opts.format != FORMAT_TEXT)
-        export_period(n);
-    else
-        report_period(n);
-}
-
-// Where an answer such as the season's range goes: standard output, or with
-// -o standard error, as a line that starts with the program's name.
-static FILE *answer_stream()
-{
-    if (opts.format == FORMAT_TEXT)
+    if (!sink.writes_document())
         return stdout;
     fprintf(stderr, "%s: ", progname());
     return stderr;
 }
 
+// The reports of the arguments, each over its days.
+static int date_report(const query &q, game_sink &sink, int d)
+{
+    // With a selection, its next games from that day on; the league's day alone.
+    if (q.sel.kind == SEL_NONE)
+        return run_report(q, {SPAN_DAY, 0, d, d + 1, INT_MAX}, sink);
+    return run_report(q, {SPAN_DAY, 0, d, season.season_length, q.limit}, sink);
+}
+
+static int month_report(const query &q, game_sink &sink, int month)
+{
+    day_span days = month_in_season(month);
+    return run_report(q, {SPAN_MONTH, month, days.first, days.first + days.length, INT_MAX}, sink);
+}
+
+static int period_report(const query &q, game_sink &sink, int n)
+{
+    day_span days = period_days(n);
+    return run_report(q, {SPAN_PERIOD, n, days.first, days.first + days.length, INT_MAX}, sink);
+}
+
 // The report for the present day: the listing, the calendar month or the period
 // it falls in. A day past the last period (or a league whose period table is
 // empty) gets the report for the day itself.
-static void report_default()
+static void report_default(const query &q, game_sink &sink, const civil_date &today)
 {
-    month_day today = today_date();
     int d = day_index(today.month, today.day);
+    month_day shown = {today.month, today.day};
     if (d < 0) {
         fprintf(stderr, "%s: today not during season, assuming start of season\n", progname());
-        today = {season.start_month, season.start_day};
+        shown = {season.start_month, season.start_day};
         d = 0;
     }
     int period = league().num_periods < 0 ? -1 : period_of(d);
-    if (opts.calendar)
-        month_report(today.month);
+    if (q.months)
+        month_report(q, sink, shown.month);
     else if (period < 0)
-        day_report(d);
+        date_report(q, sink, d);
     else
-        period_report(period);
+        period_report(q, sink, period);
 }
 
-static void report_range()
+static void report_range(const game_sink &sink)
 {
     char first[sizeof "-2147483648/-2147483648"];
     snprintf(first, sizeof first, "%s", date_text(season.start_month, season.start_day));
-    fprintf(answer_stream(), "The %s season runs from %s - %s\n", league().title, first,
+    fprintf(answer_stream(sink), "The %s season runs from %s - %s\n", league().title, first,
             date_text(season.end_month, season.end_day));
 }
 
-static void report_number(const char *a)
+static void report_number(const query &q, game_sink &sink, const char *a, const civil_date &today)
 {
     if (strcmp(a, "0") == 0) {
-        report_default();
+        report_default(q, sink, today);
         return;
     }
     int n = text_to_int(a);
     if (n == 0)
         return;
     if (n < 1 || n > league().num_periods)
-        fprintf(answer_stream(), "The %s season has only %d weeks\n", league().title,
+        fprintf(answer_stream(sink), "The %s season has only %d weeks\n", league().title,
                 league().num_periods);
     else
-        period_report(n);
+        period_report(q, sink, n);
 }
 
-static void report_args(int count, char **args)
+static void report_args(const query &q, game_sink &sink, const civil_date &today)
 {
-    for (int i = 0; i < count; i++, note_output_error()) {
-        const char *a = args[i];
-        if (opts.calendar) {
+    for (int i = 0; i < q.args.count; i++, note_output_error()) {
+        const char *a = q.args.args[i];
+        if (q.months) {
             int m = text_to_int(a);
             if (m >= 1 && m <= 12)
-                month_report(m);
+                month_report(q, sink, m);
             else
                 fprintf(stderr, "%s: bad month number: %s\n", progname(), a);
             continue;
@@ -113,15 +141,24 @@ static void report_args(int count, char **args)
             if (parse_date(a, &month, &day) == 0) {
                 int d = day_index(month, day);
                 if (d < 0)
-                    report_range();
+                    report_range(sink);
                 else
-                    day_report(d);
+                    date_report(q, sink, d);
                 continue;
             }
         }
         if (league().num_periods > 0)
-            report_number(a);
+            report_number(q, sink, a, today);
     }
+}
+
+// Whether the arguments report on today: none at all, or "0" (the current period).
+static bool asks_for_today(const arguments &line)
+{
+    for (int i = 0; i < line.count; i++)
+        if (strcmp(line.args[i], "0") == 0)
+            return true;
+    return line.count == 0;
 }
 
 int schedule_main(int argc, char **argv)
@@ -130,20 +167,28 @@ int schedule_main(int argc, char **argv)
     arguments words = {argc > 0 ? argc - 1 : 0, argv + (argc > 0 ? 1 : 0)};
     use_season(BUILT_IN_SEASON);
     choose_season(season_file_option(words));
-    reset_options();
     init_season();
     check_league();
-    arguments line = parse_options(words);
-    if (opts.format != FORMAT_TEXT)
-        clear_export();
-    if (line.count == 0 && opts.format != FORMAT_TEXT)
-        export_season(); // a calendar file is for the whole season
-    else if (line.count == 0)
-        report_default();
+    query q = parse_options(words);
+    // What the run reads of its surroundings, read here once and only when it
+    // is used: whether a person reads the calendars, and today's date, which a
+    // calendar then marks and the report without arguments or "0" shows.
+    bool marks =
+        q.months && marks_today(isatty(fileno(stdout)) != 0, getenv("TERM"), getenv("NO_COLOR"));
+    civil_date today = marks ? local_today() : civil_date{0, 0, 0};
+    game_sink &sink = run_sink(q, today);
+    // A document without arguments is for the whole season.
+    bool whole_season = q.args.count == 0 && sink.writes_document();
+    if (!marks && !whole_season && asks_for_today(q.args))
+        today = local_today();
+    if (whole_season)
+        run_report(q, {SPAN_SEASON, 0, 0, season.season_length, q.limit_given ? q.limit : INT_MAX},
+                   sink);
+    else if (q.args.count > 0)
+        report_args(q, sink, today);
     else
-        report_args(line.count, line.args);
-    if (opts.format != FORMAT_TEXT)
-        write_export();
+        report_default(q, sink, today);
+    sink.end_run();
     note_output_error();
     return 0;
 }

@@ -1,5 +1,5 @@
-// Numbers in argument texts (-n's value, months, periods, the parts of a date),
-// read as the C library reads them but never overflowing.
+// Numbers and dates in argument texts (-n's value, months, periods, dates),
+// read as the C library reads numbers but never overflowing.
 #pragma once
 
 // The decimal value of a text as the C library reads it (white space, a sign,
@@ -7,3 +7,7 @@
 // When end is given it receives the position after the digits, or text when
 // there were none.
 int text_to_int(const char *text, const char **end = nullptr);
+
+// Reads a date argument "mm/dd" (anything after the day is ignored); 0 on
+// success, -1 after writing a message. Needs the season's month tables.
+int parse_date(const char *text, int *month, int *day);

@@ -6,33 +6,37 @@
 #include "options/number.h"
 #include "process/process.h"
 
-static const options INITIAL_OPTIONS = {
-    .sel = {-1, -1},
-    .sel_div = {0, 0},
-    .home_only = 0,
-    .away_only = 0,
-    .calendar = 0,
-    .num_games = DEFAULT_NUM_GAMES,
-    .num_given = 0,
+// The query of a command line that names nothing.
+static constexpr query INITIAL_QUERY = {
+    .sel = {SEL_NONE, -1, -1},
+    .home_only = false,
+    .away_only = false,
+    .limit = DEFAULT_NUM_GAMES,
+    .limit_given = false,
+    .months = false,
+    .args = {0, nullptr},
     .format = FORMAT_TEXT,
-    .mon_first = 0,
+    .week_start = 0,
+    .season_file = nullptr,
 };
 
-static options current_options = INITIAL_OPTIONS;
-const options &opts = current_options;
-
-void reset_options() { current_options = INITIAL_OPTIONS; }
-
-void select_item(int index, int is_div)
+bool add_to_selection(selection &sel, int index, bool is_div)
 {
-    for (int slot = 0; slot < 2; slot++) {
-        if (current_options.sel[slot] == -1) {
-            current_options.sel[slot] = index;
-            current_options.sel_div[slot] = is_div;
-            return;
-        }
+    switch (sel.kind) {
+    case SEL_NONE: sel = {is_div ? SEL_DIV : SEL_TEAM, index, -1}; return true;
+    case SEL_TEAM: sel = {is_div ? SEL_TEAM_DIV : SEL_TEAM_TEAM, sel.first, index}; return true;
+    case SEL_DIV:
+        sel = is_div ? selection{SEL_DIV_DIV, sel.first, index}
+                     : selection{SEL_TEAM_DIV, index, sel.first};
+        return true;
+    default: return false;
     }
-    fatal("too many teams or divisions specified\n");
+}
+
+static void select_item(query &q, int index, bool is_div)
+{
+    if (!add_to_selection(q.sel, index, is_div))
+        fatal("too many teams or divisions specified\n");
 }
 
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -61,81 +65,67 @@ const char *season_file_option(arguments line)
     return file;
 }
 
-arguments parse_options(arguments line)
+query parse_options(arguments line)
 {
+    query q = INITIAL_QUERY;
     for (; line.count > 0; line.count--, line.args++) {
         const char *a = *line.args;
-        if (strncmp(a, "-v", 2) == 0) {
-            print_version();
-            end_program(0);
-        } else if (strncmp(a, "-h", 2) == 0) {
-            usage();
-            end_program(0);
-        } else if (strncmp(a, "-C", 2) == 0) {
-            current_options.calendar = 1;
-        } else if (strncmp(a, "-m", 2) == 0) {
-            current_options.mon_first = 1;
-        } else if (strncmp(a, "-H", 2) == 0) {
-            current_options.home_only = 1;
-        } else if (strncmp(a, "-A", 2) == 0) {
-            current_options.away_only = 1;
-        } else if (strncmp(a, "-n", 2) == 0) {
-            const char *value = a + 2;
-            current_options.num_games = text_to_int(value);
-            current_options.num_given = 1;
-            if (current_options.num_games == 0)
+        if (is_digit(a[0]))
+            break;
+        // An option is its first two characters; the rest of the argument is
+        // its value, or ignored.
+        const char *value = a[0] == '-' && a[1] != '\0' ? a + 2 : nullptr;
+        switch (value != nullptr ? a[1] : '\0') {
+        case 'v': print_version(); end_program(0);
+        case 'h': usage(); end_program(0);
+        case 'C': q.months = true; break;
+        case 'm': q.week_start = 1; break;
+        case 'H': q.home_only = true; break;
+        case 'A': q.away_only = true; break;
+        case 'n':
+            q.limit = text_to_int(value);
+            q.limit_given = true;
+            if (q.limit == 0)
                 fatal("bad or missing value for -n: \"%s\"\n", value);
-        } else if (strncmp(a, "-t", 2) == 0) {
-            const char *value = a + 2;
+            break;
+        case 't': {
             int t = find_team(value);
             if (t < 0)
                 fatal("invalid team code: %s\n", value);
-            select_item(t, 0);
-        } else if (strncmp(a, "-d", 2) == 0) {
-            const char *value = a + 2;
+            select_item(q, t, false);
+            break;
+        }
+        case 'd': {
             int v = find_div(value);
             if (v < 0)
                 fatal("invalid divison code: %s\n", value);
-            select_item(v, 1);
-        } else if (strncmp(a, "-f", 2) == 0) {
-            file_value(line); // read before the options: season_file_option
-        } else if (strncmp(a, "-o", 2) == 0) {
-            const char *value = a + 2;
+            select_item(q, v, true);
+            break;
+        }
+        case 'f': q.season_file = file_value(line); break;
+        case 'o':
             if (strcmp(value, "ics") == 0)
-                current_options.format = FORMAT_ICS;
+                q.format = FORMAT_ICS;
             else if (strcmp(value, "json") == 0)
-                current_options.format = FORMAT_JSON;
+                q.format = FORMAT_JSON;
             else if (strcmp(value, "csv") == 0)
-                current_options.format = FORMAT_CSV;
+                q.format = FORMAT_CSV;
             else
                 fatal("bad or missing value for -o: \"%s\"\n", value);
-        } else if (is_digit(a[0])) {
-            return line;
-        } else {
+            break;
+        default: {
+            // Not an option: a team or division code (a code that is both is the team).
             int t = find_team(a);
             int v = t < 0 ? find_div(a) : -1;
             if (t >= 0)
-                select_item(t, 0);
+                select_item(q, t, false);
             else if (v >= 0)
-                select_item(v, 1);
+                select_item(q, v, true);
             else
                 fatal("unknown team or division code: %s\n", a);
         }
+        }
     }
-    return line;
-}
-
-selection current_selection()
-{
-    if (opts.sel[0] == -1 && opts.sel[1] == -1)
-        return {SEL_NONE, -1, -1};
-    if (opts.sel[1] == -1)
-        return {opts.sel_div[0] ? SEL_DIV : SEL_TEAM, opts.sel[0], -1};
-    if (opts.sel_div[0] && opts.sel_div[1])
-        return {SEL_DIV_DIV, opts.sel[0], opts.sel[1]};
-    if (opts.sel_div[0])
-        return {SEL_TEAM_DIV, opts.sel[1], opts.sel[0]};
-    if (opts.sel_div[1])
-        return {SEL_TEAM_DIV, opts.sel[0], opts.sel[1]};
-    return {SEL_TEAM_TEAM, opts.sel[0], opts.sel[1]};
+    q.args = line;
+    return q;
 }

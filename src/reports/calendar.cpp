@@ -1,15 +1,11 @@
 #include "reports/calendar.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <unistd.h>
 
 #include "league/league.h"
-#include "options/options.h"
 #include "process/process.h"
-#include "reports/games.h"
+#include "reports/describe.h"
 #include "season/season.h"
 
 constexpr int CAL_DAYS = 32;      // indexed by day of month 1..31
@@ -19,12 +15,6 @@ constexpr int CAL_ENTRY_SIZE = 8; // "bos@nyr" and its end mark
 // The entries of the month being drawn; the empty text is no entry.
 static char cal_cells[CAL_DAYS][CAL_ENTRIES][CAL_ENTRY_SIZE];
 static int cal_count[CAL_DAYS]; // entries made for each day
-
-static void render_month(int month, const char *label, int entry_width, int entry_lines);
-// The column (0 = Sunday) of day 1 of the month. When no day of the month lies
-// in the season, it writes a message and counts the weekday from the season's
-// first day.
-static int first_column(int month);
 
 // A calendar's label: the longest is that of two divisions, two names of the
 // most bytes in "%s Division Home vs. %s Division" (sizeof counts the end
@@ -190,114 +180,9 @@ static void add_team_entry(int day, const char *prefix, const char *code, int wi
     text_end(out, entry);
 }
 
-// Runs a view's test over every season day of the month after emptying the
-// table; returns the largest number of entries of a day.
-template <typename Test> static int fill_month(int month, Test test)
-{
-    clear_cal_cells();
-    int most = 0;
-    for (int i = 1; i <= days_in_month[month]; i++) {
-        int x = day_index(month, i);
-        if (x == -1)
-            continue;
-        test(i, x);
-        if (cal_count[i] > most)
-            most = cal_count[i];
-    }
-    return most;
-}
-
-static const char *filter_word()
-{
-    if (opts.home_only)
-        return "Home ";
-    if (opts.away_only)
-        return "Away ";
-    return "";
-}
-
-void report_month(int month)
-{
-    selection sel = current_selection();
-    switch (sel.kind) {
-    case SEL_NONE: cal_league(month); break;
-    case SEL_TEAM: cal_team(sel.first, month); break;
-    case SEL_DIV: cal_div(sel.first, month); break;
-    case SEL_TEAM_TEAM: cal_team_team(sel.first, sel.second, month); break;
-    case SEL_TEAM_DIV: cal_team_div(sel.first, sel.second, month); break;
-    case SEL_DIV_DIV: cal_div_div(sel.first, sel.second, month); break;
-    }
-}
-
-// Makes the game entry of every game the selection takes on season day x,
-// day i of the month.
-static void add_games(const selection &sel, int i, int x)
-{
-    game games[MAX_DAY_GAMES];
-    int count = day_games(sel, x, games);
-    for (int k = 0; k < count; k++)
-        add_game(i, games[k].visitor, games[k].host);
-}
-
-void cal_league(int month)
-{
-    int lines = fill_month(month, [](int i, int x) { add_games({SEL_NONE, -1, -1}, i, x); });
-    render_month(month, league().title, 7, lines);
-}
-
-void cal_team(int t, int month)
-{
-    char label[LABEL_SIZE];
-    snprintf(label, sizeof label, "%s %sgames", team_name(t), filter_word());
-    fill_month(month, [=](int i, int x) {
-        game games[MAX_DAY_GAMES];
-        if (day_games({SEL_TEAM, t, -1}, x, games) == 0)
-            return;
-        // A home game's visitor is another team; an away game's visitor is t.
-        if (games[0].visitor != t)
-            add_team_entry(i, "", team_code(games[0].visitor), 3);
-        else
-            add_team_entry(i, "@", team_code(games[0].host), -3);
-    });
-    render_month(month, label, 4, 1);
-}
-
-void cal_div(int d, int month)
-{
-    char label[LABEL_SIZE];
-    snprintf(label, sizeof label, "%s Division %sgames\n", div_name(d), filter_word());
-    int lines = fill_month(month, [=](int i, int x) { add_games({SEL_DIV, d, -1}, i, x); });
-    render_month(month, label, 7, lines);
-}
-
-void cal_team_team(int a, int b, int month)
-{
-    char label[LABEL_SIZE];
-    snprintf(label, sizeof label, "%s %svs. %s", team_name(a), filter_word(), team_name(b));
-    fill_month(month, [=](int i, int x) { add_games({SEL_TEAM_TEAM, a, b}, i, x); });
-    render_month(month, label, 7, 1);
-}
-
-void cal_team_div(int t, int d, int month)
-{
-    char label[LABEL_SIZE];
-    snprintf(label, sizeof label, "%s %svs. %s Division", team_name(t), filter_word(), div_name(d));
-    fill_month(month, [=](int i, int x) { add_games({SEL_TEAM_DIV, t, d}, i, x); });
-    render_month(month, label, 7, 1);
-}
-
-void cal_div_div(int a, int b, int month)
-{
-    char label[LABEL_SIZE];
-    if (a == b)
-        snprintf(label, sizeof label, "%s Intra-Division games\n", div_name(a));
-    else
-        snprintf(label, sizeof label, "%s Division %svs. %s Division", div_name(a), filter_word(),
-                 div_name(b));
-    int lines = fill_month(month, [=](int i, int x) { add_games({SEL_DIV_DIV, a, b}, i, x); });
-    render_month(month, label, 7, lines);
-}
-
+// The column (0 = Sunday) of day 1 of the month. When no day of the month lies
+// in the season, it writes a message and counts the weekday from the season's
+// first day.
 static int first_column(int month)
 {
     for (int i = 1; i <= days_in_month[month]; i++) {
@@ -311,28 +196,6 @@ static int first_column(int month)
     long long from_start = days_from_civil(month_year(month), month, 1) -
                            days_from_civil(season.start_year, season.start_month, season.start_day);
     return static_cast<int>(((season.start_dow + from_start) % WEEK_DAYS + WEEK_DAYS) % WEEK_DAYS);
-}
-
-// Today's day of the month when the grid of this month and year is shown to a
-// person: standard output a terminal, TERM set and not "dumb", and NO_COLOR
-// unset or empty. 0 when nothing is to be marked.
-static int marked_day(int month, int year)
-{
-    if (!isatty(fileno(stdout)))
-        return 0;
-    const char *term = getenv("TERM");
-    if (term == nullptr || strcmp(term, "dumb") == 0)
-        return 0;
-    const char *no_color = getenv("NO_COLOR");
-    if (no_color != nullptr && no_color[0] != '\0')
-        return 0;
-    time_t now = time(nullptr);
-    struct tm local;
-    if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr)
-        return 0;
-    if (local.tm_mon + 1 != month || local.tm_year + 1900LL != year)
-        return 0;
-    return local.tm_mday;
 }
 
 // The rule line between week rows: "+" and c hyphens for each day, then "+".
@@ -349,13 +212,17 @@ static int make_rule(char *rule, int size, int cell_width)
     return text_end(out, rule);
 }
 
-static void render_month(int month, const char *label, int entry_width, int entry_lines)
+// Draws the grid of a month from the entries made for it, under its title;
+// first_weekday is the weekday of the first column (0 Sunday, 1 Monday, -m),
+// and today the date to mark in it (month 0 for none).
+static void render_month(int month, const char *label, int entry_width, int entry_lines,
+                         int first_weekday, const civil_date &today)
 {
     int c = entry_width + 2;
     int width = WEEK_DAYS * c + 8;
     int year = month_year(month);
-    // With -m a week row runs from Monday: column col shows weekday (col + shift) % 7.
-    int shift = opts.mon_first ? 1 : 0;
+    // Column col shows weekday (col + shift) % 7.
+    int shift = first_weekday;
 
     char title[TITLE_SIZE];
     snprintf(title, sizeof title, "%s - %s %d", label, month_name(month), year);
@@ -373,7 +240,7 @@ static void render_month(int month, const char *label, int entry_width, int entr
 
     int first = (first_column(month) + WEEK_DAYS - shift) % WEEK_DAYS;
     int last = days_in_month[month];
-    int today = marked_day(month, year);
+    int marked = today.month == month && today.year == year ? today.day : 0;
     // The day number in the first column of the week row; before day 1 in the first week.
     int week_start = 1 - first;
     for (int week = 0; week < MAX_WEEKS && week_start <= last; week++, week_start += WEEK_DAYS) {
@@ -386,7 +253,7 @@ static void render_month(int month, const char *label, int entry_width, int entr
                 if (day < 1 || day > last) {
                     put_text(out, "", c);
                 } else if (line == 0) {
-                    put_day(out, day, c, day == today);
+                    put_day(out, day, c, day == marked);
                 } else {
                     put_text(out, cal_cells[day][line - 1], c - 1);
                     put_char(out, ' ');
@@ -398,4 +265,75 @@ static void render_month(int month, const char *label, int entry_width, int entr
         }
         fwrite(rule, 1, rule_length, stdout);
     }
+}
+
+namespace
+{
+
+// Writes the pieces of a label into a fixed buffer.
+void put_piece(void *context, const char *piece)
+{
+    put_text(*static_cast<text_out *>(context), piece, 0);
+}
+
+class calendar_sink final : public game_sink
+{
+  public:
+    const query *q = nullptr;
+    civil_date today = {0, 0, 0};
+
+    void open_report(const report_span &span) override
+    {
+        clear_cal_cells();
+        most = 0;
+        month = span.number;
+    }
+
+    void take_day(const walk_day &day, const game *games, int count) override
+    {
+        if (q->sel.kind == SEL_TEAM) {
+            // The team's one game: the visitor's code at home, '@' and the
+            // host's away.
+            if (count == 0)
+                return;
+            if (games[0].visitor != q->sel.first)
+                add_team_entry(day.day, "", team_code(games[0].visitor), 3);
+            else
+                add_team_entry(day.day, "@", team_code(games[0].host), -3);
+        } else {
+            for (int k = 0; k < count; k++)
+                add_game(day.day, games[k].visitor, games[k].host);
+        }
+        if (cal_count[day.day] > most)
+            most = cal_count[day.day];
+    }
+
+    void close_report(const report_span &, int) override
+    {
+        char label[LABEL_SIZE];
+        text_out out = text_into(label, sizeof label);
+        describe_selection(*q, WORDS_CALENDAR, put_piece, &out);
+        text_end(out, label);
+        // A team's cells hold its code alone; a selection that holds a team has
+        // at most one game a day, shown on one line whatever the month holds.
+        selection_kind kind = q->sel.kind;
+        int width = kind == SEL_TEAM ? 4 : 7;
+        bool one_game = kind == SEL_TEAM || kind == SEL_TEAM_TEAM || kind == SEL_TEAM_DIV;
+        render_month(month, label, width, one_game ? 1 : most, q->week_start, today);
+    }
+
+  private:
+    int month = 0;
+    int most = 0; // the most entries of a day in the month
+};
+
+calendar_sink calendar;
+
+} // namespace
+
+game_sink &calendar_grid(const query &q, const civil_date &today)
+{
+    calendar.q = &q;
+    calendar.today = today;
+    return calendar;
 }

@@ -2,11 +2,12 @@
 // showing the games of the selection as short texts of team codes.
 #pragma once
 
-// The calendar of month 1..12 for the current selection.
-void report_month(int month);
-void cal_league(int month);
-void cal_team(int t, int month);
-void cal_div(int d, int month);
-void cal_team_team(int a, int b, int month);
-void cal_team_div(int t, int d, int month);
-void cal_div_div(int a, int b, int month);
+#include "options/query.h"
+#include "reports/walk.h"
+#include "season/season.h"
+
+// The sink that draws a month's grid (SPAN_MONTH) for q's selection. today is
+// the date whose day number is shown in reverse video in the grid of its month
+// and year; month 0 marks nothing. The caller decides whether a person sees
+// the grid: the calendar never looks at the terminal or the clock.
+game_sink &calendar_grid(const query &q, const civil_date &today);

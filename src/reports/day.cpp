@@ -4,53 +4,7 @@
 
 #include "league/grid.h"
 #include "league/league.h"
-#include "options/options.h"
-#include "reports/games.h"
-#include "reports/upcoming.h"
 #include "season/season.h"
-
-void report_date(int index)
-{
-    selection sel = current_selection();
-    switch (sel.kind) {
-    case SEL_NONE: print_day(index); break;
-    case SEL_TEAM: upcoming_team(sel.first, index); break;
-    case SEL_DIV: upcoming_div(sel.first, index); break;
-    case SEL_TEAM_TEAM: upcoming_team_team(sel.first, sel.second, index); break;
-    case SEL_TEAM_DIV: upcoming_team_div(sel.first, sel.second, index); break;
-    case SEL_DIV_DIV: upcoming_div_div(sel.first, sel.second, index); break;
-    }
-}
-
-void print_day(int index)
-{
-    auto [month, day] = index_date(index);
-    // The date text "%d/%d" written in the header's own printf.
-    printf("%s schedule for %s, %d/%d...\n", league().title, weekday_name(weekday_of(index)), month,
-           day);
-    if (list_day_games(index) > 0)
-        return;
-    printf("     No games scheduled");
-    const char *note = date_note(month, day);
-    if (note != nullptr)
-        printf(": %s", note);
-    printf("\n");
-}
-
-int list_day_games(int index)
-{
-    game games[MAX_DAY_GAMES];
-    int count = day_games({SEL_NONE, -1, -1}, index, games);
-    for (int i = 0; i < count; i++) {
-        int h = games[i].host;
-        printf("     %-14s at %s", team_city(games[i].visitor), team_city(h));
-        const char *note = game_note(index, h);
-        if (note != nullptr)
-            printf(" %s", note);
-        printf("\n");
-    }
-    return count;
-}
 
 const char *date_note(int month, int day)
 {
@@ -59,3 +13,64 @@ const char *date_note(int month, int day)
             return row->text;
     return nullptr;
 }
+
+namespace
+{
+
+class listing_sink final : public game_sink
+{
+  public:
+    void open_report(const report_span &span) override
+    {
+        kind = span.kind;
+        if (kind == SPAN_PERIOD) {
+            printf("%s schedule for %s %d...\n", league().title, league().period_name, span.number);
+            return;
+        }
+        date = index_date(span.first);
+        // The date text "%d/%d" written in the header's own printf.
+        printf("%s schedule for %s, %d/%d...\n", league().title,
+               weekday_name(weekday_of(span.first)), date.month, date.day);
+    }
+
+    void take_day(const walk_day &day, const game *games, int count) override
+    {
+        // A period's days are headed by their dates, but for a day whose grid
+        // row is all '-'.
+        if (kind == SPAN_PERIOD && !no_games(day.index))
+            printf("%s, %d/%d: \n", weekday_name(day.weekday), day.month, day.day);
+        for (int i = 0; i < count; i++) {
+            int h = games[i].host;
+            const char *note = game_note(day.index, h);
+            if (note == nullptr)
+                printf("     %-14s at %s\n", team_city(games[i].visitor), team_city(h));
+            else
+                printf("     %-14s at %s %s\n", team_city(games[i].visitor), team_city(h), note);
+        }
+    }
+
+    void close_report(const report_span &, int total) override
+    {
+        if (total > 0)
+            return;
+        if (kind == SPAN_PERIOD) {
+            printf("No games scheduled.\n");
+            return;
+        }
+        const char *note = date_note(date.month, date.day);
+        if (note == nullptr)
+            printf("     No games scheduled\n");
+        else
+            printf("     No games scheduled: %s\n", note);
+    }
+
+  private:
+    span_kind kind = SPAN_DAY;
+    month_day date = {0, 0}; // the listed day's
+};
+
+listing_sink listing;
+
+} // namespace
+
+game_sink &day_listing() { return listing; }

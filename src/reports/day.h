@@ -1,11 +1,12 @@
-// The reports for one day of the season: the league's day listing, or the
-// upcoming games of the selection from that day on.
+// The league's day listing: all games of a day (a date argument with no team
+// or division named), or of every day of a period, visitor first.
 #pragma once
 
-// The report for day index 0 <= index < season_length under the current selection.
-void report_date(int index);
-void print_day(int index);
-// Prints the league's games of one day as listing lines; returns how many.
-int list_day_games(int index);
+#include "reports/walk.h"
+
+// The sink of the league's listings: a day's (SPAN_DAY) or a period's
+// (SPAN_PERIOD), under their headings. One sink, reused by each run.
+game_sink &day_listing();
+
 // The note text of a date, or null when it has none.
 const char *date_note(int month, int day);

@@ -9,8 +9,7 @@
 #include "league/league.h"
 #include "options/options.h"
 #include "process/process.h"
-#include "reports/games.h"
-#include "reports/period.h"
+#include "reports/describe.h"
 #include "season/season.h"
 
 static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
@@ -19,67 +18,6 @@ static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
 // team visits at most one host a day). Writing them day by day, bit by bit,
 // gives date order and the order of the day listing, and each game once.
 static uint64_t picked[MAX_SEASON_DAYS];
-
-void clear_export() { memset(picked, 0, sizeof picked); }
-
-// Collects the games sel takes on a day; returns how many it takes, counting
-// those collected before.
-static int collect_day(const selection &sel, int day)
-{
-    if (day < 0 || day >= season.season_length || day >= MAX_SEASON_DAYS)
-        return 0;
-    game games[MAX_DAY_GAMES];
-    int count = day_games(sel, day, games);
-    for (int i = 0; i < count; i++)
-        picked[day] |= uint64_t{1} << games[i].visitor;
-    return count;
-}
-
-// The upcoming-games scan: from start until limit games or the season's end;
-// a day once begun is finished.
-static void collect_from(const selection &sel, int start, int limit)
-{
-    int count = 0;
-    for (int day = start; day < season.season_length && count < limit; day++)
-        count += collect_day(sel, day);
-}
-
-void export_date(int index)
-{
-    selection sel = current_selection();
-    if (sel.kind == SEL_NONE)
-        collect_day(sel, index);
-    else
-        collect_from(sel, index, opts.num_games);
-}
-
-void export_month(int month)
-{
-    selection sel = current_selection();
-    bool in_season = false;
-    for (int i = 1; i <= days_in_month[month]; i++) {
-        int x = day_index(month, i);
-        if (x == -1)
-            continue;
-        in_season = true;
-        collect_day(sel, x);
-    }
-    if (!in_season)
-        fprintf(stderr, "%s: month not during season: %d\n", progname(), month);
-}
-
-void export_period(int n)
-{
-    day_span span = period_days(n);
-    selection sel = current_selection();
-    for (int d = span.first; d < span.first + span.length; d++)
-        collect_day(sel, d);
-}
-
-void export_season()
-{
-    collect_from(current_selection(), 0, opts.num_given ? opts.num_games : INT_MAX);
-}
 
 // ---- Writing -------------------------------------------------------------
 // Every byte goes through stdio's buffer of standard output, one character or
@@ -92,61 +30,6 @@ static void put_text(const char *text)
 {
     for (; *text != '\0'; text++)
         put(*text);
-}
-
-// Writes the text of a selection a piece at a time through put_piece, so that
-// each format can escape it: "Bruins home games", "Games between the Oilers
-// and Pacific division teams", as the upcoming reports' headers say it.
-template <typename Put> static void describe_selection(const selection &sel, Put put_piece)
-{
-    const char *filter = opts.home_only ? "home " : opts.away_only ? "away " : "";
-    switch (sel.kind) {
-    case SEL_NONE: put_piece("All games"); break;
-    case SEL_TEAM:
-        put_piece(team_name(sel.first));
-        put_piece(" ");
-        put_piece(filter);
-        put_piece("games");
-        break;
-    case SEL_DIV:
-        put_piece(div_name(sel.first));
-        put_piece(" division ");
-        put_piece(filter);
-        put_piece("games");
-        break;
-    case SEL_TEAM_TEAM:
-        put_piece(opts.home_only   ? "Games for the "
-                  : opts.away_only ? "Games for the "
-                                   : "Games between the ");
-        put_piece(team_name(sel.first));
-        put_piece(opts.home_only   ? " home to the "
-                  : opts.away_only ? " away at the "
-                                   : " and the ");
-        put_piece(team_name(sel.second));
-        break;
-    case SEL_TEAM_DIV:
-        put_piece(opts.home_only || opts.away_only ? "Games for the " : "Games between the ");
-        put_piece(team_name(sel.first));
-        put_piece(opts.home_only ? " home to " : opts.away_only ? " away at " : " and ");
-        put_piece(div_name(sel.second));
-        put_piece(" division teams");
-        break;
-    case SEL_DIV_DIV:
-        if (sel.first == sel.second) {
-            put_piece("Games between ");
-            put_piece(div_name(sel.first));
-            put_piece(" division teams");
-            break;
-        }
-        put_piece(opts.home_only || opts.away_only ? "Games for " : "Games between ");
-        put_piece(div_name(sel.first));
-        put_piece(opts.home_only   ? " division teams home to "
-                  : opts.away_only ? " division teams away at "
-                                   : " division teams and ");
-        put_piece(div_name(sel.second));
-        put_piece(" division teams");
-        break;
-    }
 }
 
 // The dates of one season day, made once for all of its games.
@@ -305,9 +188,8 @@ static void ics_uid_text(const char *text)
     }
 }
 
-static void write_ics()
+static void write_ics(const query &q)
 {
-    selection sel = current_selection();
     put_text("BEGIN:VCALENDAR\r\n");
     put_text("VERSION:2.0\r\n");
     printf("PRODID:-//schedule//Sports schedule program %d.%d//EN\r\n", VERSION_MAJOR,
@@ -318,7 +200,8 @@ static void write_ics()
         ics_name(name);
         ics_value(league().title, true);
         ics_value(": ", true);
-        describe_selection(sel, [](const char *piece) { ics_value(piece, true); });
+        describe_selection(
+            q, WORDS_EXPORT, [](void *, const char *piece) { ics_value(piece, true); }, nullptr);
         ics_end_line();
     };
     calendar_name("NAME:");
@@ -425,19 +308,20 @@ static void json_selected(int index, bool is_div)
     put('}');
 }
 
-static void write_json()
+static void write_json(const query &q)
 {
-    selection sel = current_selection();
+    const selection &sel = q.sel;
     put_text("{\n  \"season\": ");
     json_string(league().title);
     put_text(",\n  \"selection\": {\"text\": \"");
-    describe_selection(sel, json_chars);
+    describe_selection(
+        q, WORDS_EXPORT, [](void *, const char *piece) { json_chars(piece); }, nullptr);
     put_text("\", \"first\": ");
     json_selected(sel.first, sel.kind == SEL_DIV || sel.kind == SEL_DIV_DIV);
     put_text(", \"second\": ");
     json_selected(sel.second, sel.kind == SEL_TEAM_DIV || sel.kind == SEL_DIV_DIV);
-    put_text(opts.home_only ? ", \"home_only\": true" : ", \"home_only\": false");
-    put_text(opts.away_only ? ", \"away_only\": true}" : ", \"away_only\": false}");
+    put_text(q.home_only ? ", \"home_only\": true" : ", \"home_only\": false");
+    put_text(q.away_only ? ", \"away_only\": true}" : ", \"away_only\": false}");
     put_text(",\n  \"games\": [");
     const char *separator = "\n    ";
     for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
@@ -512,12 +396,50 @@ static void write_csv()
     });
 }
 
-void write_export()
+namespace
 {
-    switch (opts.format) {
-    case FORMAT_ICS: write_ics(); break;
-    case FORMAT_JSON: write_json(); break;
-    case FORMAT_CSV: write_csv(); break;
-    default: break;
+
+class export_sink final : public game_sink
+{
+  public:
+    const query *q = nullptr;
+
+    bool writes_document() const override { return true; }
+
+    void open_report(const report_span &span) override
+    {
+        if (span.kind == SPAN_MONTH && span.first == span.end)
+            fprintf(stderr, "%s: month not during season: %d\n", progname(), span.number);
     }
+
+    void take_day(const walk_day &day, const game *games, int count) override
+    {
+        if (day.index >= MAX_SEASON_DAYS)
+            return;
+        for (int i = 0; i < count; i++)
+            picked[day.index] |= uint64_t{1} << games[i].visitor;
+    }
+
+    void close_report(const report_span &, int) override {}
+
+    void end_run() override
+    {
+        switch (q->format) {
+        case FORMAT_ICS: write_ics(*q); break;
+        case FORMAT_JSON: write_json(*q); break;
+        case FORMAT_CSV: write_csv(); break;
+        case FORMAT_TEXT: break;
+        }
+    }
+};
+
+export_sink document;
+
+} // namespace
+
+game_sink &export_document(const query &q)
+{
+    memset(picked, 0, sizeof picked);
+    document.q = &q;
+    return document;
 }

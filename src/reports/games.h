@@ -5,7 +5,7 @@
 
 #include "league/grid.h"
 #include "league/league.h"
-#include "options/options.h"
+#include "options/query.h"
 
 // One game of a day: the visitor, whose grid cell names the host.
 struct game {
@@ -116,8 +116,8 @@ inline int selection_games(const selection &sel, int home_only, int away_only, i
     return count;
 }
 
-// selection_games with the filters of the command line (-H, -A).
-inline int day_games(const selection &sel, int day, game (&games)[MAX_DAY_GAMES])
+// selection_games with the selection and the filters (-H, -A) of a query.
+inline int query_games(const query &q, int day, game (&games)[MAX_DAY_GAMES])
 {
-    return selection_games(sel, opts.home_only, opts.away_only, day, games);
+    return selection_games(q.sel, q.home_only, q.away_only, day, games);
 }

@@ -1,11 +1,11 @@
 #include "season/season.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
 #include "league/league.h"
-#include "options/number.h"
 #include "process/process.h"
 #include "season/date_core.h"
 
@@ -23,9 +23,10 @@ static const char *const MONTH_NAMES[13] = {
 
 static char date_buf[DATE_TEXT_SIZE];
 
-// Reads up to count numbers separated by '/' the way scanf's "%d/%d/%d" does;
-// returns how many were read.
-static int scan_numbers(const char *text, int *numbers, int count)
+// Reads the numbers of a date constant ("m/d/yyyy"), up to count of them
+// separated by '/', each as scanf's "%d" reads it (white space, a sign,
+// digits), held to the int range; returns how many were read.
+static int read_date_constant(const char *text, int *numbers, int count)
 {
     const char *p = text;
     for (int n = 0; n < count; n++) {
@@ -34,11 +35,20 @@ static int scan_numbers(const char *text, int *numbers, int count)
                 return n;
             p++;
         }
-        const char *end;
-        numbers[n] = text_to_int(p, &end);
-        if (end == p)
+        while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+            p++;
+        bool negative = *p == '-';
+        if (*p == '-' || *p == '+')
+            p++;
+        if (*p < '0' || *p > '9')
             return n;
-        p = end;
+        long long value = 0;
+        for (; *p >= '0' && *p <= '9'; p++)
+            if (value <= INT_MAX)
+                value = value * 10 + (*p - '0');
+        if (value > INT_MAX)
+            value = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+        numbers[n] = static_cast<int>(negative ? -value : value);
     }
     return count;
 }
@@ -56,9 +66,9 @@ void init_season()
     filled_season = {};
 
     int start[3], end[3];
-    if (scan_numbers(league().start_date, start, 3) != 3 || !valid_month(start[0]))
+    if (read_date_constant(league().start_date, start, 3) != 3 || !valid_month(start[0]))
         fatal("YOW! START_DATE not set correctly: %s\n", league().start_date);
-    if (scan_numbers(league().end_date, end, 3) != 3 || !valid_month(end[0]))
+    if (read_date_constant(league().end_date, end, 3) != 3 || !valid_month(end[0]))
         fatal("YOW! END_DATE not set correctly: %s\n", league().end_date);
     filled_season.start_month = start[0];
     filled_season.start_day = start[1];
@@ -140,34 +150,27 @@ const char *index_date_text(int index)
     return date_text(date.month, date.day);
 }
 
-int parse_date(const char *text, int *month, int *day)
+day_span month_in_season(int month)
 {
-    int numbers[2];
-    if (scan_numbers(text, numbers, 2) != 2) {
-        fprintf(stderr, "%s: bad date: %s...format is \"mm/dd\"\n", progname(), text);
-        return -1;
+    int first = -1, length = 0;
+    for (int i = 1; month >= 1 && month <= 12 && i <= days_in_month[month]; i++) {
+        int x = day_index(month, i);
+        if (x == -1)
+            continue;
+        if (first < 0)
+            first = x;
+        length++;
     }
-    if (numbers[0] < 1 || numbers[0] > 12) {
-        fprintf(stderr, "%s: bad month in date: %s\n", progname(), text);
-        return -1;
-    }
-    if (numbers[1] < 1 || numbers[1] > days_in_month[numbers[0]]) {
-        fprintf(stderr, "%s: bad day in date: %s\n", progname(), text);
-        return -1;
-    }
-    *month = numbers[0];
-    *day = numbers[1];
-    return 0;
+    return {first < 0 ? 0 : first, length};
 }
 
-month_day today_date()
+civil_date local_today()
 {
     time_t now = time(nullptr);
     struct tm local;
     // A clock that reads no local date (its year too large for struct tm) gives
     // month 0, which lies in no season.
-    if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr) {
-        return {0, 0};
-    }
-    return {local.tm_mon + 1, local.tm_mday};
+    if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr)
+        return {0, 0, 0};
+    return {local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday};
 }

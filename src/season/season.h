@@ -47,7 +47,21 @@ const char *month_name(int m);
 const char *date_text(int month, int day);
 const char *index_date_text(int index);
 
-// Reads a date argument "mm/dd"; 0 on success, -1 after writing a message.
-int parse_date(const char *text, int *month, int *day);
-// Today's local date; month and day 0 when the clock cannot be read as one.
-month_day today_date();
+// Days of the season, as day indices: the first one and how many.
+struct day_span {
+    int first;
+    int length;
+};
+// The season days of month 1..12; length 0 (and first 0) when none of its days
+// lies in the season.
+day_span month_in_season(int month);
+
+// A date of the proleptic Gregorian calendar with its year.
+struct civil_date {
+    long long year;
+    int month; // 1..12; 0 for no date
+    int day;
+};
+// Today's local date by the system clock; month 0 when the clock cannot be
+// read as one. The program reads it once, where a run starts.
+civil_date local_today();

@@ -587,7 +587,7 @@ static std::string with_mark(const std::string &out, const std::string &after, i
 }
 
 // On a terminal today's day number is marked, in a grid of today's month and
-// year only; a pipe, NO_COLOR or a dumb or missing TERM leave it unmarked.
+// year only; a pipe, NO_COLOR or a dumb, empty or missing TERM leave it unmarked.
 TEST(Calendar, TodayOnATerminal)
 {
     const std::vector<std::string> person = {"TERM=xterm", "NO_COLOR"};
@@ -627,6 +627,8 @@ TEST(Calendar, TodayOnATerminal)
                                           {"TERM=dumb", "NO_COLOR"}, nullptr, 0},
         {"no TERM",              orlune,  {"-C", "bos", "2"}, "1995-02-10",
                                           {"TERM", "NO_COLOR"}, nullptr, 0},
+        {"TERM empty",           orlune,  {"-C", "bos", "2"}, "1995-02-10",
+                                          {"TERM=", "NO_COLOR"}, nullptr, 0},
         // clang-format on
     };
     for (const auto &c : cases) {

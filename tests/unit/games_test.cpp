@@ -116,13 +116,11 @@ TEST_F(Games, SelectionsByFlags)
 // the team first.
 TEST_F(Games, TeamAndDivisionInEitherOrder)
 {
-    select_item(PAC, 1);
-    select_item(EDM, 0);
-    selection div_first = current_selection();
-    reset_options();
-    select_item(EDM, 0);
-    select_item(PAC, 1);
-    selection team_first = current_selection();
+    selection div_first = {SEL_NONE, -1, -1}, team_first = {SEL_NONE, -1, -1};
+    ASSERT_TRUE(add_to_selection(div_first, PAC, true));
+    ASSERT_TRUE(add_to_selection(div_first, EDM, false));
+    ASSERT_TRUE(add_to_selection(team_first, EDM, false));
+    ASSERT_TRUE(add_to_selection(team_first, PAC, true));
     EXPECT_EQ(div_first.kind, SEL_TEAM_DIV);
     EXPECT_EQ(div_first.first, EDM);
     EXPECT_EQ(div_first.second, PAC);

@@ -2,6 +2,7 @@
 // year: 10/1/1995 to 4/30/1996 (the fixture season this binary is built with).
 #include <gtest/gtest.h>
 
+#include "options/number.h"
 #include "season/season.h"
 #include "started_season.h"
 

@@ -1,12 +1,11 @@
 // The fixture of the unit tests: the program's start-up as schedule_main does
-// it (options at their start values, the season record, the league checks that
-// also set the division membership), for the season the test is built with.
+// it (the season record, the league checks that also set the division
+// membership), for the season the test is built with.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "league/check.h"
-#include "options/options.h"
 #include "season/season.h"
 
 class started_season : public ::testing::Test
@@ -14,7 +13,6 @@ class started_season : public ::testing::Test
   protected:
     void SetUp() override
     {
-        reset_options();
         init_season();
         check_league();
     }

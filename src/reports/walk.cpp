@@ -1,0 +1,29 @@
+#include "reports/walk.h"
+
+#include "season/season.h"
+
+int run_report(const query &q, const report_span &span, game_sink &sink)
+{
+    sink.open_report(span);
+    int total = 0;
+    if (span.first < span.end) {
+        auto [month, day] = index_date(span.first);
+        walk_day d = {span.first, month, day, weekday_of(span.first)};
+        // The limit is looked at between days only: a day once begun is
+        // finished, so a report never shows part of a day's games.
+        while (d.index < span.end && total < span.limit) {
+            game games[MAX_DAY_GAMES];
+            int count = query_games(q, d.index, games);
+            sink.take_day(d, games, count);
+            total += count;
+            d.index++;
+            d.weekday = d.weekday == 6 ? 0 : d.weekday + 1;
+            if (++d.day > days_in_month[d.month]) {
+                d.day = 1;
+                d.month = d.month == 12 ? 1 : d.month + 1;
+            }
+        }
+    }
+    sink.close_report(span, total);
+    return total;
+}
