@@ -12,6 +12,7 @@
 #include "reports/day.h"
 #include "reports/export.h"
 #include "reports/period.h"
+#include "reports/stats.h"
 #include "season/season.h"
 
 // The reports of one day, one month and one period: printed as text, or with
@@ -130,6 +131,15 @@ int schedule_main(int argc, char **argv)
     init_season();
     check_league();
     arguments line = parse_options({argc > 0 ? argc - 1 : 0, argv + (argc > 0 ? 1 : 0)});
+    if (opts.stats) { // -S: statistics over a range of dates, apart from the other reports
+        selection sel = current_selection();
+        check_stats_query(sel, opts.home_only, opts.away_only, opts.calendar, opts.num_given,
+                          opts.format);
+        day_range range = stats_range(line.count, line.args);
+        report_stats(sel, range, opts.format);
+        note_output_error();
+        return 0;
+    }
     if (opts.format != FORMAT_TEXT)
         clear_export();
     if (line.count == 0 && opts.format != FORMAT_TEXT)

@@ -16,6 +16,7 @@ static const options INITIAL_OPTIONS = {
     .num_given = 0,
     .format = FORMAT_TEXT,
     .mon_first = 0,
+    .stats = 0,
 };
 
 static options current_options = INITIAL_OPTIONS;
@@ -51,6 +52,8 @@ arguments parse_options(arguments line)
             current_options.calendar = 1;
         } else if (strncmp(a, "-m", 2) == 0) {
             current_options.mon_first = 1;
+        } else if (strncmp(a, "-S", 2) == 0) {
+            current_options.stats = 1;
         } else if (strncmp(a, "-H", 2) == 0) {
             current_options.home_only = 1;
         } else if (strncmp(a, "-A", 2) == 0) {

@@ -20,6 +20,7 @@ struct options {
     int num_given;  // 1 when -n was given
     int format;     // -o: an output_format; FORMAT_TEXT without -o
     int mon_first;  // -m: calendar weeks start on Monday instead of Sunday
+    int stats;      // -S: schedule statistics per team over a range of dates
 };
 
 // The options of this run, filled by reset_options, select_item and

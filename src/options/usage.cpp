@@ -54,6 +54,7 @@ void usage()
     printf(" -C: Print in monthly calendar format (specify month or default is current).\n");
     printf(" -oFORMAT: Print the games as ics, json or csv data (whole season if no date).\n");
     printf(" -m: Start calendar weeks on Monday.\n");
+    printf(" -S: Print each team's back-to-backs, rest days, trips and games per week.\n");
     printf(" Teams can specified with or without leading -t, from the following list:\n");
     print_columns(league().num_teams, team_code, team_city);
     printf(" Divisions can specified with or without a leading -d, from the following list:\n");
