@@ -301,19 +301,19 @@ static void text_row(int t, const team_stats &s)
 }
 
 // The weeks first..first+count-1 of the weeks table: the month over the first
-// week of each month (and over the first column, unless the next column starts
-// a month), the Mondays' days, and a row per team.
+// week of each month and over the first column, the Mondays' days, and a row
+// per team.
 static void text_weeks(const selection &sel, const civil_date *mondays, int first, int count)
 {
-    put_padded("", CITY_WIDTH);
+    // The months' row ends with its last month: the blanks before a month are
+    // written with it.
+    int blanks = CITY_WIDTH;
     for (int w = first; w < first + count; w++) {
-        bool new_month = w == first || mondays[w].month != mondays[w - 1].month;
-        bool next_new =
-            w == first && w + 1 < first + count && mondays[w + 1].month != mondays[w].month;
-        if (new_month && !next_new)
-            printf("%*.3s", WEEK_WIDTH, month_name(mondays[w].month));
-        else
-            put_padded("", WEEK_WIDTH);
+        blanks += WEEK_WIDTH;
+        if (w > first && mondays[w].month == mondays[w - 1].month)
+            continue;
+        printf("%*.3s", blanks, month_name(mondays[w].month));
+        blanks = 0;
     }
     put('\n');
     put_padded("Team", CITY_WIDTH);
