@@ -24,13 +24,6 @@ void json_chars(const char *text)
     }
 }
 
-void json_string(const char *text)
-{
-    put('"');
-    json_chars(text);
-    put('"');
-}
-
 void csv_field(const char *text)
 {
     bool quoted = false;

@@ -19,7 +19,12 @@ inline void put_text(const char *text)
 // The inside of a JSON string: quote, backslash and control characters escaped.
 void json_chars(const char *text);
 // A JSON string: json_chars between quotes.
-void json_string(const char *text);
+inline void json_string(const char *text)
+{
+    put('"');
+    json_chars(text);
+    put('"');
+}
 
 // One CSV field, quoted when it holds a comma, a quote or a line break, its
 // quotes doubled.

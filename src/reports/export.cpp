@@ -224,7 +224,7 @@ static void ics_name(const char *name)
 
 // Writes one unit of length octets (a character or an escape pair), folding
 // the line first when the unit would not fit.
-static void ics_unit(const char *unit, int length)
+static inline void ics_unit(const char *unit, int length)
 {
     if (ics_column + length > ICS_LINE_OCTETS) {
         put_text("\r\n ");
