@@ -335,8 +335,8 @@ static void write_text(const selection &sel, day_range range, week_span weeks,
 {
     month_day from = index_date(range.first);
     month_day to = index_date(range.last);
-    printf("%s schedule statistics, %d/%d - %d/%d: %s\n", league().title, from.month, from.day,
-           to.month, to.day, selection_text(sel));
+    printf("%s statistics: %s, %d/%d - %d/%d\n", league().title, selection_text(sel), from.month,
+           from.day, to.month, to.day);
     put_padded("Team", CITY_WIDTH);
     for (const char *heading : FIGURE_HEADINGS)
         printf("%*s", FIGURE_WIDTH, heading);

@@ -57,61 +57,60 @@ static const char TABLE_HEADING[] =
 // Fir (fff): one game, away at Cedar on 12/3: no rest figure.
 TEST(Stats, WholeSeasonCountedByHand)
 {
-    check_cases(
-        PROGRAM_fixture_stats,
-        {{"the league, every team in team order",
-          {"-S"},
-          std::string("Stats test schedule statistics, 11/29 - 1/3: All games\n") + TABLE_HEADING +
-              "Alder             11     4     7     2     2  2.40     3     2     5\n"
-              "Birch              7     3     4     2     0  4.50     1     1     2\n"
-              "Cedar              7     5     2     0     0  4.50     1     3     1\n"
-              "Dogwood            6     3     3     0     0  2.00     3     3     0\n"
-              "Elm                8     5     3     0     0  4.00     2     4     2\n"
-              "Fir                1     0     1     0     0     -     1     0     0\n" +
-              LEGEND +
-              "               Nov Dec             Jan\n"
-              "Team            27   4  11  18  25   1\n"
-              "Alder            3   3   2   0   1   2\n"
-              "Birch            3   1   1   0   1   1\n"
-              "Cedar            3   2   1   0   0   1\n"
-              "Dogwood          3   1   2   0   0   0\n"
-              "Elm              3   1   2   0   0   2\n"
-              "Fir              1   0   0   0   0   0\n",
-          "",
-          0},
-         {"a division as JSON: Dogwood, Elm and Fir, Fir without a rest figure",
-          {"-S", "-ojson", "eas"},
-          "{\n"
-          "  \"season\": \"Stats test\",\n"
-          "  \"selection\": \"East division games\",\n"
-          "  \"from\": \"2023-11-29\",\n"
-          "  \"to\": \"2024-01-03\",\n"
-          "  \"teams\": [\n"
-          "    {\"code\": \"ddd\", \"city\": \"Dogwood\", \"name\": \"Ducks\", \"games\": "
-          "6, \"home\": 3, \"away\": 3, \"back_to_backs\": 0, \"three_in_four\": 0, "
-          "\"rest_days\": 2.00, \"longest_road_trip\": 3, \"longest_home_stand\": 3, "
-          "\"light_night_games\": 0, \"weeks\": [{\"monday\": \"2023-11-27\", \"games\": "
-          "3}, {\"monday\": \"2023-12-04\", \"games\": 1}, {\"monday\": \"2023-12-11\", "
-          "\"games\": 2}, {\"monday\": \"2023-12-18\", \"games\": 0}, {\"monday\": "
-          "\"2023-12-25\", \"games\": 0}, {\"monday\": \"2024-01-01\", \"games\": 0}]},\n"
-          "    {\"code\": \"eee\", \"city\": \"Elm\", \"name\": \"Eagles\", \"games\": 8, "
-          "\"home\": 5, \"away\": 3, \"back_to_backs\": 0, \"three_in_four\": 0, "
-          "\"rest_days\": 4.00, \"longest_road_trip\": 2, \"longest_home_stand\": 4, "
-          "\"light_night_games\": 2, \"weeks\": [{\"monday\": \"2023-11-27\", \"games\": "
-          "3}, {\"monday\": \"2023-12-04\", \"games\": 1}, {\"monday\": \"2023-12-11\", "
-          "\"games\": 2}, {\"monday\": \"2023-12-18\", \"games\": 0}, {\"monday\": "
-          "\"2023-12-25\", \"games\": 0}, {\"monday\": \"2024-01-01\", \"games\": 2}]},\n"
-          "    {\"code\": \"fff\", \"city\": \"Fir\", \"name\": \"Foxes\", \"games\": 1, "
-          "\"home\": 0, \"away\": 1, \"back_to_backs\": 0, \"three_in_four\": 0, "
-          "\"rest_days\": null, \"longest_road_trip\": 1, \"longest_home_stand\": 0, "
-          "\"light_night_games\": 0, \"weeks\": [{\"monday\": \"2023-11-27\", \"games\": "
-          "1}, {\"monday\": \"2023-12-04\", \"games\": 0}, {\"monday\": \"2023-12-11\", "
-          "\"games\": 0}, {\"monday\": \"2023-12-18\", \"games\": 0}, {\"monday\": "
-          "\"2023-12-25\", \"games\": 0}, {\"monday\": \"2024-01-01\", \"games\": 0}]}\n"
-          "  ]\n"
-          "}\n",
-          "",
-          0}});
+    check_cases(PROGRAM_fixture_stats,
+                {{"the league, every team in team order",
+                  {"-S"},
+                  std::string("Stats test statistics: All games, 11/29 - 1/3\n") + TABLE_HEADING +
+                      "Alder             11     4     7     2     2  2.40     3     2     5\n"
+                      "Birch              7     3     4     2     0  4.50     1     1     2\n"
+                      "Cedar              7     5     2     0     0  4.50     1     3     1\n"
+                      "Dogwood            6     3     3     0     0  2.00     3     3     0\n"
+                      "Elm                8     5     3     0     0  4.00     2     4     2\n"
+                      "Fir                1     0     1     0     0     -     1     0     0\n" +
+                      LEGEND +
+                      "               Nov Dec             Jan\n"
+                      "Team            27   4  11  18  25   1\n"
+                      "Alder            3   3   2   0   1   2\n"
+                      "Birch            3   1   1   0   1   1\n"
+                      "Cedar            3   2   1   0   0   1\n"
+                      "Dogwood          3   1   2   0   0   0\n"
+                      "Elm              3   1   2   0   0   2\n"
+                      "Fir              1   0   0   0   0   0\n",
+                  "",
+                  0},
+                 {"a division as JSON: Dogwood, Elm and Fir, Fir without a rest figure",
+                  {"-S", "-ojson", "eas"},
+                  "{\n"
+                  "  \"season\": \"Stats test\",\n"
+                  "  \"selection\": \"East division games\",\n"
+                  "  \"from\": \"2023-11-29\",\n"
+                  "  \"to\": \"2024-01-03\",\n"
+                  "  \"teams\": [\n"
+                  "    {\"code\": \"ddd\", \"city\": \"Dogwood\", \"name\": \"Ducks\", \"games\": "
+                  "6, \"home\": 3, \"away\": 3, \"back_to_backs\": 0, \"three_in_four\": 0, "
+                  "\"rest_days\": 2.00, \"longest_road_trip\": 3, \"longest_home_stand\": 3, "
+                  "\"light_night_games\": 0, \"weeks\": [{\"monday\": \"2023-11-27\", \"games\": "
+                  "3}, {\"monday\": \"2023-12-04\", \"games\": 1}, {\"monday\": \"2023-12-11\", "
+                  "\"games\": 2}, {\"monday\": \"2023-12-18\", \"games\": 0}, {\"monday\": "
+                  "\"2023-12-25\", \"games\": 0}, {\"monday\": \"2024-01-01\", \"games\": 0}]},\n"
+                  "    {\"code\": \"eee\", \"city\": \"Elm\", \"name\": \"Eagles\", \"games\": 8, "
+                  "\"home\": 5, \"away\": 3, \"back_to_backs\": 0, \"three_in_four\": 0, "
+                  "\"rest_days\": 4.00, \"longest_road_trip\": 2, \"longest_home_stand\": 4, "
+                  "\"light_night_games\": 2, \"weeks\": [{\"monday\": \"2023-11-27\", \"games\": "
+                  "3}, {\"monday\": \"2023-12-04\", \"games\": 1}, {\"monday\": \"2023-12-11\", "
+                  "\"games\": 2}, {\"monday\": \"2023-12-18\", \"games\": 0}, {\"monday\": "
+                  "\"2023-12-25\", \"games\": 0}, {\"monday\": \"2024-01-01\", \"games\": 2}]},\n"
+                  "    {\"code\": \"fff\", \"city\": \"Fir\", \"name\": \"Foxes\", \"games\": 1, "
+                  "\"home\": 0, \"away\": 1, \"back_to_backs\": 0, \"three_in_four\": 0, "
+                  "\"rest_days\": null, \"longest_road_trip\": 1, \"longest_home_stand\": 0, "
+                  "\"light_night_games\": 0, \"weeks\": [{\"monday\": \"2023-11-27\", \"games\": "
+                  "1}, {\"monday\": \"2023-12-04\", \"games\": 0}, {\"monday\": \"2023-12-11\", "
+                  "\"games\": 0}, {\"monday\": \"2023-12-18\", \"games\": 0}, {\"monday\": "
+                  "\"2023-12-25\", \"games\": 0}, {\"monday\": \"2024-01-01\", \"games\": 0}]}\n"
+                  "  ]\n"
+                  "}\n",
+                  "",
+                  0}});
 }
 
 // Only the days of the range count, as if the season were the range alone.
@@ -146,8 +145,7 @@ TEST(Stats, RangesCountedByHand)
             // back-to-back and 1/3 a three in four; rest 0 + 1 over 2, 0.50.
             {"one team from a date to the season's end",
              {"-S", "aaa", "12/31"},
-             std::string("Stats test schedule statistics, 12/31 - 1/3: Axes games\n") +
-                 TABLE_HEADING +
+             std::string("Stats test statistics: Axes games, 12/31 - 1/3\n") + TABLE_HEADING +
                  "Alder              3     2     1     1     1  0.50     1     2     2\n" + LEGEND +
                  "               Dec Jan\n"
                  "Team            25   1\n"
@@ -156,7 +154,7 @@ TEST(Stats, RangesCountedByHand)
              0},
             {"one day without games",
              {"-S", "wes", "12/18", "12/18"},
-             std::string("Stats test schedule statistics, 12/18 - 12/18: West division games\n") +
+             std::string("Stats test statistics: West division games, 12/18 - 12/18\n") +
                  TABLE_HEADING +
                  "Alder              0     0     0     0     0     -     0     0     0\n"
                  "Birch              0     0     0     0     0     -     0     0     0\n"
@@ -225,33 +223,47 @@ static std::vector<std::string> lines_of(const std::string &text)
     return lines;
 }
 
-// The whole league's table fits 80 columns in both real-size leagues (26 teams
-// with names like "NY Islanders", 32 with "Xavier Springs"), with a row per
-// team in the table and in each block of weeks.
+// The text fits 80 columns in both real-size leagues (26 teams with names like
+// "NY Islanders", 32 with "Xavier Springs"), for the league, each division and
+// a team; the league's has a row per team in the table and in each block of
+// weeks.
 TEST(Stats, TextFitsEightyColumns)
 {
     struct league_case {
         const char *name;
         std::string program;
+        std::vector<std::string> selections; // beside the league's
         size_t teams;
         size_t week_blocks; // 16 weeks fit a line; 28 take two of 14
     };
-    for (const league_case &c : {league_case{"Orlune", PROGRAM_schedule_orlune, 26, 1},
-                                 league_case{"32 teams", PROGRAM_fixture_bigleague, 32, 2}}) {
-        SCOPED_TRACE(c.name);
-        run_result r = run_program(c.program, {"schedule", "-S"});
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-        std::vector<std::string> lines = lines_of(r.out);
-        for (const std::string &line : lines) {
-            EXPECT_LE(line.size(), 80u) << line;
-            EXPECT_TRUE(line.empty() || line.back() != ' ') << "a blank at the end: " << line;
+    for (const league_case &c :
+         {league_case{
+              "Orlune", PROGRAM_schedule_orlune, {"nea", "atl", "ctl", "pac", "ana"}, 26, 1},
+          league_case{
+              "32 teams", PROGRAM_fixture_bigleague, {"lak", "hbr", "pra", "smt", "frs"}, 32, 2}}) {
+        std::vector<std::string> selections = c.selections;
+        selections.insert(selections.begin(), "");
+        for (const std::string &selection : selections) {
+            SCOPED_TRACE(std::string(c.name) + " " + selection);
+            std::vector<std::string> argv = {"schedule", "-S"};
+            if (!selection.empty())
+                argv.push_back(selection);
+            run_result r = run_program(c.program, argv);
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(r.status, 0);
+            std::vector<std::string> lines = lines_of(r.out);
+            for (const std::string &line : lines) {
+                EXPECT_LE(line.size(), 80u) << line;
+                EXPECT_TRUE(line.empty() || line.back() != ' ') << "a blank at the end: " << line;
+            }
+            if (!selection.empty())
+                continue;
+            // Heading, column headings, rows, blank, legend (4), blank, weeks'
+            // title, then per block of weeks: months, days, rows, and a blank
+            // between blocks.
+            size_t expected =
+                2 + c.teams + 1 + 4 + 2 + c.week_blocks * (2 + c.teams) + (c.week_blocks - 1);
+            EXPECT_EQ(lines.size(), expected);
         }
-        // Heading, column headings, rows, blank, legend (4), blank, weeks'
-        // title, then per block of weeks: months, days, rows, and a blank
-        // between blocks.
-        size_t expected =
-            2 + c.teams + 1 + 4 + 2 + c.week_blocks * (2 + c.teams) + (c.week_blocks - 1);
-        EXPECT_EQ(lines.size(), expected);
     }
 }
