@@ -2,7 +2,7 @@
 """Schedule statistics (-S) worked out again from the games the program
 exports, and its three forms read by the programs people use.
 
-    check_stats.py ORLUNE_PROGRAM BIGLEAGUE_PROGRAM STATS_PROGRAM
+    check_stats.py ORLUNE_PROGRAM BIGLEAGUE_PROGRAM STATS_PROGRAM STRINGS_PROGRAM
 
 For each season and range: the games of the whole league come from -ocsv (the
 export's CSV, read by Python's csv module); every figure of every team is
@@ -11,7 +11,9 @@ Python's json and by jq. -S -ocsv, read by Python's csv (strict), and the text
 table of -S, read back column by column, must hold the same figures as the
 JSON. Over the 32-team season, jq checks that the teams' games add up to twice
 the games of the range, home games to away games, and each team's weeks to
-its games. Exit status 77 when jq is missing.
+its games. The season of STRINGS_PROGRAM has texts that JSON must escape and
+CSV must quote, and cities of more than 14 bytes. Exit status 77 when jq is
+missing.
 """
 
 import csv
@@ -26,7 +28,7 @@ if shutil.which("jq") is None:
     print("SKIP: jq is not installed")
     sys.exit(77)
 
-ORLUNE, BIGLEAGUE, STATS = sys.argv[1:4]
+ORLUNE, BIGLEAGUE, STATS, STRINGS = sys.argv[1:5]
 ENV = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C.UTF-8"}
 SCALARS = ["games", "home", "away", "back_to_backs", "three_in_four", "rest_days",
            "longest_road_trip", "longest_home_stand", "light_night_games"]
@@ -147,9 +149,10 @@ def check_text(document, data, label):
     teams = data["teams"]
     rows = lines[2:2 + len(teams)]
     for line, team in zip(rows, teams):
-        city, figures = line[:14].rstrip(), line[14:].split()
+        # The city in 14 bytes, or more when it is longer.
+        figures = line[len(team["city"]):].split()
         want = [str(team[k]) if team[k] is not None else "-" for k in SCALARS]
-        if city != team["city"] or figures != want:
+        if not line.startswith(team["city"] + " ") or figures != want:
             fail(f"{label}: text row {line!r}, JSON {team['city']} {want}")
     at = lines.index("Games per week, Monday to Sunday:") + 1
     weeks = [[] for _ in teams]
@@ -159,9 +162,9 @@ def check_text(document, data, label):
         mondays += days
         for i in range(len(teams)):
             row = lines[at + 2 + i]
-            if row[:14].rstrip() != teams[i]["city"]:
+            if not row.startswith(teams[i]["city"] + " "):
                 fail(f"{label}: weeks row {row!r} for {teams[i]['city']}")
-            weeks[i] += [int(n) for n in row[14:].split()]
+            weeks[i] += [int(n) for n in row[len(teams[i]["city"]):].split()]
         at += 2 + len(teams) + 1
     want_days = [str(int(w["monday"][8:])) for w in teams[0]["weeks"]] if teams else []
     if mondays != want_days:
@@ -221,6 +224,7 @@ def main():
     check_season(ORLUNE, "1995-01-20", "1995-05-03", 26, [[], ["bos"], ["pac"]])
     check_season(BIGLEAGUE, "2026-10-06", "2027-04-17", 32, [[], ["frs"], ["smt"]])
     check_season(STATS, "2023-11-29", "2024-01-03", 6, [[], ["eas"]])
+    check_season(STRINGS, "2099-12-30", "2100-01-02", 4, [[]])
     check_bigleague_sums()
 
 
