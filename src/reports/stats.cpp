@@ -171,8 +171,9 @@ static bool selected(const selection &sel, int t)
     }
 }
 
-// The selection in words, as the export says it: "All games", "Bruins games",
-// "Northeast division games".
+// The selection in words, as the export's describe_selection says it: "All
+// games", "Bruins games", "Northeast division games"; the statistics take no
+// filter and no second team or division.
 static const char *selection_text(const selection &sel)
 {
     static char text[MAX_NAME_BYTES + sizeof " division games"];
