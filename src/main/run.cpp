@@ -19,6 +19,7 @@
 #include "reports/day.h"
 #include "reports/export.h"
 #include "reports/period.h"
+#include "reports/stats.h"
 #include "reports/upcoming.h"
 #include "reports/walk.h"
 #include "season/season.h"
@@ -170,6 +171,12 @@ int schedule_main(int argc, char **argv)
     init_season();
     check_league();
     query q = parse_options(words);
+    if (q.stats) { // -S: statistics over a range of dates, apart from the other reports
+        check_stats_query(q.sel, q.home_only, q.away_only, q.months, q.limit_given, q.format);
+        report_stats(q.sel, stats_range(q.args.count, q.args.args), q.format);
+        note_output_error();
+        return 0;
+    }
     // What the run reads of its surroundings, read here once and only when it
     // is used: whether a person reads the calendars, and today's date, which a
     // calendar then marks and the report without arguments or "0" shows.

@@ -18,6 +18,7 @@ static constexpr query INITIAL_QUERY = {
     .format = FORMAT_TEXT,
     .week_start = 0,
     .season_file = nullptr,
+    .stats = false,
 };
 
 bool add_to_selection(selection &sel, int index, bool is_div)
@@ -80,6 +81,7 @@ query parse_options(arguments line)
         case 'h': usage(); end_program(0);
         case 'C': q.months = true; break;
         case 'm': q.week_start = 1; break;
+        case 'S': q.stats = true; break;
         case 'H': q.home_only = true; break;
         case 'A': q.away_only = true; break;
         case 'n':

@@ -32,4 +32,5 @@ struct query {
     output_format format;    // -o; FORMAT_TEXT without it
     int week_start;          // the weekday a calendar week starts on: 0 Sunday, 1 Monday (-m)
     const char *season_file; // the season file to read; null for the season built in
+    bool stats;              // -S: statistics per team over a range of dates
 };

@@ -9,6 +9,7 @@
 #include "league/league.h"
 #include "options/options.h"
 #include "process/process.h"
+#include "reports/data_text.h"
 #include "reports/describe.h"
 #include "season/season.h"
 
@@ -20,17 +21,7 @@ static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
 static uint64_t picked[MAX_SEASON_DAYS];
 
 // ---- Writing -------------------------------------------------------------
-// Every byte goes through stdio's buffer of standard output, one character or
-// one text at a time, so no text is cut at any length and nothing is allocated.
-
-static void put(char c) { putc_unlocked(c, stdout); }
-
-// Texts here are short: a character at a time costs less than a call of fputs.
-static void put_text(const char *text)
-{
-    for (; *text != '\0'; text++)
-        put(*text);
-}
+// Through put and put_text (reports/data_text.h).
 
 // The dates of one season day, made once for all of its games.
 struct day_dates {
@@ -116,7 +107,7 @@ static void ics_name(const char *name)
 
 // Writes one unit of length octets (a character or an escape pair), folding
 // the line first when the unit would not fit.
-static void ics_unit(const char *unit, int length)
+static inline void ics_unit(const char *unit, int length)
 {
     if (ics_column + length > ICS_LINE_OCTETS) {
         put_text("\r\n ");
@@ -251,38 +242,6 @@ static void write_ics(const query &q)
 
 // ---- JSON (RFC 8259) -----------------------------------------------------
 
-// The inside of a JSON string: quote, backslash and control characters escaped.
-static void json_chars(const char *text)
-{
-    static const char HEX[] = "0123456789abcdef";
-    for (const char *p = text; *p != '\0'; p++) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '"' || c == '\\') {
-            put('\\');
-            put(static_cast<char>(c));
-        } else if (c == '\n') {
-            put_text("\\n");
-        } else if (c == '\t') {
-            put_text("\\t");
-        } else if (c == '\r') {
-            put_text("\\r");
-        } else if (c < 0x20) {
-            put_text("\\u00");
-            put(HEX[c >> 4]);
-            put(HEX[c & 15]);
-        } else {
-            put(static_cast<char>(c));
-        }
-    }
-}
-
-static void json_string(const char *text)
-{
-    put('"');
-    json_chars(text);
-    put('"');
-}
-
 static void json_team(int t)
 {
     put_text("{\"code\": ");
@@ -347,26 +306,6 @@ static void write_json(const query &q)
 }
 
 // ---- CSV (RFC 4180) ------------------------------------------------------
-
-// One field, quoted when it holds a comma, a quote or a line break, its
-// quotes doubled.
-static void csv_field(const char *text)
-{
-    bool quoted = false;
-    for (const char *p = text; *p != '\0' && !quoted; p++)
-        quoted = *p == ',' || *p == '"' || *p == '\r' || *p == '\n';
-    if (!quoted) {
-        put_text(text);
-        return;
-    }
-    put('"');
-    for (const char *p = text; *p != '\0'; p++) {
-        if (*p == '"')
-            put('"');
-        put(*p);
-    }
-    put('"');
-}
 
 static void csv_team(int t)
 {

@@ -73,7 +73,7 @@ teams=$(code_entries "$codes" teams | cut -d' ' -f1)
 divisions=$(code_entries "$codes" divisions | cut -d' ' -f1)
 all_t=$(sed 's/^/-t/' <<<"$teams")
 all_d=$(sed 's/^/-d/' <<<"$divisions")
-options="-v -h -C -m -H -A -f -oics -ojson -ocsv"
+options="-v -h -C -m -S -H -A -f -oics -ojson -ocsv"
 
 # line | expected candidates (compared sorted: fish sorts them its own way)
 cases=(
