@@ -10,6 +10,7 @@ FUZZ_TARGETS=(
   "fuzz_schedule_hostile   corpus/args                    schedule.dict  256"
   "fuzz_schedule_bigleague corpus/args-bigleague          schedule.dict  256"
   "fuzz_seasonc            ../seasons:corpus/seasonc-csv  seasonc.dict   16384"
+  "fuzz_season_file        corpus/season-file:corpus/seasonc-csv  seasonc.dict  16384"
   "fuzz_case_fold          corpus/case-fold               -              1024"
 )
 

@@ -282,7 +282,7 @@ void make_names()
         names.code_team[names.codes[k]] = 0;
     names.num_codes = 0;
     for (int k = 0; k < names.num_exact; k++)
-        names.exact[names.exact_used[k]].text = nullptr;
+        names.exact[names.exact_used[k]] = {}; // no name matches an empty slot
     names.num_exact = 0;
     names.any_case.clear();
     names.num_others = 0;

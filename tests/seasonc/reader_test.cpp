@@ -168,3 +168,33 @@ TEST(ReaderGamesFiles, GiveWhatGameLinesGive)
 }
 
 } // namespace
+
+namespace
+{
+
+// A read forgets the team names of the read before it: a name of more than 16
+// bytes that was a team's in the first season is no team's in the second,
+// however it hashes (its old place in the name table is empty, not stale).
+TEST(ReaderGamesFiles, NamesOfAnEarlierReadAreForgotten)
+{
+    const std::string head = "season \"T\"\ncredit \"c\"\nstart 1/1/2001 Monday\nend 1/6/2001\n";
+    const std::string long_name = "Northern Lighthouse Keepers";
+    auto reader = [](const std::string &, std::string &text, std::string &) {
+        text = "date,visitor,host\n2001-01-01,Northern Lighthouse Keepers,bos\n";
+        return true;
+    };
+    season_tables first;
+    std::vector<finding> first_found;
+    EXPECT_TRUE(compile_season(head + "team nlk \"" + long_name + "\" \"Keepers\"\n" +
+                                   "team bos \"Boston\" \"Bruins\"\nfixture\ngames \"g.csv\"\n",
+                               first, first_found, reader));
+    season_tables second;
+    std::vector<finding> second_found;
+    EXPECT_FALSE(compile_season(head + "team ana \"Anaheim\" \"Ducks\"\n" +
+                                    "team bos \"Boston\" \"Bruins\"\nfixture\ngames \"g.csv\"\n",
+                                second, second_found, reader));
+    ASSERT_EQ(second_found.size(), 1u);
+    EXPECT_EQ(second_found[0].text, "unknown team \"" + long_name + "\"");
+}
+
+} // namespace
