@@ -26,10 +26,14 @@
 // video: standard output a terminal, TERM set and neither empty nor "dumb"
 // (an empty TERM names no terminal, as an unset one), and NO_COLOR unset or
 // empty.
-static bool marks_today(bool terminal, const char *term, const char *no_color)
+static bool marks_today()
 {
-    if (!terminal || term == nullptr || term[0] == '\0' || strcmp(term, "dumb") == 0)
+    if (!isatty(fileno(stdout)))
         return false;
+    const char *term = getenv("TERM");
+    if (term == nullptr || term[0] == '\0' || strcmp(term, "dumb") == 0)
+        return false;
+    const char *no_color = getenv("NO_COLOR");
     return no_color == nullptr || no_color[0] == '\0';
 }
 
@@ -169,8 +173,7 @@ int schedule_main(int argc, char **argv)
     // What the run reads of its surroundings, read here once and only when it
     // is used: whether a person reads the calendars, and today's date, which a
     // calendar then marks and the report without arguments or "0" shows.
-    bool marks =
-        q.months && marks_today(isatty(fileno(stdout)) != 0, getenv("TERM"), getenv("NO_COLOR"));
+    bool marks = q.months && marks_today();
     civil_date today = marks ? local_today() : civil_date{0, 0, 0};
     game_sink &sink = run_sink(q, today);
     // A document without arguments is for the whole season.
