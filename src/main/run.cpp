@@ -61,25 +61,26 @@ static FILE *answer_stream(const game_sink &sink)
     return stderr;
 }
 
-// The reports of the arguments, each over its days.
-static int date_report(const query &q, game_sink &sink, int d)
+// The report of a date, a month or a period: the span of days it covers.
+static void date_report(const query &q, game_sink &sink, int d)
 {
     // With a selection, its next games from that day on; the league's day alone.
     if (q.sel.kind == SEL_NONE)
-        return run_report(q, {SPAN_DAY, 0, d, d + 1, INT_MAX}, sink);
-    return run_report(q, {SPAN_DAY, 0, d, season.season_length, q.limit}, sink);
+        run_report(q, {SPAN_DAY, 0, d, d + 1, INT_MAX}, sink);
+    else
+        run_report(q, {SPAN_DAY, 0, d, season.season_length, q.limit}, sink);
 }
 
-static int month_report(const query &q, game_sink &sink, int month)
+static void month_report(const query &q, game_sink &sink, int month)
 {
     day_span days = month_in_season(month);
-    return run_report(q, {SPAN_MONTH, month, days.first, days.first + days.length, INT_MAX}, sink);
+    run_report(q, {SPAN_MONTH, month, days.first, days.first + days.length, INT_MAX}, sink);
 }
 
-static int period_report(const query &q, game_sink &sink, int n)
+static void period_report(const query &q, game_sink &sink, int n)
 {
     day_span days = period_days(n);
-    return run_report(q, {SPAN_PERIOD, n, days.first, days.first + days.length, INT_MAX}, sink);
+    run_report(q, {SPAN_PERIOD, n, days.first, days.first + days.length, INT_MAX}, sink);
 }
 
 // The report for the present day: the listing, the calendar month or the period
