@@ -20,16 +20,16 @@ static void check_league_tables()
 }
 
 // Sets the membership flags from the member codes; a code that names no team
-// is refused.
+// is refused. The table is read directly: this runs at every start-up.
 static void check_divisions()
 {
     clear_div_members();
     for (int d = 0; d < league().num_divs; d++) {
-        for (int k = 0; k < league().div_size && div_member(d, k) != nullptr; k++) {
-            int t = find_team(div_member(d, k));
+        const division &div = league().divisions[d];
+        for (int k = 0; k < league().div_size && div.members[k] != nullptr; k++) {
+            int t = find_team(div.members[k]);
             if (t < 0)
-                fatal("YOW! division \"%s\" has bogus team: \"%s\"\n", div_name(d),
-                      div_member(d, k));
+                fatal("YOW! division \"%s\" has bogus team: \"%s\"\n", div.name, div.members[k]);
             add_to_div(d, t);
         }
     }

@@ -28,10 +28,14 @@
 // video: standard output a terminal, TERM set and neither empty nor "dumb"
 // (an empty TERM names no terminal, as an unset one), and NO_COLOR unset or
 // empty.
-static bool marks_today(bool terminal, const char *term, const char *no_color)
+static bool marks_today()
 {
-    if (!terminal || term == nullptr || term[0] == '\0' || strcmp(term, "dumb") == 0)
+    if (!isatty(fileno(stdout)))
         return false;
+    const char *term = getenv("TERM");
+    if (term == nullptr || term[0] == '\0' || strcmp(term, "dumb") == 0)
+        return false;
+    const char *no_color = getenv("NO_COLOR");
     return no_color == nullptr || no_color[0] == '\0';
 }
 
@@ -59,25 +63,26 @@ static FILE *answer_stream(const game_sink &sink)
     return stderr;
 }
 
-// The reports of the arguments, each over its days.
-static int date_report(const query &q, game_sink &sink, int d)
+// The report of a date, a month or a period: the span of days it covers.
+static void date_report(const query &q, game_sink &sink, int d)
 {
     // With a selection, its next games from that day on; the league's day alone.
     if (q.sel.kind == SEL_NONE)
-        return run_report(q, {SPAN_DAY, 0, d, d + 1, INT_MAX}, sink);
-    return run_report(q, {SPAN_DAY, 0, d, season.season_length, q.limit}, sink);
+        run_report(q, {SPAN_DAY, 0, d, d + 1, INT_MAX}, sink);
+    else
+        run_report(q, {SPAN_DAY, 0, d, season.season_length, q.limit}, sink);
 }
 
-static int month_report(const query &q, game_sink &sink, int month)
+static void month_report(const query &q, game_sink &sink, int month)
 {
     day_span days = month_in_season(month);
-    return run_report(q, {SPAN_MONTH, month, days.first, days.first + days.length, INT_MAX}, sink);
+    run_report(q, {SPAN_MONTH, month, days.first, days.first + days.length, INT_MAX}, sink);
 }
 
-static int period_report(const query &q, game_sink &sink, int n)
+static void period_report(const query &q, game_sink &sink, int n)
 {
     day_span days = period_days(n);
-    return run_report(q, {SPAN_PERIOD, n, days.first, days.first + days.length, INT_MAX}, sink);
+    run_report(q, {SPAN_PERIOD, n, days.first, days.first + days.length, INT_MAX}, sink);
 }
 
 // The report for the present day: the listing, the calendar month or the period
@@ -180,8 +185,7 @@ int schedule_main(int argc, char **argv)
     // What the run reads of its surroundings, read here once and only when it
     // is used: whether a person reads the calendars, and today's date, which a
     // calendar then marks and the report without arguments or "0" shows.
-    bool marks =
-        q.months && marks_today(isatty(fileno(stdout)) != 0, getenv("TERM"), getenv("NO_COLOR"));
+    bool marks = q.months && marks_today();
     civil_date today = marks ? local_today() : civil_date{0, 0, 0};
     game_sink &sink = run_sink(q, today);
     // A document without arguments is for the whole season.

@@ -23,29 +23,30 @@ class listing_sink final : public game_sink
     void open_report(const report_span &span) override
     {
         kind = span.kind;
-        if (kind == SPAN_PERIOD) {
+        if (kind == SPAN_PERIOD)
             printf("%s schedule for %s %d...\n", league().title, league().period_name, span.number);
-            return;
-        }
-        date = index_date(span.first);
-        // The date text "%d/%d" written in the header's own printf.
-        printf("%s schedule for %s, %d/%d...\n", league().title,
-               weekday_name(weekday_of(span.first)), date.month, date.day);
     }
 
     void take_day(const walk_day &day, const game *games, int count) override
     {
-        // A period's days are headed by their dates, but for a day whose grid
-        // row is all '-'.
-        if (kind == SPAN_PERIOD && !no_games(day.index))
+        if (kind == SPAN_DAY) {
+            // A date's one day, headed by its date: the text "%d/%d" written
+            // in the header's own printf.
+            date = {day.month, day.day};
+            printf("%s schedule for %s, %d/%d...\n", league().title, weekday_name(day.weekday),
+                   day.month, day.day);
+        } else if (!no_games(day.index)) {
+            // A period's days are headed by their dates, but for a day whose
+            // grid row is all '-'.
             printf("%s, %d/%d: \n", weekday_name(day.weekday), day.month, day.day);
+        }
         for (int i = 0; i < count; i++) {
             int h = games[i].host;
+            printf("     %-14s at %s", team_city(games[i].visitor), team_city(h));
             const char *note = game_note(day.index, h);
-            if (note == nullptr)
-                printf("     %-14s at %s\n", team_city(games[i].visitor), team_city(h));
-            else
-                printf("     %-14s at %s %s\n", team_city(games[i].visitor), team_city(h), note);
+            if (note != nullptr)
+                printf(" %s", note);
+            printf("\n");
         }
     }
 
@@ -57,16 +58,16 @@ class listing_sink final : public game_sink
             printf("No games scheduled.\n");
             return;
         }
+        printf("     No games scheduled");
         const char *note = date_note(date.month, date.day);
-        if (note == nullptr)
-            printf("     No games scheduled\n");
-        else
-            printf("     No games scheduled: %s\n", note);
+        if (note != nullptr)
+            printf(": %s", note);
+        printf("\n");
     }
 
   private:
     span_kind kind = SPAN_DAY;
-    month_day date = {0, 0}; // the listed day's
+    month_day date = {0, 0}; // the day of a date's listing
 };
 
 listing_sink listing;

@@ -4,8 +4,8 @@
 
 #include "reports/walk.h"
 
-// The sink of the league's listings: a day's (SPAN_DAY) or a period's
-// (SPAN_PERIOD), under their headings. One sink, reused by each run.
+// The sink of the league's listings: a date's one day (SPAN_DAY, which the
+// walk hands over with its heading) or a period's days (SPAN_PERIOD).
 game_sink &day_listing();
 
 // The note text of a date, or null when it has none.

@@ -152,16 +152,16 @@ const char *index_date_text(int index)
 
 day_span month_in_season(int month)
 {
-    int first = -1, length = 0;
-    for (int i = 1; month >= 1 && month <= 12 && i <= days_in_month[month]; i++) {
-        int x = day_index(month, i);
-        if (x == -1)
-            continue;
-        if (first < 0)
-            first = x;
-        length++;
-    }
-    return {first < 0 ? 0 : first, length};
+    if (!valid_month(month))
+        return {0, 0};
+    // The season is one run of days: it enters a month on the first or on the
+    // start date, and leaves it on the last or on the end date.
+    int first_day = month == season.start_month ? season.start_day : 1;
+    int last_day = month == season.end_month ? season.end_day : days_in_month[month];
+    int first = day_index(month, first_day);
+    if (first < 0 || last_day < first_day)
+        return {0, 0};
+    return {first, last_day - first_day + 1};
 }
 
 civil_date local_today()

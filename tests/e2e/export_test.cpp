@@ -94,6 +94,53 @@ TEST(Export, OneDocumentOfTheSelectedGames)
         });
 }
 
+// The export names its selection in the words of the text reports' headings:
+// the JSON selection text and the iCalendar name say what "Upcoming ..." says,
+// its first word capitalised.
+TEST(Export, SelectionTextIsTheHeadingsWording)
+{
+    const struct {
+        std::vector<std::string> selection;
+        std::string text;
+    } cases[] = {
+        {{"bos"}, "Bruins games"},
+        {{"-H", "bos"}, "Bruins home games"},
+        {{"-A", "pac"}, "Pacific division away games"},
+        {{"bos", "phl"}, "Games between the Bruins and the Flyers"},
+        {{"-H", "bos", "phl"}, "Games for the Bruins home to the Flyers"},
+        {{"-A", "pac", "edm"}, "Games for the Oilers away at Pacific division teams"},
+        {{"nea", "atl"}, "Games between Northeast division teams and Atlantic division teams"},
+        {{"-H", "-A", "nea", "atl"},
+         "Games for Northeast division teams home to Atlantic division teams"},
+        {{"-A", "atl", "atl"}, "Games between Atlantic division teams"},
+    };
+    // The value of a JSON member or of an iCalendar property, its folds undone.
+    auto value_after = [](std::string document, const std::string &name, const std::string &end) {
+        for (size_t fold; (fold = document.find("\r\n ")) != std::string::npos;)
+            document.erase(fold, 3);
+        size_t at = document.find(name);
+        if (at == std::string::npos)
+            return std::string("no ") + name;
+        at += name.size();
+        return document.substr(at, document.find(end, at) - at);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        auto run = [&](std::vector<std::string> front) {
+            front.insert(front.begin(), "schedule");
+            front.insert(front.end(), c.selection.begin(), c.selection.end());
+            front.push_back("1/20");
+            return run_program(PROGRAM_schedule_orlune, front).out;
+        };
+        std::string heading = run({});
+        std::string words = c.text.rfind("Games ", 0) == 0 ? "g" + c.text.substr(1) : c.text;
+        EXPECT_EQ(heading.substr(0, heading.find('\n')), "Upcoming " + words + "...");
+        EXPECT_EQ(value_after(run({"-ojson"}), "\"selection\": {\"text\": \"", "\""), c.text);
+        EXPECT_EQ(value_after(run({"-oics"}), "\r\nNAME:", "\r\n"),
+                  "Orlune 94-95 lockout update: " + c.text);
+    }
+}
+
 // A season with periods: a week past the last is answered on standard error.
 TEST(Export, PeriodAnswersOnStandardError)
 {
