@@ -282,7 +282,7 @@ void make_names()
         names.code_team[names.codes[k]] = 0;
     names.num_codes = 0;
     for (int k = 0; k < names.num_exact; k++)
-        names.exact[names.exact_used[k]].text = nullptr;
+        names.exact[names.exact_used[k]] = {};
     names.num_exact = 0;
     names.any_case.clear();
     names.num_others = 0;
@@ -324,6 +324,7 @@ void make_names()
     std::size_t n = name.size();
     name_words words(name);
     int at = slot_of(words.hash(n));
+    // An empty slot has no length: a name has one.
     const exact_name *e = &names.exact[at];
     if (e->length != n || e->first != words.first || e->last != words.last) {
         e = &names.exact[(at + 1) % SLOTS];

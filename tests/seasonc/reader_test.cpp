@@ -167,4 +167,35 @@ TEST(ReaderGamesFiles, GiveWhatGameLinesGive)
     }
 }
 
+// Each read starts afresh: a name of an earlier read's teams names no team of
+// the next one, however the reader kept it.
+TEST(ReaderGamesFiles, NamesOfAnEarlierReadAreForgotten)
+{
+    auto read = [](const std::string &second_team, const std::string &csv) {
+        const std::string season = "season \"T\"\ncredit \"c\"\nstart 1/1/2001 Monday\n"
+                                   "end 1/6/2001\nteam ana \"Anaheim\" \"Ducks\"\n" +
+                                   second_team + "\ngames \"g.csv\"\n";
+        season_tables season_of;
+        std::vector<finding> found;
+        auto reader = [&](const std::string &, std::string &text, std::string &) {
+            text = "date,visitor,host\n" + csv;
+            return true;
+        };
+        compile_season(season, season_of, found, reader);
+        std::string lines;
+        for (const finding &f : found)
+            lines += format_finding("s", season_of, f) + "\n";
+        return lines;
+    };
+    for (const char *name : {"Boston", "Boston Bruins Hockey Club"}) {
+        SCOPED_TRACE(name);
+        std::string bos = std::string("team bos \"Boston\" \"") + name + "\"";
+        EXPECT_EQ(read(bos, std::string("1/1/2001,ana,") + name + "\n1/2/2001," + name + ",ana\n"),
+                  "");
+        EXPECT_EQ(
+            read("team cgy \"Calgary\" \"Flames\"", std::string("1/1/2001,ana,") + name + "\n"),
+            std::string("g.csv:2: unknown team \"") + name + "\"\n");
+    }
+}
+
 } // namespace
