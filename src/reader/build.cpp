@@ -502,7 +502,7 @@ void builder::lay(int k)
         return;
     }
     const unsigned base = grid.busy_base;
-    unsigned *busy = &grid.busy[d * MAX_TEAMS];
+    unsigned *busy = grid.busy[d];
     unsigned game = base + static_cast<unsigned>(k) + 1;
     if (busy[v] > base)
         second_game(g, v, lines.games[busy[v] - base - 1]);

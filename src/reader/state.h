@@ -189,7 +189,7 @@ struct season_grid {
     // The game each team plays on a day, to find a second one: its index +
     // busy_base + 1, so that what an earlier read or build left, busy_base
     // or less, is no game; busy_base grows past them at each new grid.
-    unsigned busy[MAX_SEASON_DAYS * MAX_TEAMS];
+    unsigned busy[MAX_SEASON_DAYS][MAX_TEAMS];
     unsigned busy_base;
     int home[MAX_TEAMS]; // each team's home and away games in the grid
     int away[MAX_TEAMS];
@@ -211,7 +211,7 @@ inline bool quiet_game(int k, int v, int h, int d, char note)
     if (d < 0 || v == h || grid.row_given[d] != 0)
         return false;
     const unsigned base = grid.busy_base;
-    unsigned *busy = &grid.busy[d * MAX_TEAMS];
+    unsigned *busy = grid.busy[d];
     if (busy[v] > base || busy[h] > base)
         return false;
     busy[v] = busy[h] = base + static_cast<unsigned>(k) + 1;
