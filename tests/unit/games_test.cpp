@@ -167,11 +167,11 @@ TEST_F(Games, HomeAndAwayPartitionEverySelection)
             EXPECT_EQ(both, within);
             EXPECT_EQ(games_of(sel, 1, 1, day), pairs{});
         };
-        for (int t = 0; t < NUM_TEAMS; t++) {
+        for (int t = 0; t < ::league().num_teams; t++) {
             SCOPED_TRACE(testing::Message() << "day " << day << " team " << t);
             check({SEL_TEAM, t, -1}, {});
         }
-        for (int d = 0; d < NUM_DIVS; d++) {
+        for (int d = 0; d < ::league().num_divs; d++) {
             SCOPED_TRACE(testing::Message() << "day " << day << " division " << d);
             check({SEL_DIV, d, -1}, games_of({SEL_DIV_DIV, d, d}, 0, 0, day));
         }

@@ -32,7 +32,7 @@ TEST_F(Grid, WholeSeasonIsConsistent)
 {
     int home[26] = {}, away[26] = {};
     for (int d = 0; d < season.season_length; d++) {
-        ASSERT_EQ(strlen(schedule[d]), 26u) << "day " << d;
+        ASSERT_EQ(strlen(league().schedule[d]), 26u) << "day " << d;
         for (int t = 0; t < 26; t++) {
             int h = away_opponent(d, t);
             int v = home_opponent(d, t);
@@ -46,7 +46,7 @@ TEST_F(Grid, WholeSeasonIsConsistent)
                 home[t]++;
                 EXPECT_EQ(away_opponent(d, v), t) << "day " << d << " team " << t;
             } else if (h < 0) {
-                EXPECT_EQ(schedule[d][t], '-') << "day " << d << " team " << t;
+                EXPECT_EQ(league().schedule[d][t], '-') << "day " << d << " team " << t;
             }
             EXPECT_EQ(game_note(d, t), nullptr);
         }
