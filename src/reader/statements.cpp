@@ -16,13 +16,12 @@ int code_number(std::string_view text)
 {
     if (text.size() != 3)
         return -1;
-    int n = 0;
-    for (char c : text) {
-        if (c < 'a' || c > 'z')
-            return -1;
-        n = n * 26 + (c - 'a');
-    }
-    return n;
+    unsigned a = static_cast<unsigned char>(text[0]) - unsigned{'a'};
+    unsigned b = static_cast<unsigned char>(text[1]) - unsigned{'a'};
+    unsigned c = static_cast<unsigned char>(text[2]) - unsigned{'a'};
+    if (a >= 26 || b >= 26 || c >= 26)
+        return -1;
+    return static_cast<int>((a * 26 + b) * 26 + c);
 }
 
 namespace
@@ -31,7 +30,8 @@ namespace
 // What a byte is to the reading of a line: a part of a word or string, a
 // space or tab that ends a word, a quote, a backslash, a control character, or
 // the first byte of a UTF-8 character of more.
-enum byte_kind : unsigned char { PLAIN, BLANK, QUOTE, BACKSLASH, CONTROL, HIGH };
+// The kinds a word may hold come first.
+enum byte_kind : unsigned char { PLAIN, HIGH, BACKSLASH, BLANK, QUOTE, CONTROL };
 
 struct byte_kinds {
     byte_kind of[256];
@@ -174,12 +174,13 @@ struct parser {
             error("%s is only spaces", what);
     }
 
-    bool team_code(std::string_view code)
+    // The number of a team code; -1 after reporting another word.
+    int team_code(std::string_view code)
     {
-        if (code_number(code) >= 0)
-            return true;
-        error("bad team code \"%s\"; a code is three lowercase letters", shown_text(code).text);
-        return false;
+        int n = code_number(code);
+        if (n < 0)
+            error("bad team code \"%s\"; a code is three lowercase letters", shown_text(code).text);
+        return n;
     }
 
     // The letter of a note, 'A' to 'I'; 0 after reporting another word.
@@ -253,7 +254,8 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
             std::size_t begin = ++i;
             bool escaped = false;
             for (;;) {
-                while (i < size && kind_of(text[i]) == PLAIN)
+                // The byte after the line is its end or a 0, a control character.
+                while (kind_of(text[i]) == PLAIN)
                     i++;
                 if (i >= size) {
                     error("unterminated string");
@@ -300,12 +302,10 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
             add(begin, end, true, escaped);
         } else {
             std::size_t begin = i;
-            for (; i < size; i++) {
-                kind = kind_of(text[i]);
-                if (kind == PLAIN || kind == HIGH || kind == BACKSLASH)
-                    continue;
-                if (kind == BLANK)
-                    break;
+            while (kind_of(text[i]) <= BACKSLASH)
+                i++;
+            kind = kind_of(text[i]);
+            if (i < size && kind != BLANK) {
                 error(kind == QUOTE ? "a quote inside a word" : "control character in a word");
                 return false;
             }
@@ -435,7 +435,7 @@ constexpr statement_rule STATEMENTS[] = {
      }},
     {"team", "wss", "team CODE \"CITY\" \"NAME\"",
      [](parser &p, const line_tokens &t) {
-         if (!p.team_code(t.toks[1].view()))
+         if (p.team_code(t.toks[1].view()) < 0)
              return;
          if (lines.num_teams < MAX_TEAMS)
              lines.teams[lines.num_teams++] = {t.toks[1].text, t.toks[2].text, t.toks[3].text,
@@ -461,7 +461,7 @@ constexpr statement_rule STATEMENTS[] = {
          const char *first = num_members > 0 ? t.toks[3].text : nullptr;
          const char *member = first;
          for (int k = 0; k < num_members; k++, member = next_word(member))
-             if (!p.team_code(member))
+             if (p.team_code(member) < 0)
                  return;
          // The builder stops at the division that is one too many.
          if (lines.num_divisions < MAX_DIVS + 1)
@@ -518,7 +518,11 @@ constexpr statement_rule STATEMENTS[] = {
          int day = 0;
          if (!p.month_day(t.toks[0], month, day))
              return;
-         if (!p.team_code(t.toks[1].view()) || !p.team_code(t.toks[2].view()))
+         int visitor = p.team_code(t.toks[1].view());
+         if (visitor < 0)
+             return;
+         int host = p.team_code(t.toks[2].view());
+         if (host < 0)
              return;
          char note = 0;
          if (t.count == 4 && (note = p.note_letter(t.toks[3])) == 0)
@@ -526,8 +530,8 @@ constexpr statement_rule STATEMENTS[] = {
          if (!p.room(lines.num_games, MAX_GAMES, p.full_games, "games"))
              return;
          lines.games[lines.num_games++] = {p.line,
-                                           static_cast<short>(code_number(t.toks[1].view())),
-                                           static_cast<short>(code_number(t.toks[2].view())),
+                                           static_cast<short>(visitor),
+                                           static_cast<short>(host),
                                            0,
                                            static_cast<unsigned char>(month),
                                            static_cast<unsigned char>(day),
