@@ -129,6 +129,7 @@ struct season_build {
     bool quiet;
     bool quiet_checks;
     bool spoiled;
+    bool days_made; // grid.day_index is the season's
     team teams[MAX_TEAMS];
     division divisions[MAX_DIVS];
     const char *notes[MAX_NOTES];
@@ -346,8 +347,8 @@ bool builder::dates()
     b.length = b.span.season_length;
     // The day index of every date, as span_day_index gives it: counted from
     // the start day in the start month, from the index of the first day in
-    // every other month of the season.
-    for (int month = 0; month <= 12; month++) {
+    // every other month of the season. A quiet build of the read made it.
+    for (int month = 0; month <= 12 && !b.days_made; month++) {
         grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
         short *index = grid.day_index[month];
         int length = month >= 1 ? b.months.days_in_month[month] : 0;
@@ -356,15 +357,16 @@ bool builder::dates()
         int first = month == s.month ? -s.day
                     : in             ? span_day_index(b.span, b.months.days_before, month, 1) - 1
                                      : 0;
-        for (int day = 0; day <= 31; day++) {
-            if (day < 1 || day > length)
-                index[day] = -2;
-            else if (!in || (month == s.month && day < s.day) || (month == e.month && day > e.day))
-                index[day] = -1;
-            else
-                index[day] = static_cast<short>(first + day);
-        }
+        // The season's days of the month run from `low` to `high`.
+        int low = !in ? length + 1 : month == s.month ? s.day : 1;
+        int high = !in ? length : month == e.month ? e.day : length;
+        index[0] = -2;
+        for (int day = 1; day <= 31; day++)
+            index[day] = static_cast<short>(day > length              ? -2
+                                            : day < low || day > high ? -1
+                                                                      : first + day);
     }
+    b.days_made = true;
 
     int named = weekday_number(lines.start_dow);
     int actual = gregorian_weekday(s.year, s.month, s.day);
@@ -626,6 +628,7 @@ bool begin_quiet_build()
     b.quiet = true;
     b.quiet_checks = false;
     b.spoiled = false;
+    b.days_made = false;
     b.length = 0;
     bl.teams();
     if (!bl.dates() || b.indexed == 0 || b.spoiled) {
@@ -644,6 +647,7 @@ void build_season(season_data &out, bool laid)
 {
     builder bl{lines.num_team_lines};
     b.quiet = false;
+    b.days_made = laid;
     b.length = 0;
     b.div_size = 0;
     bl.required();

@@ -436,7 +436,7 @@ struct chunk_bytes {
     std::uint64_t stops;
 };
 
-chunk_bytes special_bytes(const char *p)
+[[gnu::always_inline]] inline chunk_bytes special_bytes(const char *p)
 {
     chunk_bytes b = {0, 0};
 #if defined(__SSE2__)
@@ -671,7 +671,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     g.note = static_cast<char>(letter);
     g.source = static_cast<unsigned char>(source);
     if (quiet)
-        quiet = quiet_game(lines.num_games - 1, visitor, host, last_date.day, g.note);
+        quiet = quiet_game(visitor, host, last_date.day, g.note);
 }
 
 // Reads one record at `p` field by field, unquoting quoted fields in place,
