@@ -1,6 +1,7 @@
 // Builds a season from its lines: checks that the lines agree with one
 // another, computes the calendar with the program's own date core, lays the
 // games into the grid, and fills the season value's tables.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -147,6 +148,27 @@ season_grid grid;
 
 namespace
 {
+
+// Writes "month/day/year" of a date whose parts have at most 2, 2 and 4
+// digits, as a season file may write them, into `out` (room for 11 bytes).
+void full_date_text(char *out, const calendar_date &date)
+{
+    auto put = [&out](int value) {
+        char digits[4];
+        int n = 0;
+        do
+            digits[n++] = static_cast<char>('0' + value % 10);
+        while ((value /= 10) != 0 && n < 4);
+        while (n > 0)
+            *out++ = digits[--n];
+    };
+    put(date.month);
+    *out++ = '/';
+    put(date.day);
+    *out++ = '/';
+    put(date.year);
+    *out = 0;
+}
 
 // A code as the season file writes it, from its number.
 struct code_text {
@@ -307,8 +329,8 @@ bool builder::dates()
 {
     const calendar_date &s = lines.start;
     const calendar_date &e = lines.end;
-    std::snprintf(b.start_date, sizeof b.start_date, "%d/%d/%d", s.month, s.day, s.year);
-    std::snprintf(b.end_date, sizeof b.end_date, "%d/%d/%d", e.month, e.day, e.year);
+    full_date_text(b.start_date, s);
+    full_date_text(b.end_date, e);
     bool ok = lines.start_line != 0 && lines.end_line != 0;
     if (lines.start_line != 0 && !is_real_date(s.year, s.month, s.day)) {
         error(lines.start_line, 0, "no such date: %s", b.start_date);
@@ -545,8 +567,12 @@ void builder::grid_checks()
 void builder::clear_grid() const
 {
     int width = num_teams <= MAX_TEAMS ? num_teams : 0;
+    // Eight cells at a time: a row has room past its last cell for the rest.
+    const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
+    static_assert(sizeof grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
     for (int d = 0; d < b.length; d++) {
-        std::memset(grid.rows[d], '-', static_cast<std::size_t>(width));
+        for (int t = 0; t < width; t += 8)
+            std::memcpy(grid.rows[d] + t, &empty, 8);
         grid.rows[d][width] = 0;
         grid.row_given[d] = 0;
     }
