@@ -1,6 +1,7 @@
 // Builds a season from its lines: checks that the lines agree with one
 // another, computes the calendar with the program's own date core, lays the
 // games into the grid, and fills the season value's tables.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -129,6 +130,7 @@ struct season_build {
     bool quiet;
     bool quiet_checks;
     bool spoiled;
+    bool days_made; // grid.day_index is the season's
     team teams[MAX_TEAMS];
     division divisions[MAX_DIVS];
     const char *notes[MAX_NOTES];
@@ -146,6 +148,27 @@ season_grid grid;
 
 namespace
 {
+
+// Writes "month/day/year" of a date whose parts have at most 2, 2 and 4
+// digits, as a season file may write them, into `out` (room for 11 bytes).
+void full_date_text(char *out, const calendar_date &date)
+{
+    auto put = [&out](int value) {
+        char digits[4];
+        int n = 0;
+        do
+            digits[n++] = static_cast<char>('0' + value % 10);
+        while ((value /= 10) != 0 && n < 4);
+        while (n > 0)
+            *out++ = digits[--n];
+    };
+    put(date.month);
+    *out++ = '/';
+    put(date.day);
+    *out++ = '/';
+    put(date.year);
+    *out = 0;
+}
 
 // A code as the season file writes it, from its number.
 struct code_text {
@@ -306,8 +329,8 @@ bool builder::dates()
 {
     const calendar_date &s = lines.start;
     const calendar_date &e = lines.end;
-    std::snprintf(b.start_date, sizeof b.start_date, "%d/%d/%d", s.month, s.day, s.year);
-    std::snprintf(b.end_date, sizeof b.end_date, "%d/%d/%d", e.month, e.day, e.year);
+    full_date_text(b.start_date, s);
+    full_date_text(b.end_date, e);
     bool ok = lines.start_line != 0 && lines.end_line != 0;
     if (lines.start_line != 0 && !is_real_date(s.year, s.month, s.day)) {
         error(lines.start_line, 0, "no such date: %s", b.start_date);
@@ -346,8 +369,8 @@ bool builder::dates()
     b.length = b.span.season_length;
     // The day index of every date, as span_day_index gives it: counted from
     // the start day in the start month, from the index of the first day in
-    // every other month of the season.
-    for (int month = 0; month <= 12; month++) {
+    // every other month of the season. A quiet build of the read made it.
+    for (int month = 0; month <= 12 && !b.days_made; month++) {
         grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
         short *index = grid.day_index[month];
         int length = month >= 1 ? b.months.days_in_month[month] : 0;
@@ -356,15 +379,16 @@ bool builder::dates()
         int first = month == s.month ? -s.day
                     : in             ? span_day_index(b.span, b.months.days_before, month, 1) - 1
                                      : 0;
-        for (int day = 0; day <= 31; day++) {
-            if (day < 1 || day > length)
-                index[day] = -2;
-            else if (!in || (month == s.month && day < s.day) || (month == e.month && day > e.day))
-                index[day] = -1;
-            else
-                index[day] = static_cast<short>(first + day);
-        }
+        // The season's days of the month run from `low` to `high`.
+        int low = !in ? length + 1 : month == s.month ? s.day : 1;
+        int high = !in ? length : month == e.month ? e.day : length;
+        index[0] = -2;
+        for (int day = 1; day <= 31; day++)
+            index[day] = static_cast<short>(day > length              ? -2
+                                            : day < low || day > high ? -1
+                                                                      : first + day);
     }
+    b.days_made = true;
 
     int named = weekday_number(lines.start_dow);
     int actual = gregorian_weekday(s.year, s.month, s.day);
@@ -502,7 +526,7 @@ void builder::lay(int k)
         return;
     }
     const unsigned base = grid.busy_base;
-    unsigned *busy = &grid.busy[d * MAX_TEAMS];
+    unsigned *busy = grid.busy[d];
     unsigned game = base + static_cast<unsigned>(k) + 1;
     if (busy[v] > base)
         second_game(g, v, lines.games[busy[v] - base - 1]);
@@ -543,8 +567,12 @@ void builder::grid_checks()
 void builder::clear_grid() const
 {
     int width = num_teams <= MAX_TEAMS ? num_teams : 0;
+    // Eight cells at a time: a row has room past its last cell for the rest.
+    const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
+    static_assert(sizeof grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
     for (int d = 0; d < b.length; d++) {
-        std::memset(grid.rows[d], '-', static_cast<std::size_t>(width));
+        for (int t = 0; t < width; t += 8)
+            std::memcpy(grid.rows[d] + t, &empty, 8);
         grid.rows[d][width] = 0;
         grid.row_given[d] = 0;
     }
@@ -626,6 +654,7 @@ bool begin_quiet_build()
     b.quiet = true;
     b.quiet_checks = false;
     b.spoiled = false;
+    b.days_made = false;
     b.length = 0;
     bl.teams();
     if (!bl.dates() || b.indexed == 0 || b.spoiled) {
@@ -644,6 +673,7 @@ void build_season(season_data &out, bool laid)
 {
     builder bl{lines.num_team_lines};
     b.quiet = false;
+    b.days_made = laid;
     b.length = 0;
     b.div_size = 0;
     bl.required();

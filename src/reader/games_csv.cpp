@@ -293,7 +293,7 @@ void make_names()
         signed char &by_code = names.code_team[code];
         if (by_code == 0)
             names.codes[names.num_codes++] = code;
-        by_code = by_code == 0 ? static_cast<signed char>(t + 1) : -1;
+        by_code = static_cast<signed char>(by_code == 0 ? t + 1 : -1);
         std::size_t city = std::strlen(team.city);
         std::size_t name = std::strlen(team.name);
         add_name(team.code, 3, t);
@@ -324,6 +324,7 @@ void make_names()
     std::size_t n = name.size();
     name_words words(name);
     int at = slot_of(words.hash(n));
+    // An empty slot has no length: a name has one.
     const exact_name *e = &names.exact[at];
     if (e->length != n || e->first != words.first || e->last != words.last) {
         e = &names.exact[(at + 1) % SLOTS];
@@ -435,7 +436,7 @@ struct chunk_bytes {
     std::uint64_t stops;
 };
 
-chunk_bytes special_bytes(const char *p)
+[[gnu::always_inline]] inline chunk_bytes special_bytes(const char *p)
 {
     chunk_bytes b = {0, 0};
 #if defined(__SSE2__)
@@ -443,7 +444,8 @@ chunk_bytes special_bytes(const char *p)
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i cr = _mm_set1_epi8('\r');
     auto block = [&](int k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+        const char *at = p + 16 * static_cast<std::ptrdiff_t>(k);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
         __m128i stops =
             _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_min_epu8(v, cr), v));
         b.commas |=
@@ -669,7 +671,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     g.note = static_cast<char>(letter);
     g.source = static_cast<unsigned char>(source);
     if (quiet)
-        quiet = quiet_game(lines.num_games - 1, visitor, host, last_date.day, g.note);
+        quiet = quiet_game(visitor, host, last_date.day, g.note);
 }
 
 // Reads one record at `p` field by field, unquoting quoted fields in place,

@@ -189,7 +189,7 @@ struct season_grid {
     // The game each team plays on a day, to find a second one: its index +
     // busy_base + 1, so that what an earlier read or build left, busy_base
     // or less, is no game; busy_base grows past them at each new grid.
-    unsigned busy[MAX_SEASON_DAYS * MAX_TEAMS];
+    unsigned busy[MAX_SEASON_DAYS][MAX_TEAMS];
     unsigned busy_base;
     int home[MAX_TEAMS]; // each team's home and away games in the grid
     int away[MAX_TEAMS];
@@ -203,20 +203,19 @@ inline int quiet_day(int year, int month, int day)
     return year == grid.year_of_month[month] ? grid.day_index[month][day] : -1;
 }
 
-// Lays game k of a games file, of teams v and h (by their place) on day d
+// Lays a game of a games file, of teams v and h (by their place) on day d
 // with note letter `note` (0 for none), into a quiet build's grid; false for
 // a game that would give a finding, which spoils it.
-inline bool quiet_game(int k, int v, int h, int d, char note)
+inline bool quiet_game(int v, int h, int d, char note)
 {
     if (d < 0 || v == h || grid.row_given[d] != 0)
         return false;
-    const unsigned base = grid.busy_base;
-    unsigned *busy = &grid.busy[d * MAX_TEAMS];
-    if (busy[v] > base || busy[h] > base)
-        return false;
-    busy[v] = busy[h] = base + static_cast<unsigned>(k) + 1;
-    // A grid laid quietly has every cell of its games empty before.
+    // A grid laid quietly holds whole games only: a team already in a game
+    // that day has its cell taken (busy, which finds which game, is left to
+    // the build that reports it).
     char *row = grid.rows[d];
+    if (row[v] != '-' || row[h] != '-')
+        return false;
     row[v] = TEAM_CELLS[h];
     row[h] = note != 0 ? note : '+';
     grid.away[v]++;

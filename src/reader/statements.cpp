@@ -16,19 +16,42 @@ int code_number(std::string_view text)
 {
     if (text.size() != 3)
         return -1;
-    int n = 0;
-    for (char c : text) {
-        if (c < 'a' || c > 'z')
-            return -1;
-        n = n * 26 + (c - 'a');
-    }
-    return n;
+    unsigned a = static_cast<unsigned char>(text[0]) - unsigned{'a'};
+    unsigned b = static_cast<unsigned char>(text[1]) - unsigned{'a'};
+    unsigned c = static_cast<unsigned char>(text[2]) - unsigned{'a'};
+    if (a >= 26 || b >= 26 || c >= 26)
+        return -1;
+    return static_cast<int>((a * 26 + b) * 26 + c);
 }
 
 namespace
 {
 
-bool is_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
+// What a byte is to the reading of a line: a part of a word or string, a
+// space or tab that ends a word, a quote, a backslash, a control character, or
+// the first byte of a UTF-8 character of more.
+// The kinds a word may hold come first.
+enum byte_kind : unsigned char { PLAIN, HIGH, BACKSLASH, BLANK, QUOTE, CONTROL };
+
+struct byte_kinds {
+    byte_kind of[256];
+};
+
+constexpr byte_kinds make_byte_kinds()
+{
+    byte_kinds k{};
+    for (int c = 0; c < 256; c++)
+        k.of[c] = c < 0x20 || c == 0x7f ? CONTROL : c >= 0x80 ? HIGH : PLAIN;
+    k.of[static_cast<unsigned char>(' ')] = BLANK;
+    k.of[static_cast<unsigned char>('\t')] = BLANK;
+    k.of[static_cast<unsigned char>('"')] = QUOTE;
+    k.of[static_cast<unsigned char>('\\')] = BACKSLASH;
+    return k;
+}
+
+constexpr byte_kinds BYTE_KINDS = make_byte_kinds();
+
+byte_kind kind_of(char c) { return BYTE_KINDS.of[static_cast<unsigned char>(c)]; }
 
 // The words and strings of a line; past the first MAX_LINE_TOKENS only their
 // number, and how many of them are strings, are kept (a division's members
@@ -36,14 +59,21 @@ bool is_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
 constexpr int MAX_LINE_TOKENS = 8;
 
 struct token {
-    const char *text; // 0-ended in place
+    const char *text;  // 0-ended in place, once the line is settled
+    std::size_t begin; // where its text begins in the line (after a quote)
+    std::size_t end;   // where it ends (its closing quote, for a string)
+    std::size_t length;
     bool quoted;
+    bool escaped; // a string written with \" or \\ in it
+
+    std::string_view view() const { return {text, length}; }
 };
 
 struct line_tokens {
     token toks[MAX_LINE_TOKENS];
     int count;
-    int quoted_past; // strings past the first MAX_LINE_TOKENS tokens
+    int quoted_past;      // strings past the first MAX_LINE_TOKENS tokens
+    unsigned quoted_mask; // bit k: the token k is a string, for the first tokens
 };
 
 // Reads a run of 1 to `max_digits` decimal digits from the start of `text`;
@@ -131,54 +161,54 @@ struct parser {
 
     // Reports a text longer than `most` bytes (it is kept all the same), or
     // one that is empty or only spaces.
-    void limit(const char *text, int most, const char *what)
+    void limit(const token &tok, int most, const char *what)
     {
-        std::size_t length = std::strlen(text);
-        if (length > static_cast<std::size_t>(most))
-            error("%s of %zu bytes; at most %d", what, length, most);
+        if (tok.length > static_cast<std::size_t>(most))
+            error("%s of %zu bytes; at most %d", what, tok.length, most);
     }
-    void not_blank(const char *text, const char *what)
+    void not_blank(const token &tok, const char *what)
     {
-        if (text[0] == 0)
+        if (tok.length == 0)
             error("%s is empty", what);
-        else if (text[std::strspn(text, " ")] == 0)
+        else if (tok.view().find_first_not_of(' ') == std::string_view::npos)
             error("%s is only spaces", what);
     }
 
-    bool team_code(const char *code)
+    // The number of a team code; -1 after reporting another word.
+    int team_code(std::string_view code)
     {
-        if (code_number(code) >= 0)
-            return true;
-        error("bad team code \"%s\"; a code is three lowercase letters", shown_text(code).text);
-        return false;
+        int n = code_number(code);
+        if (n < 0)
+            error("bad team code \"%s\"; a code is three lowercase letters", shown_text(code).text);
+        return n;
     }
 
     // The letter of a note, 'A' to 'I'; 0 after reporting another word.
-    char note_letter(const char *letter)
+    char note_letter(const token &letter)
     {
         static_assert(MAX_NOTES == 9, "the message names the letters A to I");
-        if (std::strlen(letter) != 1 || letter[0] < 'A' || letter[0] >= 'A' + MAX_NOTES) {
-            error("bad note letter \"%s\"; notes are A to I", shown_text(letter).text);
+        if (letter.length != 1 || letter.text[0] < 'A' || letter.text[0] >= 'A' + MAX_NOTES) {
+            error("bad note letter \"%s\"; notes are A to I", shown_text(letter.view()).text);
             return 0;
         }
-        return letter[0];
+        return letter.text[0];
     }
 
     // A date of the season, M/D; false after reporting another word.
-    bool month_day(const char *text, int &month, int &day)
+    bool month_day(const token &tok, int &month, int &day)
     {
-        if (parse_month_day(text, month, day))
+        if (parse_month_day(tok.view(), month, day))
             return true;
-        error("bad date \"%s\"; expected M/D", shown_text(text).text);
+        error("bad date \"%s\"; expected M/D", shown_text(tok.view()).text);
         return false;
     }
 
     // A full date, M/D/YYYY; false after reporting another word.
-    bool full(const char *text, calendar_date &date)
+    bool full(const token &tok, calendar_date &date)
     {
-        if (parse_full_date(text, date))
+        if (parse_full_date(tok.view(), date))
             return true;
-        error("bad date \"%s\"; expected M/D/YYYY", shown_text(text).text);
+        error("bad date \"%s\"; expected M/D/YYYY", shown_text(tok.view()).text);
         return false;
     }
 
@@ -194,6 +224,7 @@ struct parser {
     }
 
     void statement(const line_tokens &t);
+    void read_as(const struct statement_rule &rule, const line_tokens &t);
 };
 
 // Splits a line into words and quoted strings, changing nothing. A '#' that
@@ -202,35 +233,43 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
 {
     t.count = 0;
     t.quoted_past = 0;
-    auto add = [&](bool quoted) {
-        if (t.count < MAX_LINE_TOKENS)
-            t.toks[t.count] = {nullptr, quoted};
-        else if (quoted)
+    t.quoted_mask = 0;
+    auto add = [&](std::size_t begin, std::size_t end, bool quoted, bool escaped) {
+        if (t.count < MAX_LINE_TOKENS) {
+            t.toks[t.count] = {nullptr, begin, end, end - begin, quoted, escaped};
+            t.quoted_mask |= (quoted ? 1u : 0u) << t.count;
+        } else if (quoted) {
             t.quoted_past++;
+        }
         t.count++;
     };
     std::size_t i = 0;
     while (i < size) {
-        char c = text[i];
-        if (c == ' ' || c == '\t') {
+        byte_kind kind = kind_of(text[i]);
+        if (kind == BLANK) {
             i++;
-        } else if (c == '#') {
+        } else if (text[i] == '#') {
             break;
-        } else if (c == '"') {
-            i++;
+        } else if (kind == QUOTE) {
+            std::size_t begin = ++i;
+            bool escaped = false;
             for (;;) {
+                // The byte after the line is its end or a 0, a control character.
+                while (kind_of(text[i]) == PLAIN)
+                    i++;
                 if (i >= size) {
                     error("unterminated string");
                     return false;
                 }
-                c = text[i];
-                if (c == '"')
+                kind = kind_of(text[i]);
+                if (kind == QUOTE)
                     break;
-                if (is_control(static_cast<unsigned char>(c))) {
+                // A tab ends a word, but is a control character in a string.
+                if (kind == CONTROL || text[i] == '\t') {
                     error("control character in a string");
                     return false;
                 }
-                if (static_cast<unsigned char>(c) >= 0x80) {
+                if (kind == HIGH) {
                     std::size_t n = utf8_length(std::string_view(text + i, size - i));
                     if (n == 0) {
                         error("a string that is not valid UTF-8 (column %d)", column(text, i));
@@ -239,7 +278,7 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
                     i += n;
                     continue;
                 }
-                if (c == '\\') {
+                if (kind == BACKSLASH) {
                     if (i + 1 >= size) {
                         error("unterminated string");
                         return false;
@@ -249,72 +288,71 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
                         error("bad escape in a string; only \\\" and \\\\ are known");
                         return false;
                     }
+                    escaped = true;
                     i += 2;
                     continue;
                 }
-                i++;
+                i++; // a blank in a string
             }
-            i++;
-            if (i < size && text[i] != ' ' && text[i] != '\t') {
+            std::size_t end = i++;
+            if (i < size && kind_of(text[i]) != BLANK) {
                 error("a string must be followed by a space (column %d)", column(text, i));
                 return false;
             }
-            add(true);
+            add(begin, end, true, escaped);
         } else {
-            while (i < size && text[i] != ' ' && text[i] != '\t') {
-                if (text[i] == '"') {
-                    error("a quote inside a word");
-                    return false;
-                }
-                if (is_control(static_cast<unsigned char>(text[i]))) {
-                    error("control character in a word");
-                    return false;
-                }
+            std::size_t begin = i;
+            while (kind_of(text[i]) <= BACKSLASH)
                 i++;
+            kind = kind_of(text[i]);
+            if (i < size && kind != BLANK) {
+                error(kind == QUOTE ? "a quote inside a word" : "control character in a word");
+                return false;
             }
-            add(false);
+            add(begin, i, false, false);
         }
     }
     return true;
 }
 
-// Unescapes the strings of a line that split judged good, and ends each word
-// and string with a 0 in place: a string's text is never longer than its
-// quoted form, and the byte after a word is a space, a tab or the line's end
-// (the buffer holds a byte after each file for the last line).
+// Ends each word and string of a line that split judged good with a 0 in
+// place, and unescapes a string written with escapes: its text is never
+// longer than its quoted form, and the byte after a word is a space, a tab
+// or the line's end (the buffer holds a byte after each file for the last
+// line). Words past the first MAX_LINE_TOKENS, a division's members, are
+// found again by reading the rest of the line.
 void parser::settle(char *text, std::size_t size, line_tokens &t)
 {
-    int k = 0;
-    std::size_t i = 0;
-    while (i < size) {
-        char c = text[i];
-        if (c == ' ' || c == '\t') {
-            i++;
-        } else if (c == '#') {
-            break;
-        } else if (c == '"') {
-            char *out = text + i + 1;
-            const char *begin = out;
-            i++;
-            while (text[i] != '"') {
+    int kept = t.count < MAX_LINE_TOKENS ? t.count : MAX_LINE_TOKENS;
+    for (int k = 0; k < kept; k++) {
+        token &tok = t.toks[k];
+        tok.text = text + tok.begin;
+        if (tok.escaped) {
+            char *out = text + tok.begin;
+            for (std::size_t i = tok.begin; i < tok.end; i++) {
                 if (text[i] == '\\')
                     i++;
-                *out++ = text[i++];
+                *out++ = text[i];
             }
+            tok.length = static_cast<std::size_t>(out - tok.text);
             *out = 0;
-            i++;
-            if (k < MAX_LINE_TOKENS)
-                t.toks[k].text = begin;
-            k++;
         } else {
-            std::size_t begin = i;
-            while (i < size && text[i] != ' ' && text[i] != '\t')
-                i++;
-            text[i] = 0;
+            text[tok.end] = 0;
+        }
+    }
+    if (t.count <= MAX_LINE_TOKENS)
+        return;
+    // Past the kept tokens, only words: split took no string there.
+    std::size_t i = t.toks[MAX_LINE_TOKENS - 1].end + 1;
+    while (i < size) {
+        if (kind_of(text[i]) == BLANK) {
             i++;
-            if (k < MAX_LINE_TOKENS)
-                t.toks[k].text = text + begin;
-            k++;
+        } else if (text[i] == '#') {
+            break;
+        } else {
+            while (i < size && kind_of(text[i]) != BLANK)
+                i++;
+            text[i++] = 0;
         }
     }
 }
@@ -329,36 +367,28 @@ const char *next_word(const char *word)
 }
 
 // True when the tokens after the keyword are words ('w') and strings ('s')
-// as in `form` (and one more word when `extra_word`); a trailing '*' takes
-// any number of further words.
-bool form_matches(const line_tokens &t, std::string_view form, bool extra_word)
-{
-    bool rest = !form.empty() && form.back() == '*';
-    if (rest)
-        form.remove_suffix(1);
-    std::size_t want = form.size() + (extra_word ? 1 : 0);
-    std::size_t have = static_cast<std::size_t>(t.count - 1);
-    if (have < want || (!rest && have != want))
-        return false;
-    if (t.quoted_past > 0)
-        return false;
-    for (int k = 1; k < t.count && k < MAX_LINE_TOKENS; k++) {
-        std::size_t at = static_cast<std::size_t>(k - 1);
-        char wanted = at < form.size() ? form[at] : 'w';
-        if (t.toks[k].quoted != (wanted == 's'))
-            return false;
-    }
-    return true;
-}
-
-// A trailing "[w]" takes one further word or none.
+// as in `form`; a trailing '*' takes any number of further words, a trailing
+// "[w]" one further word or none.
 bool has_form(const line_tokens &t, std::string_view form)
 {
+    bool rest = false;
+    bool optional = false;
     if (form.ends_with("[w]")) {
-        std::string_view base = form.substr(0, form.size() - 3);
-        return form_matches(t, base, false) || form_matches(t, base, true);
+        optional = true;
+        form.remove_suffix(3);
+    } else if (!form.empty() && form.back() == '*') {
+        rest = true;
+        form.remove_suffix(1);
     }
-    return form_matches(t, form, false);
+    std::size_t have = static_cast<std::size_t>(t.count - 1);
+    std::size_t fixed = form.size();
+    if (have < fixed || (!rest && have > fixed + (optional ? 1 : 0)) || t.quoted_past > 0)
+        return false;
+    // Strings where the form has them, words everywhere else.
+    unsigned want = 0;
+    for (std::size_t k = 0; k < fixed; k++)
+        want |= (form[k] == 's' ? 2u : 0u) << k;
+    return (t.quoted_mask & ~1u) == want;
 }
 
 // One statement of the season format: its keyword (empty for a game line,
@@ -373,26 +403,26 @@ struct statement_rule {
     void (*read)(parser &p, const line_tokens &t);
 };
 
-const statement_rule STATEMENTS[] = {
+constexpr statement_rule STATEMENTS[] = {
     {"season", "s", "season \"TITLE\"",
      [](parser &p, const line_tokens &t) {
          if (p.first_time(lines.title_line, "season")) {
              lines.title = t.toks[1].text;
-             p.limit(lines.title, MAX_TITLE_BYTES, "season title");
-             p.not_blank(lines.title, "season title");
+             p.limit(t.toks[1], MAX_TITLE_BYTES, "season title");
+             p.not_blank(t.toks[1], "season title");
          }
      }},
     {"credit", "s", "credit \"TEXT\"",
      [](parser &p, const line_tokens &t) {
          if (p.first_time(lines.credit_line, "credit")) {
              lines.credit = t.toks[1].text;
-             p.limit(lines.credit, MAX_CREDIT_BYTES, "credit");
+             p.limit(t.toks[1], MAX_CREDIT_BYTES, "credit");
          }
      }},
     {"start", "ww", "start M/D/YYYY WEEKDAY",
      [](parser &p, const line_tokens &t) {
          calendar_date date{};
-         if (p.full(t.toks[1].text, date) && p.first_time(lines.start_line, "start")) {
+         if (p.full(t.toks[1], date) && p.first_time(lines.start_line, "start")) {
              lines.start = date;
              lines.start_dow = t.toks[2].text;
          }
@@ -400,12 +430,12 @@ const statement_rule STATEMENTS[] = {
     {"end", "w", "end M/D/YYYY",
      [](parser &p, const line_tokens &t) {
          calendar_date date{};
-         if (p.full(t.toks[1].text, date) && p.first_time(lines.end_line, "end"))
+         if (p.full(t.toks[1], date) && p.first_time(lines.end_line, "end"))
              lines.end = date;
      }},
     {"team", "wss", "team CODE \"CITY\" \"NAME\"",
      [](parser &p, const line_tokens &t) {
-         if (!p.team_code(t.toks[1].text))
+         if (p.team_code(t.toks[1].view()) < 0)
              return;
          if (lines.num_teams < MAX_TEAMS)
              lines.teams[lines.num_teams++] = {t.toks[1].text, t.toks[2].text, t.toks[3].text,
@@ -413,25 +443,25 @@ const statement_rule STATEMENTS[] = {
          else if (lines.extra_team_line == 0)
              lines.extra_team_line = p.line;
          lines.num_team_lines++;
-         p.limit(t.toks[2].text, MAX_CITY_BYTES, "city");
-         p.not_blank(t.toks[2].text, "city");
-         p.limit(t.toks[3].text, MAX_NAME_BYTES, "team name");
-         p.not_blank(t.toks[3].text, "team name");
+         p.limit(t.toks[2], MAX_CITY_BYTES, "city");
+         p.not_blank(t.toks[2], "city");
+         p.limit(t.toks[3], MAX_NAME_BYTES, "team name");
+         p.not_blank(t.toks[3], "team name");
      }},
     {"division", "ws*", "division CODE \"NAME\" MEMBER...",
      [](parser &p, const line_tokens &t) {
-         if (code_number(t.toks[1].text) < 0) {
+         if (code_number(t.toks[1].view()) < 0) {
              p.error("bad division code \"%s\"; a code is three lowercase letters",
-                     shown_text(t.toks[1].text).text);
+                     shown_text(t.toks[1].view()).text);
              return;
          }
-         p.limit(t.toks[2].text, MAX_NAME_BYTES, "division name");
-         p.not_blank(t.toks[2].text, "division name");
+         p.limit(t.toks[2], MAX_NAME_BYTES, "division name");
+         p.not_blank(t.toks[2], "division name");
          int num_members = t.count - 3;
          const char *first = num_members > 0 ? t.toks[3].text : nullptr;
          const char *member = first;
          for (int k = 0; k < num_members; k++, member = next_word(member))
-             if (!p.team_code(member))
+             if (p.team_code(member) < 0)
                  return;
          // The builder stops at the division that is one too many.
          if (lines.num_divisions < MAX_DIVS + 1)
@@ -440,7 +470,7 @@ const statement_rule STATEMENTS[] = {
      }},
     {"note", "ws", "note LETTER \"TEXT\"",
      [](parser &p, const line_tokens &t) {
-         char letter = p.note_letter(t.toks[1].text);
+         char letter = p.note_letter(t.toks[1]);
          if (letter == 0)
              return;
          char want = static_cast<char>('A' + lines.num_notes);
@@ -448,38 +478,37 @@ const statement_rule STATEMENTS[] = {
              p.error("note %c out of order; expected note %c", letter, want);
              return;
          }
-         const char *text = t.toks[2].text;
-         lines.notes[lines.num_notes++] = {text, std::strlen(text), p.line};
-         p.limit(text, MAX_NOTE_BYTES, "note");
+         lines.notes[lines.num_notes++] = {t.toks[2].text, t.toks[2].length, p.line};
+         p.limit(t.toks[2], MAX_NOTE_BYTES, "note");
      }},
     {"date-note", "ws", "date-note M/D \"TEXT\"",
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
-         if (!p.month_day(t.toks[1].text, month, day) ||
+         if (!p.month_day(t.toks[1], month, day) ||
              !p.room(lines.num_date_notes, MAX_DATE_NOTES, p.full_date_notes, "date notes"))
              return;
          lines.date_notes[lines.num_date_notes++] = {month, day, t.toks[2].text, p.line};
-         p.limit(t.toks[2].text, MAX_NOTE_BYTES, "date note");
+         p.limit(t.toks[2], MAX_NOTE_BYTES, "date note");
      }},
     {"period-name", "s", "period-name \"WORD\"",
      [](parser &p, const line_tokens &t) {
          if (p.first_time(lines.period_name_line, "period-name")) {
              lines.period_name = t.toks[1].text;
-             p.limit(lines.period_name, MAX_PERIOD_NAME_BYTES, "period name");
+             p.limit(t.toks[1], MAX_PERIOD_NAME_BYTES, "period name");
          }
      }},
     {"period", "ww", "period M/D DAYS",
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
-         if (!p.month_day(t.toks[1].text, month, day))
+         if (!p.month_day(t.toks[1], month, day))
              return;
-         std::string_view length_text = t.toks[2].text;
+         std::string_view length_text = t.toks[2].view();
          int length = read_number(length_text, 4);
          if (length < 1 || !length_text.empty())
              p.error("bad period length \"%s\"; expected 1 to 9999 days",
-                     shown_text(t.toks[2].text).text);
+                     shown_text(t.toks[2].view()).text);
          else if (p.room(lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
              lines.periods[lines.num_periods++] = {month, day, length, p.line};
      }},
@@ -487,18 +516,22 @@ const statement_rule STATEMENTS[] = {
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
-         if (!p.month_day(t.toks[0].text, month, day))
+         if (!p.month_day(t.toks[0], month, day))
              return;
-         if (!p.team_code(t.toks[1].text) || !p.team_code(t.toks[2].text))
+         int visitor = p.team_code(t.toks[1].view());
+         if (visitor < 0)
+             return;
+         int host = p.team_code(t.toks[2].view());
+         if (host < 0)
              return;
          char note = 0;
-         if (t.count == 4 && (note = p.note_letter(t.toks[3].text)) == 0)
+         if (t.count == 4 && (note = p.note_letter(t.toks[3])) == 0)
              return;
          if (!p.room(lines.num_games, MAX_GAMES, p.full_games, "games"))
              return;
          lines.games[lines.num_games++] = {p.line,
-                                           static_cast<short>(code_number(t.toks[1].text)),
-                                           static_cast<short>(code_number(t.toks[2].text)),
+                                           static_cast<short>(visitor),
+                                           static_cast<short>(host),
                                            0,
                                            static_cast<unsigned char>(month),
                                            static_cast<unsigned char>(day),
@@ -525,14 +558,32 @@ const statement_rule STATEMENTS[] = {
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
-         if (p.month_day(t.toks[1].text, month, day) &&
+         if (p.month_day(t.toks[1], month, day) &&
              p.room(lines.num_rows, MAX_ROW_LINES, p.full_rows, "rows"))
              lines.rows[lines.num_rows++] = {month, day, t.toks[2].text,
-                                             static_cast<int>(std::strlen(t.toks[2].text)), p.line};
+                                             static_cast<int>(t.toks[2].length), p.line};
      }},
     {"fixture", "", "fixture",
      [](parser &p, const line_tokens &) { p.first_time(lines.fixture_line, "fixture"); }},
 };
+
+// The rule of a game line: the one without a keyword.
+constexpr int game_line_rule()
+{
+    int k = 0;
+    while (STATEMENTS[k].keyword[0] != 0)
+        k++;
+    return k;
+}
+constexpr int GAME_LINE = game_line_rule();
+
+void parser::read_as(const statement_rule &rule, const line_tokens &t)
+{
+    if (!has_form(t, rule.form))
+        error("expected: %s", rule.usage);
+    else
+        rule.read(*this, t);
+}
 
 void parser::statement(const line_tokens &t)
 {
@@ -541,18 +592,18 @@ void parser::statement(const line_tokens &t)
         return;
     }
     const char *keyword = t.toks[0].text;
-    bool date = keyword[0] >= '0' && keyword[0] <= '9';
-    for (const statement_rule &rule : STATEMENTS) {
-        if (date ? rule.keyword[0] != 0
-                 : rule.keyword[0] != keyword[0] || std::strcmp(rule.keyword, keyword) != 0)
-            continue;
-        if (!has_form(t, rule.form))
-            error("expected: %s", rule.usage);
-        else
-            rule.read(*this, t);
+    // A line that begins with a digit is a game line.
+    if (keyword[0] >= '0' && keyword[0] <= '9') {
+        read_as(STATEMENTS[GAME_LINE], t);
         return;
     }
-    error("unknown statement \"%s\"", shown_text(keyword).text);
+    for (const statement_rule &rule : STATEMENTS) {
+        if (rule.keyword[0] == keyword[0] && std::strcmp(rule.keyword, keyword) == 0) {
+            read_as(rule, t);
+            return;
+        }
+    }
+    error("unknown statement \"%s\"", shown_text(t.toks[0].view()).text);
 }
 
 } // namespace

@@ -167,34 +167,35 @@ TEST(ReaderGamesFiles, GiveWhatGameLinesGive)
     }
 }
 
-} // namespace
-
-namespace
-{
-
-// A read forgets the team names of the read before it: a name of more than 16
-// bytes that was a team's in the first season is no team's in the second,
-// however it hashes (its old place in the name table is empty, not stale).
+// Each read starts afresh: a name of an earlier read's teams names no team of
+// the next one, however the reader kept it.
 TEST(ReaderGamesFiles, NamesOfAnEarlierReadAreForgotten)
 {
-    const std::string head = "season \"T\"\ncredit \"c\"\nstart 1/1/2001 Monday\nend 1/6/2001\n";
-    const std::string long_name = "Northern Lighthouse Keepers";
-    auto reader = [](const std::string &, std::string &text, std::string &) {
-        text = "date,visitor,host\n2001-01-01,Northern Lighthouse Keepers,bos\n";
-        return true;
+    auto read = [](const std::string &second_team, const std::string &csv) {
+        const std::string season = "season \"T\"\ncredit \"c\"\nstart 1/1/2001 Monday\n"
+                                   "end 1/6/2001\nteam ana \"Anaheim\" \"Ducks\"\n" +
+                                   second_team + "\ngames \"g.csv\"\n";
+        season_tables season_of;
+        std::vector<finding> found;
+        auto reader = [&](const std::string &, std::string &text, std::string &) {
+            text = "date,visitor,host\n" + csv;
+            return true;
+        };
+        compile_season(season, season_of, found, reader);
+        std::string lines;
+        for (const finding &f : found)
+            lines += format_finding("s", season_of, f) + "\n";
+        return lines;
     };
-    season_tables first;
-    std::vector<finding> first_found;
-    EXPECT_TRUE(compile_season(head + "team nlk \"" + long_name + "\" \"Keepers\"\n" +
-                                   "team bos \"Boston\" \"Bruins\"\nfixture\ngames \"g.csv\"\n",
-                               first, first_found, reader));
-    season_tables second;
-    std::vector<finding> second_found;
-    EXPECT_FALSE(compile_season(head + "team ana \"Anaheim\" \"Ducks\"\n" +
-                                    "team bos \"Boston\" \"Bruins\"\nfixture\ngames \"g.csv\"\n",
-                                second, second_found, reader));
-    ASSERT_EQ(second_found.size(), 1u);
-    EXPECT_EQ(second_found[0].text, "unknown team \"" + long_name + "\"");
+    for (const char *name : {"Boston", "Boston Bruins Hockey Club"}) {
+        SCOPED_TRACE(name);
+        std::string bos = std::string("team bos \"Boston\" \"") + name + "\"";
+        EXPECT_EQ(read(bos, std::string("1/1/2001,ana,") + name + "\n1/2/2001," + name + ",ana\n"),
+                  "");
+        EXPECT_EQ(
+            read("team cgy \"Calgary\" \"Flames\"", std::string("1/1/2001,ana,") + name + "\n"),
+            std::string("g.csv:2: unknown team \"") + name + "\"\n");
+    }
 }
 
 } // namespace

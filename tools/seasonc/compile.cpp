@@ -1,6 +1,7 @@
 // seasonc's side of a read: the season reader does the reading and the
 // checks; this copies what it gives into seasonc's model, feeds it games files
 // from a caller's function, and prints a finding as seasonc does.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -90,7 +91,7 @@ bool compile_season(std::string_view text, season_tables &out, std::vector<findi
         }
         if (csv.size() > room)
             return static_cast<long>(room) + 1;
-        std::memcpy(into, csv.data(), csv.size());
+        std::copy(csv.begin(), csv.end(), into);
         return static_cast<long>(csv.size());
     };
     const char *why = nullptr;
