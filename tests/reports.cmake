@@ -1,7 +1,8 @@
 # Fixture seasons and tests of the upcoming-games, period and calendar reports.
 
-# add_period_fixture(<target> <periods file>): a test-only program whose season
-# is the Orlune season with the period statements of the file added to it.
+# add_period_fixture(<target> <periods file>): a test-only season file, read at
+# run time, made in the build folder from the Orlune season with the period
+# statements of the file added to it.
 function(add_period_fixture target periods)
   set(base ${PROJECT_SOURCE_DIR}/seasons/orlune-94-95.season)
   set(added ${CMAKE_CURRENT_SOURCE_DIR}/${periods})
@@ -11,8 +12,7 @@ function(add_period_fixture target periods)
   file(WRITE ${made}.new "${base_text}\n${added_text}")
   file(COPY_FILE ${made}.new ${made} ONLY_IF_DIFFERENT)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${base} ${added})
-  schedule_season(library ${made})
-  add_schedule_program(${target} ${library})
+  add_season_file_fixture(${target} ${made})
 endfunction()
 
 add_fixture_program(fixture_newyear fixtures/newyear.season)
@@ -52,7 +52,8 @@ add_fixture_program(fixture_export_strings fixtures/export_strings.season)
 # has python3-icalendar); skipped when a tool is missing.
 add_test(NAME export_clients
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/export/check_exports.py
-          $<TARGET_FILE:schedule_orlune> $<TARGET_FILE:fixture_export_strings>)
+          $<TARGET_FILE:schedule_orlune>
+          ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/export_strings.season)
 set_tests_properties(export_clients PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_e2e_test(e2e_export_tests SOURCES e2e/export_test.cpp
   PROGRAMS schedule_orlune fixture_period_weeks fixture_export_strings fixture_export_control)

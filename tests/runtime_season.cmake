@@ -21,19 +21,27 @@ set(runtime_seasons
   period_twoday      ${CMAKE_CURRENT_BINARY_DIR}/fixtures/fixture_period_twoday.season fixture_period_twoday
   period_none        ${CMAKE_CURRENT_BINARY_DIR}/fixtures/fixture_period_none.season   fixture_period_none)
 
-add_fixture_program(fixture_winter ../fuzz/seasons/winter.season)
-
+# The programs built with those seasons are made here, for this test (and for
+# tests/install and tests/valgrind-check, which run some of them); the other
+# tests read a season file at run time.
 set(entries "")
 set(programs "")
 while(runtime_seasons)
   list(POP_FRONT runtime_seasons name season program)
+  if(NOT TARGET ${program})
+    schedule_season(library ${season})
+    add_schedule_program(${program} ${library})
+  endif()
   string(APPEND entries "    {\"${name}\", \"${season}\", \"$<TARGET_FILE:${program}>\"},\n")
   list(APPEND programs ${program})
 endwhile()
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/runtime_season/runtime_seasons.inc
      CONTENT "${entries}")
 
-add_e2e_test(e2e_runtime_season_tests SOURCES e2e/runtime_season_test.cpp PROGRAMS ${programs})
+# The programs are named by the generated table, not by PROGRAMS: to the other
+# tests, a fixture season's name is its file read at run time.
+add_e2e_test(e2e_runtime_season_tests SOURCES e2e/runtime_season_test.cpp PROGRAMS schedule_orlune)
+add_dependencies(e2e_runtime_season_tests ${programs})
 target_include_directories(e2e_runtime_season_tests
   PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/runtime_season)
 target_compile_definitions(e2e_runtime_season_tests

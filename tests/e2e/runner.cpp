@@ -109,6 +109,25 @@ void open_terminal(descriptor &reader, descriptor &side)
 
 } // namespace
 
+std::string season_file_program(const std::string &season_file)
+{
+    return SEASON_FILE_PROGRAM + season_file;
+}
+
+// The program and arguments a run means: a season_file_program is the Orlune
+// season's program with "-f FILE" right after argv[0]; any other program runs
+// with argv as given.
+static void read_season_file_program(std::string &program, std::vector<std::string> &argv)
+{
+    const std::string prefix = SEASON_FILE_PROGRAM;
+    if (program.rfind(prefix, 0) != 0)
+        return;
+    std::string season_file = program.substr(prefix.size());
+    program = ORLUNE_PROGRAM;
+    auto after_name = argv.begin() + (argv.empty() ? 0 : 1);
+    argv.insert(after_name, {"-f", season_file});
+}
+
 // The program a run starts: E2E_STATIC_PROGRAM, when set, stands in for the
 // Orlune season's program, except in runs that fake the clock (a static
 // program does not load the preloaded faketime library); E2E_SHIPPED_PROGRAM,
@@ -182,9 +201,11 @@ run_result run_program(const std::string &program, const std::vector<std::string
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     }
 
+    std::string meant = program;
     std::vector<std::string> args = argv, environment = make_env(env);
+    read_season_file_program(meant, args);
     auto arg_p = pointers(args), env_p = pointers(environment);
-    std::string started = program_to_start(program, env);
+    std::string started = program_to_start(meant, env);
     pid_t pid;
     int rc = posix_spawn(&pid, started.c_str(), &actions, &attr, arg_p.data(), env_p.data());
     if (setup.ignore_sigpipe)

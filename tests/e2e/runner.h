@@ -11,7 +11,13 @@ struct run_result {
     int status; // exit status, or 128 + signal number when killed
 };
 
-// Starts program with argv exactly as given (argv[0] included) and the
+// A season file read at run time: the program name that stands for the Orlune
+// season's program run with "-f FILE" right after argv[0]. A fixture given as a
+// season file is this, its macro PROGRAM_<fixture> holding the same text.
+std::string season_file_program(const std::string &season_file);
+
+// Starts program with argv exactly as given (argv[0] included; for a
+// season_file_program, "-f FILE" after argv[0]) and the
 // environment plus the extra NAME=value entries (which override); an entry
 // NAME without '=' removes that variable. TZ is UTC, SCHEDULE_FILE unset and
 // XDG_CONFIG_HOME a folder that does not exist, unless an entry says otherwise.

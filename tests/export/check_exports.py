@@ -2,11 +2,12 @@
 """The exports (-oics, -ojson, -ocsv) read by the programs people use, and
 checked against the text reports of the same command lines.
 
-    check_exports.py PROGRAM STRINGS_PROGRAM
+    check_exports.py PROGRAM STRINGS_SEASON
 
-PROGRAM is this build's program, STRINGS_PROGRAM the fixture whose texts hold
-commas, semicolons, quotes, backslashes and letters outside ASCII. For each
-command line: the iCalendar document passes a structural check of its own
+PROGRAM is this build's program; it also reads, with -f, STRINGS_SEASON, the
+fixture season whose texts hold commas, semicolons, quotes, backslashes and
+letters outside ASCII. For each command line: the iCalendar document passes a
+structural check of its own
 (CRLF, lines of at most 75 octets cut between UTF-8 characters, each required
 property once per event, DTEND the day after DTSTART, unique UIDs without '/',
 the same bytes on a second run) and Python's icalendar decodes every event; jq
@@ -40,7 +41,9 @@ for tool in ("jq", "khal", "calcurse"):
         print(f"SKIP: {tool} is not installed")
         sys.exit(77)
 
-PROGRAM, STRINGS_PROGRAM = sys.argv[1], sys.argv[2]
+# A program to run: its path, and the arguments that come before a run's own.
+PROGRAM = (sys.argv[1], [])
+STRINGS_PROGRAM = (sys.argv[1], ["-f", sys.argv[2]])
 ENV = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C.UTF-8"}
 CSV_HEADER = ["date", "weekday", "visitor_code", "visitor_city", "visitor_name",
               "host_code", "host_city", "host_name", "note"]
@@ -56,8 +59,9 @@ def fail(message):
 
 
 def run(program, args, env=None):
-    r = subprocess.run(["schedule"] + args, executable=program, capture_output=True,
-                       env=env or ENV, check=False)
+    executable, first_args = program
+    r = subprocess.run(["schedule"] + first_args + args, executable=executable,
+                       capture_output=True, env=env or ENV, check=False)
     return r.returncode, r.stdout, r.stderr
 
 

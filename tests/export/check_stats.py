@@ -2,7 +2,10 @@
 """Schedule statistics (-S) worked out again from the games the program
 exports, and its three forms read by the programs people use.
 
-    check_stats.py ORLUNE_PROGRAM BIGLEAGUE_PROGRAM STATS_PROGRAM STRINGS_PROGRAM
+    check_stats.py ORLUNE_PROGRAM BIGLEAGUE_SEASON STATS_SEASON STRINGS_SEASON
+
+The Orlune season's program reports its own season and, with -f, each of the
+season files, read at run time.
 
 For each season and range: the games of the whole league come from -ocsv (the
 export's CSV, read by Python's csv module); every figure of every team is
@@ -11,7 +14,7 @@ Python's json and by jq. -S -ocsv, read by Python's csv (strict), and the text
 table of -S, read back column by column, must hold the same figures as the
 JSON. Over the 32-team season, jq checks that the teams' games add up to twice
 the games of the range, home games to away games, and each team's weeks to
-its games. The season of STRINGS_PROGRAM has texts that JSON must escape and
+its games. STRINGS_SEASON has texts that JSON must escape and
 CSV must quote, and cities of more than 14 bytes. Exit status 77 when jq is
 missing.
 """
@@ -28,7 +31,9 @@ if shutil.which("jq") is None:
     print("SKIP: jq is not installed")
     sys.exit(77)
 
-ORLUNE, BIGLEAGUE, STATS, STRINGS = sys.argv[1:5]
+# A program to run: its path, and the arguments that come before a run's own.
+ORLUNE = (sys.argv[1], [])
+BIGLEAGUE, STATS, STRINGS = ((sys.argv[1], ["-f", season]) for season in sys.argv[2:5])
 ENV = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C.UTF-8"}
 SCALARS = ["games", "home", "away", "back_to_backs", "three_in_four", "rest_days",
            "longest_road_trip", "longest_home_stand", "light_night_games"]
@@ -42,8 +47,9 @@ def fail(message):
 
 
 def run(program, args):
-    r = subprocess.run(["schedule"] + args, executable=program, capture_output=True, env=ENV,
-                       check=False)
+    executable, first_args = program
+    r = subprocess.run(["schedule"] + first_args + args, executable=executable,
+                       capture_output=True, env=ENV, check=False)
     if r.returncode != 0 or r.stderr:
         fail(f"schedule {' '.join(args)}: status {r.returncode}, {r.stderr.decode()!r}")
     return r.stdout
