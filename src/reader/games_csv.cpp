@@ -7,6 +7,7 @@
 // reads its season's games file at every run, so a record costs a few hundred
 // instructions: one scan finds the commas of a record without quotes, and the
 // team names are found through a hash.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -488,6 +489,23 @@ struct date_memo {
     std::size_t length = 0; // 0: none
     calendar_date date = {0, 0, 0};
     int day = -1; // its day in a quiet build's season; -1 outside it
+    static constexpr std::size_t DATE_AT = offsetof(game_line, year);
+    static constexpr std::size_t DATE_BYTES = offsetof(game_line, day) + 1 - DATE_AT;
+    // Its year, month and day as a game holds them, stored at once.
+    unsigned char stored[DATE_BYTES] = {};
+
+    void store_date()
+    {
+        game_line g{};
+        g.year = static_cast<unsigned short>(date.year);
+        g.month = static_cast<unsigned char>(date.month);
+        g.day = static_cast<unsigned char>(date.day);
+        std::memcpy(stored, reinterpret_cast<const unsigned char *>(&g) + DATE_AT, DATE_BYTES);
+    }
+    void give_date(game_line &g) const
+    {
+        std::memcpy(reinterpret_cast<unsigned char *>(&g) + DATE_AT, stored, DATE_BYTES);
+    }
 
     bool holds(std::string_view text) const
     {
@@ -645,11 +663,11 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
             return;
         }
         last_date.keep(date_text);
+        last_date.store_date();
         if (quiet)
             last_date.day =
                 quiet_day(last_date.date.year, last_date.date.month, last_date.date.day);
     }
-    const calendar_date &date = last_date.date;
     int visitor = team(visitor_field, "visitor", line);
     int host = team(host_field, "host", line);
     int letter = has_note && !note_field.empty() ? note(note_field, line) : 0;
@@ -665,9 +683,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     g.line = line;
     g.visitor = names.code_of[visitor];
     g.host = names.code_of[host];
-    g.year = static_cast<unsigned short>(date.year);
-    g.month = static_cast<unsigned char>(date.month);
-    g.day = static_cast<unsigned char>(date.day);
+    last_date.give_date(g);
     g.note = static_cast<char>(letter);
     g.source = static_cast<unsigned char>(source);
     if (quiet)
@@ -847,7 +863,14 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                             plain.field(p, host_at), note, note_at >= 0);
             }
             games++;
+            // Past the record's CR, LF or CRLF, which the quick reading found.
             p += plain.length;
+            if (p < end) {
+                if (*p++ == '\r' && p < end && *p == '\n')
+                    p++;
+                line++;
+            }
+            continue;
         } else {
             record r{{}, 0};
             auto take = [&](int k, const field &f) {
