@@ -755,10 +755,10 @@ bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fi
 struct plain_record {
     int length; // to its CR, LF or the end of the text
     int num_commas;
-    int starts[3 * 64 + 2]; // room for a comma at each of its bytes
+    std::ptrdiff_t starts[3 * 64 + 2]; // room for a comma at each of its bytes
 
     // Field k of the record at `p`, for k up to num_commas.
-    std::string_view field(const char *p, int k) const
+    std::string_view field(const char *p, std::ptrdiff_t k) const
     {
         return {p + starts[k], static_cast<std::size_t>(starts[k + 1] - 1 - starts[k])};
     }
@@ -839,10 +839,10 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     // Records read the quick way, once the header has its columns, and the
     // place of each column there.
     bool quick = false;
-    int date_at = 0;
-    int visitor_at = 0;
-    int host_at = 0;
-    int note_at = -1;
+    std::ptrdiff_t date_at = 0;
+    std::ptrdiff_t visitor_at = 0;
+    std::ptrdiff_t host_at = 0;
+    std::ptrdiff_t note_at = -1;
     plain_record plain;
     while (p < end) {
         // Lines that hold nothing are no records.
