@@ -753,7 +753,7 @@ bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fi
 // finds it: where each of its first fields begins, and one more place, after
 // its end, as if a comma ended the last field.
 struct plain_record {
-    int length; // to its CR, LF or the end of the text
+    std::ptrdiff_t length; // to its CR, LF or the end of the text
     int num_commas;
     std::ptrdiff_t starts[3 * 64 + 2]; // room for a comma at each of its bytes
 
@@ -799,18 +799,18 @@ struct plain_record {
     chunk_bytes b = special_bytes(p);
     if (b.stops == 0)
         return scan_long(p, end, r, b);
-    int length = __builtin_ctzll(b.stops);
+    std::ptrdiff_t length = __builtin_ctzll(b.stops);
     const char *stop = p + length;
     if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
         return false;
     std::uint64_t commas = b.commas & ((std::uint64_t{1} << length) - 1);
-    int n = 0;
+    std::ptrdiff_t n = 0;
     r.starts[0] = 0;
     for (; commas != 0; commas &= commas - 1)
         r.starts[++n] = __builtin_ctzll(commas) + 1;
     r.starts[n + 1] = length + 1;
     r.length = length;
-    r.num_commas = n;
+    r.num_commas = static_cast<int>(n);
     return true;
 }
 
