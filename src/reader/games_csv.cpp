@@ -92,14 +92,18 @@ struct name_words {
     std::uint64_t first;
     std::uint64_t last;
 
-    explicit name_words(std::string_view name) : first(0), last(0)
+    explicit name_words(std::string_view name)
     {
         std::size_t n = name.size();
         if (n >= 8) {
             std::memcpy(&first, name.data(), 8);
             std::memcpy(&last, name.data() + n - 8, 8);
         } else {
-            std::memcpy(&first, name.data(), n);
+            // Byte by byte into a word of zeros, as its first.
+            unsigned char bytes[8] = {};
+            std::memcpy(bytes, name.data(), n);
+            std::memcpy(&first, bytes, 8);
+            last = 0;
         }
     }
     std::uint64_t hash(std::size_t n) const
