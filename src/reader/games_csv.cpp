@@ -811,7 +811,7 @@ struct plain_record {
     std::ptrdiff_t n = 0;
     r.starts[0] = 0;
     for (; commas != 0; commas &= commas - 1)
-        r.starts[++n] = __builtin_ctzll(commas) + 1;
+        r.starts[++n] = static_cast<unsigned>(__builtin_ctzll(commas)) + 1;
     r.starts[n + 1] = length + 1;
     r.length = length;
     r.num_commas = static_cast<int>(n);
