@@ -201,7 +201,7 @@ struct name_table {
 // The first table: each name by the bytes it has, in the slot of its hash
 // (a name whose slot another took is found the long way), with the teams of
 // every name that same_name finds it to be.
-struct exact_name {
+struct alignas(64) exact_name { // a slot's place is a shift of its number
     std::uint64_t first; // its name_words
     std::uint64_t last;
     const char *text; // null for an empty slot
