@@ -452,7 +452,7 @@ struct chunk_bytes {
         const char *at = p + 16 * static_cast<std::ptrdiff_t>(k);
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
         __m128i stops =
-            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_min_epu8(v, cr), v));
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_max_epu8(v, cr), cr));
         b.commas |=
             std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)))}
             << (16 * k);
