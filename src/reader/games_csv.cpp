@@ -490,7 +490,8 @@ struct record {
 struct date_memo {
     std::uint64_t first = 0; // its first and last 8 bytes
     std::uint64_t last = 0;
-    std::size_t length = 0; // 0: none
+    static constexpr std::size_t NONE = ~std::size_t{0}; // no text's length
+    std::size_t length = NONE;
     calendar_date date = {0, 0, 0};
     int day = -1; // its day in a quiet build's season; -1 outside it
     static constexpr std::size_t DATE_AT = offsetof(game_line, year);
@@ -513,7 +514,7 @@ struct date_memo {
 
     bool holds(std::string_view text) const
     {
-        if (text.size() != length || length == 0)
+        if (text.size() != length)
             return false;
         std::uint64_t a;
         std::uint64_t b;
@@ -523,8 +524,8 @@ struct date_memo {
     }
     void keep(std::string_view text)
     {
-        length = text.size() >= 8 && text.size() <= 16 ? text.size() : 0;
-        if (length != 0) {
+        length = text.size() >= 8 && text.size() <= 16 ? text.size() : NONE;
+        if (length != NONE) {
             std::memcpy(&first, text.data(), 8);
             std::memcpy(&last, text.data() + length - 8, 8);
         }
