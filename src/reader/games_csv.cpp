@@ -7,6 +7,7 @@
 // reads its season's games file at every run, so a record costs a few hundred
 // instructions: one scan finds the commas of a record without quotes, and the
 // team names are found through a hash.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -91,14 +92,18 @@ struct name_words {
     std::uint64_t first;
     std::uint64_t last;
 
-    explicit name_words(std::string_view name) : first(0), last(0)
+    explicit name_words(std::string_view name)
     {
         std::size_t n = name.size();
         if (n >= 8) {
             std::memcpy(&first, name.data(), 8);
             std::memcpy(&last, name.data() + n - 8, 8);
         } else {
-            std::memcpy(&first, name.data(), n);
+            // Byte by byte into a word of zeros, as its first.
+            unsigned char bytes[8] = {};
+            std::memcpy(bytes, name.data(), n);
+            std::memcpy(&first, bytes, 8);
+            last = 0;
         }
     }
     std::uint64_t hash(std::size_t n) const
@@ -196,7 +201,7 @@ struct name_table {
 // The first table: each name by the bytes it has, in the slot of its hash
 // (a name whose slot another took is found the long way), with the teams of
 // every name that same_name finds it to be.
-struct exact_name {
+struct alignas(64) exact_name { // a slot's place is a shift of its number
     std::uint64_t first; // its name_words
     std::uint64_t last;
     const char *text; // null for an empty slot
@@ -447,7 +452,7 @@ struct chunk_bytes {
         const char *at = p + 16 * static_cast<std::ptrdiff_t>(k);
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
         __m128i stops =
-            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_min_epu8(v, cr), v));
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_max_epu8(v, cr), cr));
         b.commas |=
             std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)))}
             << (16 * k);
@@ -485,13 +490,31 @@ struct record {
 struct date_memo {
     std::uint64_t first = 0; // its first and last 8 bytes
     std::uint64_t last = 0;
-    std::size_t length = 0; // 0: none
+    static constexpr std::size_t NONE = ~std::size_t{0}; // no text's length
+    std::size_t length = NONE;
     calendar_date date = {0, 0, 0};
     int day = -1; // its day in a quiet build's season; -1 outside it
+    static constexpr std::size_t DATE_AT = offsetof(game_line, year);
+    static constexpr std::size_t DATE_BYTES = offsetof(game_line, day) + 1 - DATE_AT;
+    // Its year, month and day as a game holds them, stored at once.
+    unsigned char stored[DATE_BYTES] = {};
+
+    void store_date()
+    {
+        game_line g{};
+        g.year = static_cast<unsigned short>(date.year);
+        g.month = static_cast<unsigned char>(date.month);
+        g.day = static_cast<unsigned char>(date.day);
+        std::memcpy(stored, reinterpret_cast<const unsigned char *>(&g) + DATE_AT, DATE_BYTES);
+    }
+    void give_date(game_line &g) const
+    {
+        std::memcpy(reinterpret_cast<unsigned char *>(&g) + DATE_AT, stored, DATE_BYTES);
+    }
 
     bool holds(std::string_view text) const
     {
-        if (text.size() != length || length == 0)
+        if (text.size() != length)
             return false;
         std::uint64_t a;
         std::uint64_t b;
@@ -501,8 +524,8 @@ struct date_memo {
     }
     void keep(std::string_view text)
     {
-        length = text.size() >= 8 && text.size() <= 16 ? text.size() : 0;
-        if (length != 0) {
+        length = text.size() >= 8 && text.size() <= 16 ? text.size() : NONE;
+        if (length != NONE) {
             std::memcpy(&first, text.data(), 8);
             std::memcpy(&last, text.data() + length - 8, 8);
         }
@@ -645,11 +668,11 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
             return;
         }
         last_date.keep(date_text);
+        last_date.store_date();
         if (quiet)
             last_date.day =
                 quiet_day(last_date.date.year, last_date.date.month, last_date.date.day);
     }
-    const calendar_date &date = last_date.date;
     int visitor = team(visitor_field, "visitor", line);
     int host = team(host_field, "host", line);
     int letter = has_note && !note_field.empty() ? note(note_field, line) : 0;
@@ -665,9 +688,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     g.line = line;
     g.visitor = names.code_of[visitor];
     g.host = names.code_of[host];
-    g.year = static_cast<unsigned short>(date.year);
-    g.month = static_cast<unsigned char>(date.month);
-    g.day = static_cast<unsigned char>(date.day);
+    last_date.give_date(g);
     g.note = static_cast<char>(letter);
     g.source = static_cast<unsigned char>(source);
     if (quiet)
@@ -737,12 +758,12 @@ bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fi
 // finds it: where each of its first fields begins, and one more place, after
 // its end, as if a comma ended the last field.
 struct plain_record {
-    int length; // to its CR, LF or the end of the text
+    std::ptrdiff_t length; // to its CR, LF or the end of the text
     int num_commas;
-    int starts[3 * 64 + 2]; // room for a comma at each of its bytes
+    std::ptrdiff_t starts[3 * 64 + 2]; // room for a comma at each of its bytes
 
     // Field k of the record at `p`, for k up to num_commas.
-    std::string_view field(const char *p, int k) const
+    std::string_view field(const char *p, std::ptrdiff_t k) const
     {
         return {p + starts[k], static_cast<std::size_t>(starts[k + 1] - 1 - starts[k])};
     }
@@ -783,18 +804,18 @@ struct plain_record {
     chunk_bytes b = special_bytes(p);
     if (b.stops == 0)
         return scan_long(p, end, r, b);
-    int length = __builtin_ctzll(b.stops);
+    std::ptrdiff_t length = __builtin_ctzll(b.stops);
     const char *stop = p + length;
     if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
         return false;
     std::uint64_t commas = b.commas & ((std::uint64_t{1} << length) - 1);
-    int n = 0;
+    std::ptrdiff_t n = 0;
     r.starts[0] = 0;
     for (; commas != 0; commas &= commas - 1)
-        r.starts[++n] = __builtin_ctzll(commas) + 1;
+        r.starts[++n] = static_cast<unsigned>(__builtin_ctzll(commas)) + 1;
     r.starts[n + 1] = length + 1;
     r.length = length;
-    r.num_commas = n;
+    r.num_commas = static_cast<int>(n);
     return true;
 }
 
@@ -823,10 +844,10 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     // Records read the quick way, once the header has its columns, and the
     // place of each column there.
     bool quick = false;
-    int date_at = 0;
-    int visitor_at = 0;
-    int host_at = 0;
-    int note_at = -1;
+    std::ptrdiff_t date_at = 0;
+    std::ptrdiff_t visitor_at = 0;
+    std::ptrdiff_t host_at = 0;
+    std::ptrdiff_t note_at = -1;
     plain_record plain;
     while (p < end) {
         // Lines that hold nothing are no records.
@@ -847,7 +868,14 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                             plain.field(p, host_at), note, note_at >= 0);
             }
             games++;
+            // Past the record's CR, LF or CRLF, which the quick reading found.
             p += plain.length;
+            if (p < end) {
+                if (*p++ == '\r' && p < end && *p == '\n')
+                    p++;
+                line++;
+            }
+            continue;
         } else {
             record r{{}, 0};
             auto take = [&](int k, const field &f) {
