@@ -202,7 +202,7 @@ struct name_table {
 // (a name whose slot another took is found the long way), with the teams of
 // every name that same_name finds it to be.
 struct alignas(64) exact_name { // a slot's place is a shift of its number
-    std::uint64_t first; // its name_words
+    std::uint64_t first;        // its name_words
     std::uint64_t last;
     const char *text; // null for an empty slot
     std::uint32_t length;
