@@ -21,4 +21,13 @@ const season_data BUILT_IN_SEASON = {
     .date_notes = date_notes,
     .periods = periods,
     .schedule = schedule,
+    .num_facts = 0,
+    .facts = nullptr,
+    .day_facts = nullptr,
+    .zone = nullptr,
+    .game_minutes = DEFAULT_GAME_MINUTES,
+    .revision = 0,
+    .revision_year = 0,
+    .revision_month = 0,
+    .revision_day = 0,
 };

@@ -55,3 +55,15 @@ int no_games(int d)
             empty = 0;
     return empty;
 }
+
+const game_facts *game_facts_of(int d, int h)
+{
+    const season_data &s = league();
+    if (s.num_facts == 0)
+        return nullptr;
+    // A day holds at most one game a host: a few rows, in host order.
+    for (int k = s.day_facts[d]; k < s.day_facts[d + 1]; k++)
+        if (s.facts[k].host == h)
+            return &s.facts[k];
+    return nullptr;
+}

@@ -2,6 +2,8 @@
 // team. A day index d is 0..season_length-1 and a team index 0..NUM_TEAMS-1.
 #pragma once
 
+#include "league/season_data.h"
+
 // The host that team t visits on day d, or -1 when t is not a visitor that day.
 int away_opponent(int d, int t);
 // The visitor of host t on day d (the first cell naming t), or -1.
@@ -10,3 +12,5 @@ int home_opponent(int d, int t);
 const char *game_note(int d, int h);
 // 1 when every cell of day d is '-'.
 int no_games(int d);
+// The facts of host h's game on day d, or null when the season gives none.
+const game_facts *game_facts_of(int d, int h);

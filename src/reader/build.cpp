@@ -638,6 +638,15 @@ void fill(season_data &out)
         .date_notes = b.date_notes,
         .periods = b.periods,
         .schedule = b.schedule,
+        .num_facts = 0,
+        .facts = nullptr,
+        .day_facts = nullptr,
+        .zone = nullptr,
+        .game_minutes = DEFAULT_GAME_MINUTES,
+        .revision = 0,
+        .revision_year = 0,
+        .revision_month = 0,
+        .revision_day = 0,
     };
 }
 

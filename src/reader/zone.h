@@ -1,0 +1,42 @@
+// Time zones of the system's database (/usr/share/zoneinfo), read from its
+// TZif files without a library: a season names zones by their IANA names, and
+// its games' local start times become UTC instants once, when it is read.
+// Nothing is allocated: the zones a read loads are kept in a fixed table, with
+// the offsets of the years around the season only.
+#pragma once
+
+#include <cstddef>
+
+// The zones one read may load: the league's, a venue's for each team, sites.
+constexpr int MAX_ZONES = 128;
+
+// Why a zone cannot be used, for a finding.
+enum zone_fault {
+    ZONE_OK,
+    ZONE_BAD_NAME,   // not a name of the database's form (AREA/LOCATION, no "..")
+    ZONE_UNKNOWN,    // no such zone in the system's database
+    ZONE_UNREADABLE, // a file that is not a valid TZif file
+    ZONE_TOO_MANY,   // more than MAX_ZONES zones in one read
+};
+
+// Forgets every zone loaded: a new read begins with none. `first_year` and
+// `last_year` bound the years whose offsets the zones of this read keep.
+void reset_zones(int first_year, int last_year);
+
+// Loads the zone `name` (length bytes, not 0-ended) and returns its handle,
+// 0 or more; the same name gives the same handle. -1 when it cannot be used,
+// with the reason in *fault.
+int load_zone(const char *name, std::size_t length, zone_fault *fault);
+
+// The zone's name as loaded, 0-ended.
+const char *zone_name(int handle);
+
+// The UTC instant (seconds since 1970-01-01T00:00:00Z) of a local time in a
+// zone. A local time that happens twice (when clocks go back) is the first;
+// one that does not happen (when clocks go forward) is read with the offset in
+// force before the change, so 2:30 on a spring-forward night is 3:30 of the
+// new offset. (Python's zoneinfo reads both so with fold=0.)
+long long zone_utc(int handle, int year, int month, int day, int minutes);
+
+// The zone's offset from UTC in seconds at a UTC instant (east positive).
+long zone_offset(int handle, long long utc);
