@@ -5,6 +5,8 @@ add_executable(zone_probe zone/zone_probe.cpp)
 target_link_libraries(zone_probe PRIVATE season_reader date_core case_fold)
 add_test(NAME Zone.AgreesWithPythonZoneinfo
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/zone/check_zones.py $<TARGET_FILE:zone_probe>)
+# Skipped (77) on a system without a time-zone database.
+set_tests_properties(Zone.AgreesWithPythonZoneinfo PROPERTIES SKIP_RETURN_CODE 77)
 
 add_executable(zone_tests zone/zone_test.cpp)
 target_link_libraries(zone_tests PRIVATE season_reader date_core case_fold GTest::gtest_main)

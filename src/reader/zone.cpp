@@ -23,7 +23,7 @@ namespace
 // The longest zone name taken; the database's longest is about 30 bytes.
 constexpr std::size_t MAX_ZONE_NAME = 64;
 // The largest zone file read; the database's largest is a few KiB.
-constexpr std::size_t MAX_ZONE_FILE = 256 * 1024;
+constexpr std::size_t MAX_ZONE_FILE = std::size_t{256} * 1024;
 // The offset changes kept for a zone in the window of years of a read. Three
 // to five years hold two a year in most zones, and a few more in the years
 // of wars and Ramadan; a zone with more keeps the first ones, and the offset
@@ -31,7 +31,7 @@ constexpr std::size_t MAX_ZONE_FILE = 256 * 1024;
 constexpr int MAX_ZONE_CHANGES = 48;
 // Local times of a year lie within this of its UTC days: offsets stay under
 // 26 hours.
-constexpr long long WINDOW_MARGIN = 2 * 86400;
+constexpr long long WINDOW_MARGIN = 2 * 86400LL;
 // The years a window may span: a season's dates are years 1 to 9999.
 constexpr int MIN_WINDOW_YEAR = 0;
 constexpr int MAX_WINDOW_YEAR = 10000;
@@ -48,7 +48,7 @@ zone zones[MAX_ZONES];
 int num_zones = 0;
 // The window of UTC instants whose offsets the zones keep.
 long long window_start = 0;
-long long window_end = 365 * 86400;
+long long window_end = 365 * 86400LL;
 
 unsigned char file_buffer[MAX_ZONE_FILE + 1];
 
@@ -205,12 +205,13 @@ long long get_time(const unsigned char *p, int size)
 // The instant of transition i.
 long long transition(const tzif_data &data, std::uint32_t i)
 {
-    return get_time(data.times + i * static_cast<std::uint32_t>(data.time_size), data.time_size);
+    return get_time(data.times + std::size_t{i} * static_cast<std::size_t>(data.time_size),
+                    data.time_size);
 }
 
 long type_offset(const tzif_data &data, std::uint32_t type)
 {
-    return static_cast<std::int32_t>(get_u32(data.types + 6 * type));
+    return static_cast<std::int32_t>(get_u32(data.types + std::size_t{6} * type));
 }
 
 // A TZ string reader over [p, end): each step moves p past what it takes and
@@ -313,7 +314,7 @@ struct tz_text {
             rule->form = 'N';
         }
         rule->day = static_cast<int>(n);
-        rule->time = 2 * 3600;
+        rule->time = 2 * 3600L;
         if (at('/')) {
             p++;
             return time(167, &rule->time);
@@ -455,7 +456,7 @@ std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t
     }
     for (std::uint32_t i = 0; i < types; i++) {
         long offset = type_offset(*data, i);
-        const unsigned char *type = data->types + 6 * i;
+        const unsigned char *type = data->types + std::size_t{6} * i;
         if (offset < -89999 || offset > 93599 || type[4] > 1 || type[5] >= chars)
             return 0;
     }
@@ -512,7 +513,8 @@ void keep_window(const tzif_data &data, zone *z)
     }
     if (!data.footer.present || !data.footer.has_dst)
         return;
-    for (long long year = year_of(last); year <= year_of(window_end); year++) {
+    for (long long year = year_of(last);
+         year <= year_of(window_end) && z->num_changes < MAX_ZONE_CHANGES; year++) {
         // Rule instants lie within 8 days of their year (times up to 167
         // hours, offsets under 26), so those of a UTC year come from the
         // rules of it and the years either side.
