@@ -6,10 +6,11 @@ range to past it (where the slim files leave it to their TZ strings): local
 times every few hours and the local times around each change of offset (the
 gaps and the repeated hours), read as zoneinfo reads them with fold=0, and
 the offsets at UTC instants. Then TZif files written here, whose TZ strings
-take the forms the database seldom or never writes (Jn, n, times past 24
+take the forms the database seldom or never writes (Jn, times past 24
 hours and negative ones, names in angle brackets, daylight time west of
-standard), against zoneinfo reading the same files. Last, a few fixed cases
-that show the rules plainly.
+standard), against zoneinfo reading the same files; and the day forms n and
+J59, which zoneinfo counts otherwise than POSIX, against answers worked by
+hand. First, a few fixed cases that show the rules plainly.
 
     check_zones.py ZONE_PROBE
 """
@@ -210,7 +211,7 @@ DAY_FORMS = [
 ]
 
 
-def check_own_files(probe, checker):
+def check_own_files(checker):
     folder = tempfile.mkdtemp(prefix="zones-")
     zoneinfo.reset_tzpath([folder])
     os.makedirs(os.path.join(folder, "Rules"))
@@ -298,7 +299,7 @@ def main():
     faults = checker.run(probe, dict(os.environ, TZDIR=database))
 
     own = Checker()
-    folder = check_own_files(probe, own)
+    folder = check_own_files(own)
     faults += own.run(probe, dict(os.environ, TZDIR=folder))
     shutil.rmtree(folder)
     print(f"{len(checker.answers) + len(own.answers)} answers checked, {faults} differ")
