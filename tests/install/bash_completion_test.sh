@@ -136,19 +136,9 @@ complete_line "schedule -fmy" >/dev/null
     fail "'schedule -fmy': expected one candidate '-fmy league.season', got: ${COMPREPLY[*]}"
 
 # The codes of a season file read at run time: those the program lists for it
-# in its help text, asked of the command being completed. A stand-in for the
-# program records its arguments and prints the help text of another season's
-# program (with the same codes as that season's file would give), or fails
-# for bad.season.
-mkdir "$home/bin"
-cat >"$home/bin/schedule" <<STUB
-#!/bin/sh
-echo "\$*" >>"$home/calls"
-[ "\$1" = -fbad.season ] && { echo "bad.season:1: a line of the wrong form" >&2; exit 1; }
-SCHEDULE_FILE= XDG_CONFIG_HOME=/nonexistent exec "$other_program" -h
-STUB
-chmod +x "$home/bin/schedule"
-export PATH=$home/bin:$PATH
+# in its help text, asked of the command being completed, here a stand-in for
+# the program that prints the help text of another season's program.
+program_stand_in "$home/bin" "$home/calls" "$other_program"
 mkdir -p "$home/configured/.config/schedule" "$home/xdg/schedule" "$home/xdg-empty"
 touch "$home/configured/.config/schedule/season" "$home/xdg/schedule/season"
 

@@ -26,19 +26,10 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
 unset SCHEDULE_FILE
-# fish loads a command's completion only when the command exists. This
-# stand-in for the program records its arguments and prints the help text of
-# another season's program (with the codes that season's file would give),
-# or fails for bad.season.
-mkdir "$home/bin"
-cat >"$home/bin/schedule" <<STUB
-#!/bin/sh
-echo "\$*" >>"$home/calls"
-[ "\$1" = -fbad.season ] && { echo "bad.season:1: a line of the wrong form" >&2; exit 1; }
-SCHEDULE_FILE= XDG_CONFIG_HOME=/nonexistent exec "$other_program" -h
-STUB
-chmod +x "$home/bin/schedule"
-export PATH=$home/bin:$PATH
+# fish loads a command's completion only when the command exists: here a
+# stand-in for the program that prints the help text of another season's
+# program.
+program_stand_in "$home/bin" "$home/calls" "$other_program"
 
 # Season files for -f, in the folder fish runs in.
 files=$home/files

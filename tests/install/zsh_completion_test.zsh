@@ -11,6 +11,7 @@ folder=$2
 other_program=$3
 other_codes=$4
 unset SCHEDULE_FILE XDG_CONFIG_HOME
+. ${0:h}/season_codes.sh
 
 integer failures=0
 fail() { print -r -- "FAIL: $*"; (( failures++ )) || true }
@@ -134,17 +135,10 @@ for c in $cases; do
 done
 
 # The codes of a season file read at run time: those the program lists for it
-# in its help text, asked of the command being completed. A stand-in for the
-# program records its arguments and prints the help text of another season's
-# program (with the codes that season's file would give), or fails for
-# bad.season.
-mkdir $home/bin $home/plain
-print -r -- "#!/bin/sh
-echo \"\$*\" >>'$home/calls'
-[ \"\$1\" = -fbad.season ] && { echo 'bad.season:1: a line of the wrong form' >&2; exit 1; }
-SCHEDULE_FILE= XDG_CONFIG_HOME=/nonexistent exec '$other_program' -h" >$home/bin/schedule
-chmod +x $home/bin/schedule
-path=($home/bin $path)
+# in its help text, asked of the command being completed, here a stand-in for
+# the program that prints the help text of another season's program.
+program_stand_in $home/bin $home/calls $other_program
+mkdir $home/plain
 mkdir -p $home/configured/.config/schedule $home/xdg/schedule $home/xdg-empty
 touch $home/configured/.config/schedule/season $home/xdg/schedule/season
 HOME=$home/plain
