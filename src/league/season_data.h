@@ -52,6 +52,7 @@ struct game_facts {
     short minutes;        // the start in the venue's zone, minutes after 0:00; or NO_TIME, TIME_TBD
     short meeting;        // K of the identity VIS-HOST-K: the K-th game of the visitor at the host
     unsigned char status; // a game_status
+    bool at_site;         // played at a neutral site (a site line), not at the host's
     const char *id;       // the league's own id of the game; null: VIS-HOST-K is its identity
     const char *venue;    // the arena's name, or null
     const char *zone;     // the IANA name of the venue's zone, or null
