@@ -258,12 +258,16 @@ static void write_ics(const query &q)
             ics_value(")", true);
         }
         ics_end_line();
+        // The arena and the host's city; a neutral site's name alone, which
+        // holds its own city ("Nokia Arena, Tampere").
         ics_name("LOCATION:");
         if (facts != nullptr && facts->venue != nullptr) {
             ics_value(facts->venue, true);
-            ics_value(", ", true);
+            if (!facts->at_site)
+                ics_value(", ", true);
         }
-        ics_value(team_city(host), true);
+        if (facts == nullptr || facts->venue == nullptr || !facts->at_site)
+            ics_value(team_city(host), true);
         ics_end_line();
         const char *note = game_note(day, host);
         if (note != nullptr)
