@@ -325,12 +325,8 @@ struct facts_texts {
 
 static void json_team(int t)
 {
-    put_text("{\"code\": ");
-    json_string(team_code(t));
-    put_text(", \"city\": ");
-    json_string(team_city(t));
-    put_text(", \"name\": ");
-    json_string(team_name(t));
+    put('{');
+    json_team_fields(t);
     put('}');
 }
 
