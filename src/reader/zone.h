@@ -20,7 +20,10 @@ enum zone_fault {
 };
 
 // Forgets every zone loaded: a new read begins with none. `first_year` and
-// `last_year` bound the years whose offsets the zones of this read keep.
+// `last_year` bound the years whose offsets the zones of this read keep: those
+// years and one either side (before the first call, 1970 alone). Zones come
+// from the folder TZDIR names when it is set and not empty, else from
+// /usr/share/zoneinfo.
 void reset_zones(int first_year, int last_year);
 
 // Loads the zone `name` (length bytes, not 0-ended) and returns its handle,
@@ -28,15 +31,18 @@ void reset_zones(int first_year, int last_year);
 // with the reason in *fault.
 int load_zone(const char *name, std::size_t length, zone_fault *fault);
 
-// The zone's name as loaded, 0-ended.
+// The zone's name as loaded, 0-ended; "" for a handle that is not one.
 const char *zone_name(int handle);
 
 // The UTC instant (seconds since 1970-01-01T00:00:00Z) of a local time in a
 // zone. A local time that happens twice (when clocks go back) is the first;
 // one that does not happen (when clocks go forward) is read with the offset in
 // force before the change, so 2:30 on a spring-forward night is 3:30 of the
-// new offset. (Python's zoneinfo reads both so with fold=0.)
+// new offset. (Python's zoneinfo reads both so with fold=0.) Outside the
+// years kept, the offset in force at their start or their end; for a handle
+// that is not one, the local time read as UTC.
 long long zone_utc(int handle, int year, int month, int day, int minutes);
 
-// The zone's offset from UTC in seconds at a UTC instant (east positive).
+// The zone's offset from UTC in seconds at a UTC instant (east positive); 0
+// for a handle that is not one.
 long zone_offset(int handle, long long utc);
