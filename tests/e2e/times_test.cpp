@@ -10,7 +10,8 @@
 //   10/20  ari at edm 19:00 Mountain, postponed
 //   10/22  tor at edm 19:00 Mountain
 //   11/1   los at nyr 13:00 Eastern, after the change to standard time (18:00Z);
-//          chi at edm 18:00 Mountain (01:00Z 11/2)
+//          chi at edm 18:00 Alberta time, which stays at UTC-6 from that day on
+//          in the time zone database (2026f): 00:00Z 11/2
 //   11/13  chi at tor 11:00 in Tampere, Helsinki time (09:00Z)
 //   1/1    los at ari 17:00 Phoenix, no daylight saving (00:00Z 1/2), cancelled
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(Times, DayListingInSeveralZones)
          {"the Sunday of the change to standard time",
           {"11/1"},
           "Timed test schedule for Sunday, 11/1...\n"
-          "     Chicago        at Edmonton, 17:00\n"
+          "     Chicago        at Edmonton, 16:00\n"
           "     Los Angeles    at New York, 10:00\n",
           "",
           0}},

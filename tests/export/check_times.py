@@ -192,15 +192,16 @@ def khal(config, env, *args):
 
 
 def khal_list(config, env):
-    out = khal(config, env, "list", "--day-format", "", "--format",
+    # --once: a game that ends after midnight is listed on its first day only.
+    out = khal(config, env, "list", "--once", "--day-format", "", "--format",
                "{start} {title}{cancelled}", "2026-09-01", "300d")
     return sorted(line.strip() for line in out.splitlines() if line.strip())
 
 
-def khal_line(game, zone, CITIES):
+def khal_line(game, zone):
     """A game as khal_list shows it in `zone`."""
     date, visitor, host, local, _, status = game
-    title = f"{cities[visitor]} at {cities[host]}"
+    title = f"{CITIES[visitor]} at {CITIES[host]}"
     if status:
         title += f" ({status})CANCELLED"
     if local is None:
@@ -222,7 +223,7 @@ def check_khal_zones(games):
                 f.write(run(season, ["-oics"]))
             khal(config, env, "import", "--batch", "-a", "games", tmp + "/games.ics")
             got = khal_list(config, env)
-        want = sorted(khal_line(game, zone, CITIES) for game in games)
+        want = sorted(khal_line(game, zone) for game in games)
         if got != want:
             fail(f"khal in {zone}: {sorted(set(got) ^ set(want))[:6]}")
 
@@ -244,8 +245,12 @@ def check_revision():
                  f"{event.get('SEQUENCE')}")
         if event.get("DTSTAMP") != "20261201T000000Z":
             fail(f"{uid}: DTSTAMP {event.get('DTSTAMP')}, not the revision's date")
+    # The date a game is listed on is its venue's, as the CSV gives it.
+    dates = {r["id"] + "@Timed_test": r["date"].replace("-", "") for r in
+             csv.DictReader(io.StringIO(run(f"{TIMED}/timed_revised.season", ["-ocsv"]),
+                                        newline=""))}
     for uid, date in moved.items():
-        if not new.get(uid, {}).get("DTSTART", "").startswith(date):
+        if dates.get(uid) != date or new.get(uid, {}).get("DTSTART") == old[uid].get("DTSTART"):
             fail(f"{uid}: moved to {date}, the revised export says {new.get(uid)}")
     if new.get("tor-los-1@Timed_test", {}).get("STATUS") != "CANCELLED":
         fail("the postponed game is not cancelled in the revised export")
@@ -258,7 +263,7 @@ def check_revision():
                 f.write(doc)
             khal(config, env, "import", "--batch", "-a", "games", f"{tmp}/{name}")
         got = khal_list(config, env)
-    want = sorted(khal_line(game, "America/New_York", CITIES) for game in games)
+    want = sorted(khal_line(game, "America/New_York") for game in games)
     if got != want:
         fail(f"khal after the revision: {sorted(set(got) ^ set(want))[:6]}, "
              f"{len(got)} events for {len(games)} games")
