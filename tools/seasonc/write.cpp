@@ -157,8 +157,8 @@ void write_tables(const season_tables &season, const std::string &source_name, s
     for (const fact_entry &f : season.facts)
         out << "    {" << f.day << ", " << f.host << ", " << f.start_utc << "LL, " << f.minutes
             << ", " << f.meeting << ", " << statuses[static_cast<std::size_t>(f.status)] << ", "
-            << text_or_null(f.id) << ", " << text_or_null(f.venue) << ", " << text_or_null(f.zone)
-            << "},\n";
+            << (f.at_site ? "true" : "false") << ", " << text_or_null(f.id) << ", "
+            << text_or_null(f.venue) << ", " << text_or_null(f.zone) << "},\n";
     if (season.facts.empty())
         out << "    {0, 0, 0LL, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, nullptr},\n";
     out << "};\n"
