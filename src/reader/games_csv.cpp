@@ -858,6 +858,24 @@ struct plain_record {
     return true;
 }
 
+// A start field that begins as an instant does, with a year: or with a space.
+[[gnu::always_inline]] inline bool may_be_instant(std::string_view f)
+{
+    return f.size() > 4 && (f[4] == '-' || f[0] == ' ' || f[0] == '\t');
+}
+
+// The facts of the game just kept from the record at `p`, read the quick way.
+[[gnu::noinline]] void plain_facts(csv_reader &reader, int line, int host,
+                                   const plain_record &plain, const char *p,
+                                   const int (&where)[NUM_COLUMNS])
+{
+    std::string_view cols[NUM_COLUMNS];
+    for (int col = COL_TIME; col < NUM_COLUMNS; col++)
+        if (where[col] >= 0)
+            cols[col] = plain.field(p, where[col]);
+    reader.facts(line, host, cols);
+}
+
 } // namespace
 
 void reset_games_files() { names.made = false; }
@@ -879,8 +897,11 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     int where[NUM_COLUMNS];
     for (int &at : where)
         at = -1;
-    bool has_facts = false; // a column of a game's facts
-    int num_fields = 0;     // the header's
+    // The columns of a game's facts, but a start column, which a league may
+    // give of clock times: its fields are read only when they may be instants.
+    bool has_facts = false;
+    std::ptrdiff_t start_at = -1;
+    int num_fields = 0; // the header's
     enum { HEADER, GAMES, NO_GAMES } stage = HEADER;
     int games = 0;
     // Records read the quick way, once the header has its columns, and the
@@ -908,13 +929,9 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 std::string_view note = note_at >= 0 ? plain.field(p, note_at) : std::string_view();
                 int host = reader.game(line, plain.field(p, date_at), plain.field(p, visitor_at),
                                        plain.field(p, host_at), note, note_at >= 0);
-                if (has_facts && host >= 0) {
-                    std::string_view cols[NUM_COLUMNS];
-                    for (int col = COL_TIME; col < NUM_COLUMNS; col++)
-                        if (where[col] >= 0)
-                            cols[col] = plain.field(p, where[col]);
-                    reader.facts(line, host, cols);
-                }
+                if (host >= 0 &&
+                    (has_facts || (start_at >= 0 && may_be_instant(plain.field(p, start_at)))))
+                    plain_facts(reader, line, host, plain, p, where);
             }
             games++;
             // Past the record's CR, LF or CRLF, which the quick reading found.
@@ -949,7 +966,8 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 host_at = where[COL_HOST];
                 note_at = where[COL_NOTE];
                 for (int col = COL_TIME; col < NUM_COLUMNS; col++)
-                    has_facts = has_facts || where[col] >= 0;
+                    has_facts = has_facts || (col != COL_START && where[col] >= 0);
+                start_at = where[COL_START];
             } else if (stage == GAMES) {
                 if (r.num_fields != num_fields)
                     reader.error(record_line, "a row of %d fields; the header has %d", r.num_fields,
@@ -957,7 +975,8 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 else if (int host = reader.game(record_line, r.cols[COL_DATE].view(),
                                                 r.cols[COL_VISITOR].view(), r.cols[COL_HOST].view(),
                                                 r.cols[COL_NOTE].view(), where[COL_NOTE] >= 0);
-                         has_facts && host >= 0) {
+                         host >= 0 && (has_facts || (where[COL_START] >= 0 &&
+                                                     may_be_instant(r.cols[COL_START].view())))) {
                     std::string_view cols[NUM_COLUMNS];
                     for (int col = COL_TIME; col < NUM_COLUMNS; col++)
                         cols[col] = r.cols[col].view();
