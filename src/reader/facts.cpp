@@ -161,19 +161,6 @@ place place_of(int host, const game_extra *x)
 }
 
 // The civil date of a day counted from 1970-01-01.
-void civil_of(long long days, int &year, int &month, int &day)
-{
-    days += 719468;
-    long long era = (days >= 0 ? days : days - 146096) / 146097;
-    long long doe = days - era * 146097;
-    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    long long mp = (5 * doy + 2) / 153;
-    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-}
-
 long long floor_mod(long long a, long long b) { return ((a % b) + b) % b; }
 
 // Reads `count` digits at `at`; -1 when they are not all digits.
@@ -396,7 +383,8 @@ void settle_facts()
         venue_line &v = lines.venues[k];
         int t = team_of_code(code_number(v.code));
         if (t < 0)
-            add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"", v.code);
+            add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
+                        shown_text(v.code).text);
         else if (team_venue[t] >= 0)
             add_finding(v.line, 0, false, false, "second venue of %s; the first is on line %d",
                         v.code, lines.venues[team_venue[t]].line);
@@ -549,10 +537,11 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
             return false;
         }
         long long local = x.start_utc + zone_offset(at, x.start_utc);
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        civil_of((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY, year, month, day);
+        civil_day local_date =
+            civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+        int year = static_cast<int>(local_date.year);
+        int month = local_date.month;
+        int day = local_date.day;
         if (year != g.year || month != g.month || day != g.day) {
             add_finding(line, source, false, false, "start \"%s\" is on %s at the venue, not on %s",
                         shown_text(start).text, date_words(month, day, year).text,
@@ -561,9 +550,11 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         }
         int local_minutes = static_cast<int>(floor_mod(local, SECONDS_PER_DAY) / 60);
         if (minutes != NO_TIME) {
+            // The start's clock time in the time's zone: a time of the hour
+            // that comes twice when clocks go back agrees with either start.
             int zone_of_time = x.zone >= 0 ? x.zone : at;
-            bool same = minutes >= 0 &&
-                        zone_utc(zone_of_time, year, month, day, minutes) / 60 == x.start_utc / 60;
+            long long clock = x.start_utc + zone_offset(zone_of_time, x.start_utc);
+            bool same = minutes >= 0 && floor_mod(clock, SECONDS_PER_DAY) / 60 == minutes;
             if (!same) {
                 add_finding(line, source, false, false, "time \"%s\" is not the start \"%s\"",
                             shown_text(trim(f.time)).text, shown_text(start).text);

@@ -138,6 +138,16 @@ TEST(ReaderFacts, EachGameHasItsFacts)
          "19:00\n", 2,
          {{1, ANA, 1140, OCT31_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
           {2, BOS, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+        {"a start in the hour that comes twice, with its clock time: the first 1:30 or the second",
+         "zone America/New_York\ngames \"g.csv\"\n",
+         "date,visitor,host,start_utc,time\n"
+         "2026-11-01,ana,bos,2026-11-01T05:30:00Z,01:30\n"
+         "2026-11-01,chi,det,2026-11-01T06:30:00Z,1:30 AM\n"
+         "2026-11-02,bos,ana,,\n2026-11-02,det,chi,,\n", 4,
+         {{2, BOS, 90, 1793511000, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, DET, 90, 1793514600, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {3, ANA, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {3, CHI, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a start column of clock times is no instant",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,start,time\n2026-10-31,ana,bos,7:00 PM,\n"
