@@ -74,6 +74,9 @@ if(DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
 endif()
+# A season file that gives start times names its zones, read from the
+# system's time zone database; the built-in season needs none.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "tzdata")
 set(CPACK_GENERATOR DEB)
 include(CPack)
 

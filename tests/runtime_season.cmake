@@ -17,6 +17,8 @@ set(runtime_seasons
   usage_no_periods   ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/usage_no_periods.season    fixture_usage_no_periods
   usage_weeks        ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/usage_weeks.season         fixture_usage_weeks
   wrap               ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/wrap.season                fixture_wrap
+  timed              ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/timed/timed.season         fixture_timed
+  timed_words        ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/timed/timed_words.season   fixture_timed_words
   period_weeks       ${CMAKE_CURRENT_BINARY_DIR}/fixtures/fixture_period_weeks.season  fixture_period_weeks
   period_twoday      ${CMAKE_CURRENT_BINARY_DIR}/fixtures/fixture_period_twoday.season fixture_period_twoday
   period_none        ${CMAKE_CURRENT_BINARY_DIR}/fixtures/fixture_period_none.season   fixture_period_none)

@@ -26,3 +26,16 @@ extern const char *const notes[];
 extern const date_note_row date_notes[]; // ended by a row whose month is 0
 extern const period_row periods[];       // NUM_PERIODS rows (at least one row is stored)
 extern const char *const schedule[];     // NUM_ROWS rows of NUM_TEAMS cells
+
+// The facts of the games, by day and then by host: NUM_FACTS rows (at least
+// one row is stored), the games of day d from day_facts[d] to day_facts[d + 1] - 1
+// (NUM_ROWS + 1 entries). A season that gives none has NUM_FACTS 0.
+extern const int NUM_FACTS;
+extern const game_facts facts[];
+extern const int day_facts[];
+extern const char *const SEASON_ZONE; // the league's time zone, or null
+extern const int GAME_MINUTES;        // a game's length for calendar end times
+extern const int REVISION;            // the schedule's revision number
+extern const int REVISION_YEAR;       // its date; 0: the season's first day
+extern const int REVISION_MONTH;
+extern const int REVISION_DAY;

@@ -33,6 +33,13 @@ constexpr int MAX_PERIODS = MAX_SEASON_DAYS;
 constexpr int MAX_ROW_LINES = MAX_SEASON_DAYS;
 constexpr int MAX_GAMES = MAX_SEASON_DAYS * MAX_TEAMS;
 constexpr int MAX_GAMES_FILES = 16;
+// Where and when games are played: the neutral sites a season names, the
+// words a time may end with for its zone, and the longest arena name and
+// game id in bytes.
+constexpr int MAX_SITES = 64;
+constexpr int MAX_ZONE_WORDS = 16;
+constexpr int MAX_ARENA_BYTES = 128;
+constexpr int MAX_ID_BYTES = 64;
 
 // What one read of a season may use: the season file and its games files
 // together, and the findings it keeps (the first ones in order; the rest are

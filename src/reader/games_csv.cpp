@@ -349,12 +349,28 @@ void make_names()
 }
 
 // The columns a games file may have, each under any of its names.
-enum column { COL_DATE, COL_VISITOR, COL_HOST, COL_NOTE, NUM_COLUMNS };
+// The columns of a game's facts come last, from COL_TIME on.
+enum column {
+    COL_DATE,
+    COL_VISITOR,
+    COL_HOST,
+    COL_NOTE,
+    COL_TIME,
+    COL_ZONE,
+    COL_START,
+    COL_START_UTC,
+    COL_ID,
+    COL_STATUS,
+    COL_VENUE,
+    NUM_COLUMNS
+};
 constexpr const char *COLUMN_NAMES[NUM_COLUMNS][3] = {
-    {"date", nullptr, nullptr},
-    {"visitor", "away", "visitor_code"},
-    {"host", "home", "host_code"},
-    {"note", nullptr, nullptr},
+    {"date", nullptr, nullptr},    {"visitor", "away", "visitor_code"},
+    {"host", "home", "host_code"}, {"note", nullptr, nullptr},
+    {"time", nullptr, nullptr},    {"zone", nullptr, nullptr},
+    {"start", nullptr, nullptr},   {"start_utc", nullptr, nullptr},
+    {"id", "game_id", nullptr},    {"status", nullptr, nullptr},
+    {"venue", nullptr, nullptr},
 };
 
 // The column a header's field names; -1 for none.
@@ -611,8 +627,9 @@ struct csv_reader {
     }
 
     bool header(const column_name *named, int num_named, int line, int (&where)[NUM_COLUMNS]);
-    void game(int line, std::string_view date_field, std::string_view visitor_field,
-              std::string_view host_field, std::string_view note_field, bool has_note);
+    int game(int line, std::string_view date_field, std::string_view visitor_field,
+             std::string_view host_field, std::string_view note_field, bool has_note);
+    void facts(int line, int host, const std::string_view (&cols)[NUM_COLUMNS]);
 };
 
 // Finds each column in the header; false after reporting a column that is
@@ -648,11 +665,12 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
 }
 
 // A game of the games file at `line`, from the fields of its columns (`note`
-// only when the file has a note column).
-[[gnu::always_inline]] inline void csv_reader::game(int line, std::string_view date_field,
-                                                    std::string_view visitor_field,
-                                                    std::string_view host_field,
-                                                    std::string_view note_field, bool has_note)
+// only when the file has a note column). Returns its host's place, or -1
+// after reporting why the game is not kept.
+[[gnu::always_inline]] inline int csv_reader::game(int line, std::string_view date_field,
+                                                   std::string_view visitor_field,
+                                                   std::string_view host_field,
+                                                   std::string_view note_field, bool has_note)
 {
     std::string_view date_text = trimmed(date_field);
     // The games of a day mostly follow one another: the date of the game
@@ -660,12 +678,12 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     if (!last_date.holds(date_text)) {
         if (date_text.empty()) {
             error(line, "empty date");
-            return;
+            return -1;
         }
         if (!read_date(date_text, last_date.date)) {
             error(line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
                   shown_text(date_text).text);
-            return;
+            return -1;
         }
         last_date.keep(date_text);
         last_date.store_date();
@@ -677,12 +695,12 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     int host = team(host_field, "host", line);
     int letter = has_note && !note_field.empty() ? note(note_field, line) : 0;
     if (visitor < 0 || host < 0 || letter < 0)
-        return;
+        return -1;
     if (lines.num_games == MAX_GAMES) {
         if (!full_games)
             error(line, "more than %d games", MAX_GAMES);
         full_games = true;
-        return;
+        return -1;
     }
     game_line &g = lines.games[lines.num_games++];
     g.line = line;
@@ -691,8 +709,29 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     last_date.give_date(g);
     g.note = static_cast<char>(letter);
     g.source = static_cast<unsigned char>(source);
+    g.facts = false;
     if (quiet)
         quiet = quiet_game(visitor, host, last_date.day, g.note);
+    return host;
+}
+
+// The facts of the game just kept, of host `host`, from the fields of its
+// columns (empty for a column the file lacks).
+[[gnu::noinline]] void csv_reader::facts(int line, int host,
+                                         const std::string_view (&cols)[NUM_COLUMNS])
+{
+    bool utc = !cols[COL_START_UTC].empty();
+    row_fields f = {cols[COL_TIME],
+                    cols[COL_ZONE],
+                    utc ? cols[COL_START_UTC] : cols[COL_START],
+                    cols[COL_ID],
+                    cols[COL_STATUS],
+                    cols[COL_VENUE],
+                    utc};
+    int k = lines.num_games - 1;
+    game_line &g = lines.games[k];
+    g.facts = read_row_facts(g, lines.extras[k], host, line, source, f);
+    lines.has_facts = lines.has_facts || g.facts;
 }
 
 // Reads one record at `p` field by field, unquoting quoted fields in place,
@@ -819,6 +858,24 @@ struct plain_record {
     return true;
 }
 
+// A start field that begins as an instant does, with a year: or with a space.
+[[gnu::always_inline]] inline bool may_be_instant(std::string_view f)
+{
+    return f.size() > 4 && (f[4] == '-' || f[0] == ' ' || f[0] == '\t');
+}
+
+// The facts of the game just kept from the record at `p`, read the quick way.
+[[gnu::noinline]] void plain_facts(csv_reader &reader, int line, int host,
+                                   const plain_record &plain, const char *p,
+                                   const int (&where)[NUM_COLUMNS])
+{
+    std::string_view cols[NUM_COLUMNS];
+    for (int col = COL_TIME; col < NUM_COLUMNS; col++)
+        if (where[col] >= 0)
+            cols[col] = plain.field(p, where[col]);
+    reader.facts(line, host, cols);
+}
+
 } // namespace
 
 void reset_games_files() { names.made = false; }
@@ -837,7 +894,13 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     // The header's fields that name columns, then where each column is.
     column_name named[MAX_COLUMN_NAMES];
     int num_named = 0;
-    int where[NUM_COLUMNS] = {-1, -1, -1, -1};
+    int where[NUM_COLUMNS];
+    for (int &at : where)
+        at = -1;
+    // The columns of a game's facts, but a start column, which a league may
+    // give of clock times: its fields are read only when they may be instants.
+    bool has_facts = false;
+    std::ptrdiff_t start_at = -1;
     int num_fields = 0; // the header's
     enum { HEADER, GAMES, NO_GAMES } stage = HEADER;
     int games = 0;
@@ -864,8 +927,11 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                              num_fields);
             } else {
                 std::string_view note = note_at >= 0 ? plain.field(p, note_at) : std::string_view();
-                reader.game(line, plain.field(p, date_at), plain.field(p, visitor_at),
-                            plain.field(p, host_at), note, note_at >= 0);
+                int host = reader.game(line, plain.field(p, date_at), plain.field(p, visitor_at),
+                                       plain.field(p, host_at), note, note_at >= 0);
+                if (host >= 0 &&
+                    (has_facts || (start_at >= 0 && may_be_instant(plain.field(p, start_at)))))
+                    plain_facts(reader, line, host, plain, p, where);
             }
             games++;
             // Past the record's CR, LF or CRLF, which the quick reading found.
@@ -899,14 +965,23 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 visitor_at = where[COL_VISITOR];
                 host_at = where[COL_HOST];
                 note_at = where[COL_NOTE];
+                for (int col = COL_TIME; col < NUM_COLUMNS; col++)
+                    has_facts = has_facts || (col != COL_START && where[col] >= 0);
+                start_at = where[COL_START];
             } else if (stage == GAMES) {
                 if (r.num_fields != num_fields)
                     reader.error(record_line, "a row of %d fields; the header has %d", r.num_fields,
                                  num_fields);
-                else
-                    reader.game(record_line, r.cols[COL_DATE].view(), r.cols[COL_VISITOR].view(),
-                                r.cols[COL_HOST].view(), r.cols[COL_NOTE].view(),
-                                where[COL_NOTE] >= 0);
+                else if (int host = reader.game(record_line, r.cols[COL_DATE].view(),
+                                                r.cols[COL_VISITOR].view(), r.cols[COL_HOST].view(),
+                                                r.cols[COL_NOTE].view(), where[COL_NOTE] >= 0);
+                         host >= 0 && (has_facts || (where[COL_START] >= 0 &&
+                                                     may_be_instant(r.cols[COL_START].view())))) {
+                    std::string_view cols[NUM_COLUMNS];
+                    for (int col = COL_TIME; col < NUM_COLUMNS; col++)
+                        cols[col] = r.cols[col].view();
+                    reader.facts(record_line, host, cols);
+                }
                 games++;
             }
         }

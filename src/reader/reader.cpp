@@ -126,6 +126,7 @@ void begin()
     input_bytes = 0;
     reset_findings();
     reset_games_files();
+    reset_facts();
     std::memset(&lines, 0, offsetof(season_lines, teams));
     season_path = nullptr;
     result = {};
@@ -144,6 +145,8 @@ const season_read *finish()
 const season_read *read_all_of(char *text, std::size_t size, games_loader load, void *context)
 {
     read_statements(text, size);
+    if (lines.has_facts && findings_so_far() == 0)
+        settle_facts();
     // What follows a line of the wrong form would only repeat its fault.
     if (findings_so_far() > 0)
         return finish();
@@ -169,6 +172,8 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
     if (findings_so_far() > 0)
         return finish();
     build_season(result.season, quiet);
+    if (lines.has_facts && errors_so_far() == 0)
+        fill_facts(result.season);
     return finish();
 }
 

@@ -69,6 +69,54 @@ struct game_line {
     unsigned char day;
     char note; // 0 when the game carries no note
     unsigned char source;
+    bool facts; // the game says more: see game_extra
+};
+
+// A time zone a statement names, and its handle once loaded (-1 before, or
+// when it cannot be used).
+struct zone_ref {
+    const char *name; // 0-ended; null when none is named
+    int handle;
+};
+
+// A team's home arena: venue CODE "ARENA" [ZONE].
+struct venue_line {
+    const char *code;
+    const char *arena;
+    zone_ref zone;
+    int line;
+};
+
+// A neutral site: site "ARENA" ZONE.
+struct site_line {
+    const char *name;
+    std::size_t length;
+    zone_ref zone;
+    int line;
+};
+
+// A word a time may end with for its zone: zone-word WORD ZONE.
+struct zone_word_line {
+    const char *word;
+    std::size_t length;
+    zone_ref zone;
+    int line;
+};
+
+// What a game says beyond its date and teams, kept for a game whose `facts`
+// is set: its start as written, where it is played, its status and id. Texts
+// are 0-ended.
+struct game_extra {
+    long long start_utc;   // when given_start: the instant a games file gives
+    const char *venue;     // the arena a games file names for it (not a site); or null
+    const char *id;        // the league's id of the game, or null
+    const char *zone_word; // a game line's zone word, until it is resolved
+    const char *site_name; // a game line's `at` arena, until it is resolved
+    int zone;              // the zone its time is written in; -1: its venue's
+    int site;              // the site it is played at; -1: none
+    short minutes;         // the time as written, minutes after 0:00; or NO_TIME, TIME_TBD
+    unsigned char status;  // a game_status
+    bool given_start;
 };
 
 struct row_line {
@@ -106,6 +154,19 @@ struct season_lines {
     int num_games;
     int num_files;
     int num_rows;
+    // What the season says of when and where its games are played.
+    bool has_facts; // any statement, word or column of these
+    zone_ref zone;  // the league's time zone
+    int zone_line;
+    int game_minutes;
+    int length_line;
+    int revision;
+    calendar_date revision_date;
+    int revision_line;
+    int num_venues;
+    int num_sites;
+    int num_zone_words;
+    zone_ref file_zones[MAX_GAMES_FILES]; // the zone of each games file's times
 
     team_line teams[MAX_TEAMS];
     // Divisions past MAX_DIVS + 1 lines are not kept: the builder stops at the
@@ -117,6 +178,10 @@ struct season_lines {
     game_line games[MAX_GAMES];
     games_file files[MAX_GAMES_FILES];
     row_line rows[MAX_ROW_LINES];
+    venue_line venues[MAX_TEAMS];
+    site_line sites[MAX_SITES];
+    zone_word_line zone_words[MAX_ZONE_WORDS];
+    game_extra extras[MAX_GAMES]; // of the games whose `facts` is set
 };
 
 extern season_lines lines;
@@ -222,6 +287,32 @@ inline bool quiet_game(int v, int h, int d, char note)
     grid.home[h]++;
     return true;
 }
+
+// The facts of the games: their zones loaded and their words resolved once
+// the statements are read (each fault a finding of its line); a games file's
+// columns of them read for the game `g` of host `host` (a team's place) into
+// `x`, true when it has any, false too after reporting a bad value; the table
+// of the facts of a season built without errors, put in `out`.
+void settle_facts();
+// The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
+// any other text.
+int clock_minutes(std::string_view text);
+// True for a word a time may end with for its zone: 1 to 8 ASCII letters.
+bool is_zone_word(std::string_view word);
+struct row_fields {
+    std::string_view time;
+    std::string_view zone;
+    std::string_view start;
+    std::string_view id;
+    std::string_view status;
+    std::string_view venue;
+    bool start_is_utc; // a start_utc column: every value is an instant
+};
+bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
+                    const row_fields &f);
+void fill_facts(season_data &out);
+// Forgets the ids of an earlier read.
+void reset_facts();
 
 // The findings of a new read; and the findings gathered, put in `out`.
 void reset_findings();

@@ -24,6 +24,36 @@ int code_number(std::string_view text)
     return static_cast<int>((a * 26 + b) * 26 + c);
 }
 
+int clock_minutes(std::string_view text)
+{
+    std::size_t colon = text.find(':');
+    if (colon < 1 || colon > 2 || text.size() != colon + 3)
+        return -1;
+    int minutes = 0;
+    for (std::size_t k = 0; k < text.size(); k++) {
+        unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
+        if (k == colon)
+            continue;
+        if (digit > 9)
+            return -1;
+        minutes = minutes * 10 + static_cast<int>(digit);
+    }
+    // Hours and minutes, read as one number: HMM or HHMM.
+    int hour = minutes / 100;
+    int minute = minutes % 100;
+    return hour <= 23 && minute <= 59 ? hour * 60 + minute : -1;
+}
+
+bool is_zone_word(std::string_view word)
+{
+    if (word.empty() || word.size() > 8)
+        return false;
+    for (char c : word)
+        if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
+            return false;
+    return true;
+}
+
 namespace
 {
 
@@ -56,7 +86,7 @@ byte_kind kind_of(char c) { return BYTE_KINDS.of[static_cast<unsigned char>(c)];
 // The words and strings of a line; past the first MAX_LINE_TOKENS only their
 // number, and how many of them are strings, are kept (a division's members
 // are read from the line itself).
-constexpr int MAX_LINE_TOKENS = 8;
+constexpr int MAX_LINE_TOKENS = 10;
 
 struct token {
     const char *text;  // 0-ended in place, once the line is settled
@@ -126,6 +156,9 @@ struct parser {
     bool full_games = false;
     bool full_files = false;
     bool full_rows = false;
+    bool full_venues = false;
+    bool full_sites = false;
+    bool full_zone_words = false;
 
     READER_PRINTF(2, 3) void error(const char *format, ...)
     {
@@ -368,11 +401,23 @@ const char *next_word(const char *word)
 
 // True when the tokens after the keyword are words ('w') and strings ('s')
 // as in `form`; a trailing '*' takes any number of further words, a trailing
-// "[w]" one further word or none.
+// "[w]" one further word or none, a trailing "[*]" any further words and
+// strings, which the statement's reader judges.
 bool has_form(const line_tokens &t, std::string_view form)
 {
     bool rest = false;
     bool optional = false;
+    if (form.ends_with("[*]")) {
+        form.remove_suffix(3);
+        std::size_t have = static_cast<std::size_t>(t.count - 1);
+        if (have < form.size())
+            return false;
+        unsigned want = 0;
+        for (std::size_t k = 0; k < form.size(); k++)
+            want |= (form[k] == 's' ? 2u : 0u) << k;
+        unsigned fixed_bits = ((2u << form.size()) - 1) & ~1u;
+        return (t.quoted_mask & fixed_bits) == want;
+    }
     if (form.ends_with("[w]")) {
         optional = true;
         form.remove_suffix(3);
@@ -389,6 +434,36 @@ bool has_form(const line_tokens &t, std::string_view form)
     for (std::size_t k = 0; k < fixed; k++)
         want |= (form[k] == 's' ? 2u : 0u) << k;
     return (t.quoted_mask & ~1u) == want;
+}
+
+// The words of a game line after its host.
+constexpr const char GAME_USAGE[] =
+    "M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] [postponed|cancelled]";
+
+bool is_word(const line_tokens &t, int k, std::string_view word)
+{
+    return k < t.count && !t.toks[k].quoted && t.toks[k].view() == word;
+}
+
+// A start time: a word that begins with a digit, or "tbd".
+bool is_time_word(const line_tokens &t, int k)
+{
+    return k < t.count && !t.toks[k].quoted &&
+           ((t.toks[k].text[0] >= '0' && t.toks[k].text[0] <= '9') || is_word(t, k, "tbd"));
+}
+
+// "at" followed by a string, the arena of a site.
+bool is_at(const line_tokens &t, int k)
+{
+    return is_word(t, k, "at") && k + 1 < t.count && t.toks[k + 1].quoted;
+}
+
+// The status a word gives, or -1.
+int status_of(const line_tokens &t, int k)
+{
+    return is_word(t, k, "postponed")   ? GAME_POSTPONED
+           : is_word(t, k, "cancelled") ? GAME_CANCELLED
+                                        : -1;
 }
 
 // One statement of the season format: its keyword (empty for a game line,
@@ -433,6 +508,47 @@ constexpr statement_rule STATEMENTS[] = {
          if (p.full(t.toks[1], date) && p.first_time(lines.end_line, "end"))
              lines.end = date;
      }},
+    {"revision", "ww", "revision NUMBER M/D/YYYY",
+     [](parser &p, const line_tokens &t) {
+         std::string_view number_text = t.toks[1].view();
+         int number = read_number(number_text, 6);
+         calendar_date date{};
+         if (number < 0 || !number_text.empty())
+             p.error("bad revision number \"%s\"; expected 0 to 999999",
+                     shown_text(t.toks[1].view()).text);
+         else if (p.full(t.toks[2], date) && p.first_time(lines.revision_line, "revision")) {
+             lines.revision = number;
+             lines.revision_date = date;
+             lines.has_facts = true;
+         }
+     }},
+    {"zone", "w", "zone AREA/LOCATION",
+     [](parser &p, const line_tokens &t) {
+         if (p.first_time(lines.zone_line, "zone")) {
+             lines.zone = {t.toks[1].text, -1};
+             lines.has_facts = true;
+         }
+     }},
+    {"zone-word", "ww", "zone-word WORD AREA/LOCATION",
+     [](parser &p, const line_tokens &t) {
+         if (!is_zone_word(t.toks[1].view()))
+             p.error("bad zone word \"%s\"; a zone word is 1 to 8 letters",
+                     shown_text(t.toks[1].view()).text);
+         else if (p.room(lines.num_zone_words, MAX_ZONE_WORDS, p.full_zone_words, "zone words"))
+             lines.zone_words[lines.num_zone_words++] = {
+                 t.toks[1].text, t.toks[1].length, {t.toks[2].text, -1}, p.line};
+         lines.has_facts = true;
+     }},
+    {"length", "w", "length H:MM",
+     [](parser &p, const line_tokens &t) {
+         int minutes = clock_minutes(t.toks[1].view());
+         if (minutes < 1)
+             p.error("bad game length \"%s\"; expected H:MM from 0:01 to 23:59",
+                     shown_text(t.toks[1].view()).text);
+         else if (p.first_time(lines.length_line, "length"))
+             lines.game_minutes = minutes;
+         lines.has_facts = true;
+     }},
     {"team", "wss", "team CODE \"CITY\" \"NAME\"",
      [](parser &p, const line_tokens &t) {
          if (p.team_code(t.toks[1].view()) < 0)
@@ -447,6 +563,28 @@ constexpr statement_rule STATEMENTS[] = {
          p.not_blank(t.toks[2], "city");
          p.limit(t.toks[3], MAX_NAME_BYTES, "team name");
          p.not_blank(t.toks[3], "team name");
+     }},
+    {"venue", "ws[w]", "venue CODE \"ARENA\" [AREA/LOCATION]",
+     [](parser &p, const line_tokens &t) {
+         lines.has_facts = true;
+         if (p.team_code(t.toks[1].view()) < 0)
+             return;
+         p.limit(t.toks[2], MAX_ARENA_BYTES, "arena");
+         p.not_blank(t.toks[2], "arena");
+         if (p.room(lines.num_venues, MAX_TEAMS, p.full_venues, "venues"))
+             lines.venues[lines.num_venues++] = {t.toks[1].text,
+                                                 t.toks[2].text,
+                                                 {t.count == 4 ? t.toks[3].text : nullptr, -1},
+                                                 p.line};
+     }},
+    {"site", "sw", "site \"ARENA\" AREA/LOCATION",
+     [](parser &p, const line_tokens &t) {
+         lines.has_facts = true;
+         p.limit(t.toks[1], MAX_ARENA_BYTES, "arena");
+         p.not_blank(t.toks[1], "arena");
+         if (p.room(lines.num_sites, MAX_SITES, p.full_sites, "sites"))
+             lines.sites[lines.num_sites++] = {
+                 t.toks[1].text, t.toks[1].length, {t.toks[2].text, -1}, p.line};
      }},
     {"division", "ws*", "division CODE \"NAME\" MEMBER...",
      [](parser &p, const line_tokens &t) {
@@ -512,7 +650,7 @@ constexpr statement_rule STATEMENTS[] = {
          else if (p.room(lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
              lines.periods[lines.num_periods++] = {month, day, length, p.line};
      }},
-    {"", "ww[w]", "M/D VISITOR HOST [NOTE]",
+    {"", "ww[*]", GAME_USAGE,
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
@@ -524,11 +662,57 @@ constexpr statement_rule STATEMENTS[] = {
          int host = p.team_code(t.toks[2].view());
          if (host < 0)
              return;
-         char note = 0;
-         if (t.count == 4 && (note = p.note_letter(t.toks[3])) == 0)
+         if (t.count > MAX_LINE_TOKENS) {
+             p.error("expected: %s", GAME_USAGE);
              return;
+         }
+         game_extra x = {0,  nullptr, nullptr, nullptr,        nullptr,
+                         -1, -1,      NO_TIME, GAME_SCHEDULED, false};
+         int k = 3;
+         char note = 0;
+         if (k < t.count && !t.toks[k].quoted && !is_time_word(t, k) && !is_at(t, k) &&
+             status_of(t, k) < 0) {
+             if ((note = p.note_letter(t.toks[k])) == 0)
+                 return;
+             k++;
+         }
+         if (is_time_word(t, k)) {
+             std::string_view time = t.toks[k].view();
+             x.minutes = time == "tbd" ? TIME_TBD : static_cast<short>(clock_minutes(time));
+             if (x.minutes == NO_TIME) {
+                 p.error("bad time \"%s\"; expected H:MM from 0:00 to 23:59",
+                         shown_text(time).text);
+                 return;
+             }
+             k++;
+             // A word after a time, other than those that follow, is its zone's.
+             if (x.minutes >= 0 && k < t.count && !t.toks[k].quoted && !is_at(t, k) &&
+                 status_of(t, k) < 0) {
+                 if (!is_zone_word(t.toks[k].view())) {
+                     p.error("bad zone word \"%s\"; a zone word is 1 to 8 letters",
+                             shown_text(t.toks[k].view()).text);
+                     return;
+                 }
+                 x.zone_word = t.toks[k++].text;
+             }
+         }
+         if (is_at(t, k)) {
+             x.site_name = t.toks[k + 1].text;
+             k += 2;
+         }
+         if (status_of(t, k) >= 0)
+             x.status = static_cast<unsigned char>(status_of(t, k++));
+         if (k < t.count) {
+             p.error("expected: %s", GAME_USAGE);
+             return;
+         }
          if (!p.room(lines.num_games, MAX_GAMES, p.full_games, "games"))
              return;
+         bool facts = k > 3 + (note != 0 ? 1 : 0);
+         if (facts) {
+             lines.extras[lines.num_games] = x;
+             lines.has_facts = true;
+         }
          lines.games[lines.num_games++] = {p.line,
                                            static_cast<short>(visitor),
                                            static_cast<short>(host),
@@ -536,9 +720,10 @@ constexpr statement_rule STATEMENTS[] = {
                                            static_cast<unsigned char>(month),
                                            static_cast<unsigned char>(day),
                                            note,
-                                           0};
+                                           0,
+                                           facts};
      }},
-    {"games", "s", "games \"FILE.csv\"",
+    {"games", "s[w]", "games \"FILE.csv\" [AREA/LOCATION]",
      [](parser &p, const line_tokens &t) {
          // The build lists a games file among the tables' inputs in a depfile,
          // which CMake reads again for make or ninja: it writes a ':' where make
@@ -551,8 +736,11 @@ constexpr statement_rule STATEMENTS[] = {
              p.error("games file \"%s\": a name holding '%c' cannot be an input of the build; "
                      "rename the file",
                      shown_text(name).text, *bad);
-         else if (p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+         else if (p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files")) {
+             lines.file_zones[lines.num_files] = {t.count == 3 ? t.toks[2].text : nullptr, -1};
              lines.files[lines.num_files++] = {name, p.line, false};
+         }
+         lines.has_facts = lines.has_facts || t.count == 3;
      }},
     {"row", "ww", "row M/D CELLS",
      [](parser &p, const line_tokens &t) {

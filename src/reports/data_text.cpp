@@ -1,5 +1,7 @@
 #include "reports/data_text.h"
 
+#include "league/league.h"
+
 void json_chars(const char *text)
 {
     static const char HEX[] = "0123456789abcdef";
@@ -40,4 +42,14 @@ void csv_field(const char *text)
         put(*p);
     }
     put('"');
+}
+
+void json_team_fields(int t)
+{
+    put_text("\"code\": ");
+    json_string(team_code(t));
+    put_text(", \"city\": ");
+    json_string(team_city(t));
+    put_text(", \"name\": ");
+    json_string(team_name(t));
 }

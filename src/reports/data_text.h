@@ -26,6 +26,10 @@ inline void json_string(const char *text)
     put('"');
 }
 
+// The fields of team t as JSON writes them, "code", "city" and "name", after
+// an opening brace: the caller writes the brace and any further fields.
+void json_team_fields(int t);
+
 // One CSV field, quoted when it holds a comma, a quote or a line break, its
 // quotes doubled.
 void csv_field(const char *text);

@@ -4,6 +4,7 @@
 
 #include "league/grid.h"
 #include "league/league.h"
+#include "reports/game_facts.h"
 #include "season/season.h"
 
 const char *date_note(int month, int day)
@@ -42,7 +43,9 @@ class listing_sink final : public game_sink
         }
         for (int i = 0; i < count; i++) {
             int h = games[i].host;
-            printf("     %-14s at %s", team_city(games[i].visitor), team_city(h));
+            char words[GAME_WORDS_SIZE];
+            printf("     %-14s at %s%s", team_city(games[i].visitor), team_city(h),
+                   game_words(words, day.index, h));
             const char *note = game_note(day.index, h);
             if (note != nullptr)
                 printf(" %s", note);

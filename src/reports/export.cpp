@@ -11,6 +11,7 @@
 #include "process/process.h"
 #include "reports/data_text.h"
 #include "reports/describe.h"
+#include "reports/game_facts.h"
 #include "season/season.h"
 
 static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
@@ -197,36 +198,77 @@ static void write_ics(const query &q)
     };
     calendar_name("NAME:");
     calendar_name("X-WR-CALNAME:");
-    // The stamp of every event: the season's first day, so that two runs give
-    // the same bytes.
+    // The stamp of every event: the date of the schedule's revision, else the
+    // season's first day, so that two runs give the same bytes.
+    const season_data &league_data = league();
     char stamp[32];
-    snprintf(stamp, sizeof stamp, "%04d%02d%02dT000000Z", season.start_year, season.start_month,
-             season.start_day);
+    if (league_data.revision_year != 0)
+        snprintf(stamp, sizeof stamp, "%04d%02d%02dT000000Z", league_data.revision_year,
+                 league_data.revision_month, league_data.revision_day);
+    else
+        snprintf(stamp, sizeof stamp, "%04d%02d%02dT000000Z", season.start_year, season.start_month,
+                 season.start_day);
     for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
+        const game_facts *facts = game_facts_of(day, host);
         put_text("BEGIN:VEVENT\r\n");
-        // The same game has the same UID in every export of this season.
+        // The same game has the same UID in every export of this season: its
+        // identity, which a season with facts keeps when the game moves to
+        // another date, else its date and teams.
         ics_name("UID:");
-        ics_value(dates.compact, false);
-        ics_unit("-", 1);
-        ics_uid_text(team_code(visitor));
-        ics_unit("-", 1);
-        ics_uid_text(team_code(host));
+        if (facts != nullptr) {
+            char identity[IDENTITY_SIZE];
+            ics_uid_text(game_identity(identity, *facts, visitor, host));
+        } else {
+            ics_value(dates.compact, false);
+            ics_unit("-", 1);
+            ics_uid_text(team_code(visitor));
+            ics_unit("-", 1);
+            ics_uid_text(team_code(host));
+        }
         ics_unit("@", 1);
-        ics_uid_text(league().title);
+        ics_uid_text(league_data.title);
         ics_end_line();
         put_text("DTSTAMP:");
         put_text(stamp);
-        put_text("\r\nDTSTART;VALUE=DATE:");
-        put_text(dates.compact);
-        put_text("\r\nDTEND;VALUE=DATE:");
-        put_text(dates.next);
+        put_text("\r\n");
+        if (facts != nullptr)
+            printf("SEQUENCE:%d\r\n", league_data.revision);
+        if (facts != nullptr && facts->minutes >= 0) {
+            char when[UTC_TEXT_SIZE];
+            format_utc(when, facts->start_utc, UTC_BASIC);
+            put_text("DTSTART:");
+            put_text(when);
+            format_utc(when, facts->start_utc + league_data.game_minutes * 60LL, UTC_BASIC);
+            put_text("\r\nDTEND:");
+            put_text(when);
+        } else {
+            put_text("DTSTART;VALUE=DATE:");
+            put_text(dates.compact);
+            put_text("\r\nDTEND;VALUE=DATE:");
+            put_text(dates.next);
+        }
         put_text("\r\n");
         ics_name("SUMMARY:");
         ics_value(team_city(visitor), true);
         ics_value(" at ", true);
         ics_value(team_city(host), true);
+        if (facts != nullptr && facts->status != GAME_SCHEDULED) {
+            ics_value(" (", true);
+            ics_value(status_word(facts->status), true);
+            ics_value(")", true);
+        }
         ics_end_line();
-        ics_line("LOCATION:", team_city(host), true);
+        // The arena and the host's city; a neutral site's name alone, which
+        // holds its own city ("Nokia Arena, Tampere").
+        ics_name("LOCATION:");
+        if (facts != nullptr && facts->venue != nullptr) {
+            ics_value(facts->venue, true);
+            if (!facts->at_site)
+                ics_value(", ", true);
+        }
+        if (facts == nullptr || facts->venue == nullptr || !facts->at_site)
+            ics_value(team_city(host), true);
+        ics_end_line();
         const char *note = game_note(day, host);
         if (note != nullptr)
             ics_line("DESCRIPTION:", note, true);
@@ -235,6 +277,9 @@ static void write_ics(const query &q)
         ics_unit(",", 1);
         ics_value(team_name(host), true);
         ics_end_line();
+        if (facts != nullptr)
+            put_text(facts->status == GAME_SCHEDULED ? "STATUS:CONFIRMED\r\n"
+                                                     : "STATUS:CANCELLED\r\n");
         put_text("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
     });
     put_text("END:VCALENDAR\r\n");
@@ -242,14 +287,46 @@ static void write_ics(const query &q)
 
 // ---- JSON (RFC 8259) -----------------------------------------------------
 
+// A JSON string, or null for no text.
+static void json_string_or_null(const char *text)
+{
+    if (text != nullptr)
+        json_string(text);
+    else
+        put_text("null");
+}
+
+// The texts of a game's facts that JSON and CSV write, each null when the
+// game has none.
+struct facts_texts {
+    char identity[IDENTITY_SIZE];
+    char time_text[8];
+    char start_text[UTC_TEXT_SIZE];
+    const char *time;  // venue-local "HH:MM", or "TBD"
+    const char *start; // ISO 8601 UTC instant
+    const char *zone;
+    const char *status;
+    const char *venue;
+
+    facts_texts(const game_facts &f, int visitor, int host)
+        : time(nullptr), start(nullptr), zone(f.zone), status(status_word(f.status)), venue(f.venue)
+    {
+        game_identity(identity, f, visitor, host);
+        if (f.minutes == TIME_TBD) {
+            time = "TBD";
+        } else if (f.minutes >= 0) {
+            format_minutes(time_text, f.minutes);
+            time = time_text;
+            format_utc(start_text, f.start_utc, UTC_EXTENDED);
+            start = start_text;
+        }
+    }
+};
+
 static void json_team(int t)
 {
-    put_text("{\"code\": ");
-    json_string(team_code(t));
-    put_text(", \"city\": ");
-    json_string(team_city(t));
-    put_text(", \"name\": ");
-    json_string(team_name(t));
+    put('{');
+    json_team_fields(t);
     put('}');
 }
 
@@ -295,11 +372,23 @@ static void write_json(const query &q)
         put_text(", \"host\": ");
         json_team(host);
         put_text(", \"note\": ");
-        const char *note = game_note(day, host);
-        if (note != nullptr)
-            json_string(note);
-        else
-            put_text("null");
+        json_string_or_null(game_note(day, host));
+        const game_facts *facts = game_facts_of(day, host);
+        if (facts != nullptr) {
+            facts_texts texts(*facts, visitor, host);
+            put_text(", \"id\": ");
+            json_string(texts.identity);
+            put_text(", \"time\": ");
+            json_string_or_null(texts.time);
+            put_text(", \"zone\": ");
+            json_string_or_null(texts.zone);
+            put_text(", \"start_utc\": ");
+            json_string_or_null(texts.start);
+            put_text(", \"status\": ");
+            json_string(texts.status);
+            put_text(", \"venue\": ");
+            json_string_or_null(texts.venue);
+        }
         put('}');
     });
     put_text(separator[0] == ',' ? "\n  ]\n}\n" : "]\n}\n");
@@ -317,20 +406,36 @@ static void csv_team(int t)
     csv_field(team_name(t));
 }
 
+// One CSV field after a comma; nothing in it for no text.
+static void csv_next(const char *text)
+{
+    put(',');
+    if (text != nullptr)
+        csv_field(text);
+}
+
 static void write_csv()
 {
     put_text("date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,"
-             "note\r\n");
+             "note");
+    put_text(league().num_facts > 0 ? ",id,time,zone,start_utc,status,venue\r\n" : "\r\n");
     for_each_game([](int day, const day_dates &dates, int visitor, int host) {
         put_text(dates.iso);
         put(',');
         csv_field(dates.weekday);
         csv_team(visitor);
         csv_team(host);
-        put(',');
-        const char *note = game_note(day, host);
-        if (note != nullptr)
-            csv_field(note);
+        csv_next(game_note(day, host));
+        const game_facts *facts = game_facts_of(day, host);
+        if (facts != nullptr) {
+            facts_texts texts(*facts, visitor, host);
+            csv_next(texts.identity);
+            csv_next(texts.time);
+            csv_next(texts.zone);
+            csv_next(texts.start);
+            csv_next(texts.status);
+            csv_next(texts.venue);
+        }
         put_text("\r\n");
     });
 }

@@ -396,12 +396,8 @@ static void write_json(const selection &sel, day_range range, week_span weeks,
         const team_stats &s = figures[t];
         put_text(separator);
         separator = ",\n    ";
-        put_text("{\"code\": ");
-        json_string(team_code(t));
-        put_text(", \"city\": ");
-        json_string(team_city(t));
-        put_text(", \"name\": ");
-        json_string(team_name(t));
+        put('{');
+        json_team_fields(t);
         json_field("games", s.games);
         json_field("home", s.home);
         json_field("away", s.away);

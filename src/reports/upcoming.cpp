@@ -6,6 +6,7 @@
 #include "league/grid.h"
 #include "league/league.h"
 #include "reports/describe.h"
+#include "reports/game_facts.h"
 #include "season/season.h"
 
 // The number of characters "%d" writes for value.
@@ -28,12 +29,14 @@ static void print_game(const walk_day &day, int visitor, int host)
         static_cast<int>(strlen(weekday)) + 4 + decimal_width(day.month) + decimal_width(day.day);
     int fill = length < 18 ? 18 - length : 0;
     const char *note = game_note(day.index, host);
+    char words[GAME_WORDS_SIZE];
+    game_words(words, day.index, host);
     if (note == nullptr)
-        printf("     %s, %d/%d:%*s%s at %s\n", weekday, day.month, day.day, fill, "",
-               team_city(visitor), team_city(host));
+        printf("     %s, %d/%d:%*s%s at %s%s\n", weekday, day.month, day.day, fill, "",
+               team_city(visitor), team_city(host), words);
     else
-        printf("     %s, %d/%d:%*s%s at %s %s\n", weekday, day.month, day.day, fill, "",
-               team_city(visitor), team_city(host), note);
+        printf("     %s, %d/%d:%*s%s at %s%s %s\n", weekday, day.month, day.day, fill, "",
+               team_city(visitor), team_city(host), words, note);
 }
 
 namespace

@@ -1,21 +1,37 @@
 #include "reports/walk.h"
 
+#include "league/league.h"
+#include "reports/game_facts.h"
 #include "season/season.h"
+
+// The games of a day that count toward a limit: those to be played, not the
+// postponed or cancelled ones, which are shown all the same.
+static int games_on(int d, const game *games, int count)
+{
+    if (league().num_facts == 0)
+        return count;
+    int on = 0;
+    for (int i = 0; i < count; i++)
+        on += game_is_on(d, games[i].host);
+    return on;
+}
 
 int run_report(const query &q, const report_span &span, game_sink &sink)
 {
     sink.open_report(span);
     int total = 0;
+    int counted = 0; // the games toward span.limit
     if (span.first < span.end) {
         auto [month, day] = index_date(span.first);
         walk_day d = {span.first, month, day, weekday_of(span.first)};
         // The limit is looked at between days only: a day once begun is
         // finished, so a report never shows part of a day's games.
-        while (d.index < span.end && total < span.limit) {
+        while (d.index < span.end && counted < span.limit) {
             game games[MAX_DAY_GAMES];
             int count = query_games(q, d.index, games);
             sink.take_day(d, games, count);
             total += count;
+            counted += games_on(d.index, games, count);
             d.index++;
             d.weekday = d.weekday == 6 ? 0 : d.weekday + 1;
             if (++d.day > days_in_month[d.month]) {

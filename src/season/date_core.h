@@ -141,6 +141,26 @@ constexpr long long days_from_civil(long long year, int month, int day)
     return era * 146097 + day_of_era - 719468;
 }
 
+// The date of a day counted from 1 January 1970, the inverse of days_from_civil.
+struct civil_day {
+    long long year;
+    int month;
+    int day;
+};
+constexpr civil_day civil_from_days(long long days)
+{
+    days += 719468;
+    long long era = (days >= 0 ? days : days - 146096) / 146097;
+    long long day_of_era = days - era * 146097;
+    long long year_of_era =
+        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+    long long day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+    long long mp = (5 * day_of_year + 2) / 153;
+    int day = static_cast<int>(day_of_year - (153 * mp + 2) / 5 + 1);
+    int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {year_of_era + era * 400 + (month <= 2), month, day};
+}
+
 // The weekday 0..6 (Sunday = 0) of a date by the proleptic Gregorian calendar.
 constexpr int gregorian_weekday(int year, int month, int day)
 {

@@ -160,7 +160,7 @@ TEST(CsvGames, ColumnsAndTeamNamesInEveryForm)
                                 "2000-01-01,bos,ana,\n"
                                 "2000-01-01,nyr,nyi,\n"},
         {"names, columns in another order and case, CRLF, other columns",
-         "Home,Time,AWAY,Date,NOTE\r\n"
+         "Home,TV,AWAY,Date,NOTE\r\n"
          "Boston Bruins,7 PM,Anaheim Ducks,12/30/1999,A\r\n"
          "rangers,\"7:30 PM, late\",ISLANDERS,12/30/1999,\r\n"
          "ANAHEIM,1 PM,boston,1/1/2000,\r\n"

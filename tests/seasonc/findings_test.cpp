@@ -164,7 +164,10 @@ const std::vector<findings_case> ERRORS = {
     {"string without its end",
      {{7, "team los \"Los Angeles\" \"Kings"}},
      ":7: unterminated string\n"},
-    {"game without a host", {{12, "1/30 los"}}, ":12: expected: M/D VISITOR HOST [NOTE]\n"},
+    {"game without a host",
+     {{12, "1/30 los"}},
+     ":12: expected: M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] "
+     "[postponed|cancelled]\n"},
     {"second title",
      {{0, "season \"Other\""}},
      ":15: second \"season\" line; the first is on line 1\n"},

@@ -290,6 +290,8 @@ std::string heading_text(const std::string &line)
     for (auto [from, to] : {std::pair<std::string, std::string>{"\\(dq", "\""},
                             {"\\fR", ""},
                             {"\\fP", ""},
+                            {"\\fB", ""},
+                            {"\\fI", ""},
                             {"\\-", "-"}})
         for (std::size_t at; (at = text.find(from)) != std::string::npos;)
             text.replace(at, from.size(), to);
@@ -299,7 +301,8 @@ std::string heading_text(const std::string &line)
 // A heading as "KEYWORD FORM", as the reader's table gives a statement: the
 // keyword "(date)" when the line begins with one (month/day), and the form of
 // what follows: 's' for a quoted string, 'w' for a word, "[w]" for a word in
-// brackets, '*' for a word followed by "...".
+// brackets, '*' for a word followed by "...", and "[*]" for several words in
+// brackets at the end (parts that may each be left out).
 std::string statement_of(const std::string &heading)
 {
     std::istringstream words(heading);
@@ -308,16 +311,21 @@ std::string statement_of(const std::string &heading)
     if (keyword.find('/') != std::string::npos)
         keyword = "(date)";
     std::string form;
+    int optional_words = 0;
     for (std::string word; words >> word;) {
-        if (word == "..." && !form.empty())
+        if (optional_words > 0 || word.front() == '[')
+            optional_words++;
+        else if (word == "..." && !form.empty())
             form.back() = '*';
         else if (word.front() == '"')
             form += 's';
-        else if (word.front() == '[')
-            form += "[w]";
         else
             form += 'w';
     }
+    if (optional_words == 1)
+        form += "[w]";
+    else if (optional_words > 1)
+        form += "[*]";
     return keyword + " " + form;
 }
 

@@ -1,6 +1,6 @@
 // The season value the reader gives of a season file equals the tables that
 // seasonc generates from the same file, as the program links them
-// (BUILT_IN_SEASON): field by field, for the season file this test is built
+// (BUILT_IN_SEASON): field by field, the games' facts too, for the season file this test is built
 // with (SEASON_FILE). A program that reads the file at run time then prints
 // what the program built with it prints.
 #include <gtest/gtest.h>
@@ -74,6 +74,32 @@ TEST(SeasonValue, ReaderGivesTheTablesOfTheBuild)
     }
     for (int d = 0; d < want.num_rows; d++)
         expect_text(got.schedule[d], want.schedule[d], "row " + std::to_string(d));
+    expect_text(got.zone, want.zone, "zone");
+    EXPECT_EQ(got.game_minutes, want.game_minutes);
+    EXPECT_EQ(got.revision, want.revision);
+    EXPECT_EQ(got.revision_year, want.revision_year);
+    EXPECT_EQ(got.revision_month, want.revision_month);
+    EXPECT_EQ(got.revision_day, want.revision_day);
+    ASSERT_EQ(got.num_facts, want.num_facts);
+    ASSERT_EQ(got.facts == nullptr, want.facts == nullptr);
+    ASSERT_EQ(got.day_facts == nullptr, want.day_facts == nullptr);
+    for (int d = 0; want.day_facts != nullptr && d <= want.num_rows; d++)
+        EXPECT_EQ(got.day_facts[d], want.day_facts[d]) << "day_facts " << d;
+    for (int k = 0; k < want.num_facts; k++) {
+        std::string game = "facts " + std::to_string(k);
+        const game_facts &g = got.facts[k];
+        const game_facts &w = want.facts[k];
+        EXPECT_EQ(g.day, w.day) << game;
+        EXPECT_EQ(g.host, w.host) << game;
+        EXPECT_EQ(g.start_utc, w.start_utc) << game;
+        EXPECT_EQ(g.minutes, w.minutes) << game;
+        EXPECT_EQ(g.meeting, w.meeting) << game;
+        EXPECT_EQ(g.status, w.status) << game;
+        EXPECT_EQ(g.at_site, w.at_site) << game;
+        expect_text(g.id, w.id, game + " id");
+        expect_text(g.venue, w.venue, game + " venue");
+        expect_text(g.zone, w.zone, game + " zone");
+    }
 }
 
 } // namespace

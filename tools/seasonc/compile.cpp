@@ -60,6 +60,20 @@ season_tables copy_season(const season_read &read)
         out.rows.emplace_back(s.schedule[d]);
     if (s.num_rows > 0)
         out.calendar = make_calendar(src.start, src.end);
+    auto optional_text = [](const char *text) {
+        return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
+    };
+    for (int k = 0; k < s.num_facts; k++) {
+        const game_facts &f = s.facts[k];
+        out.facts.push_back({f.day, f.host, f.start_utc, f.minutes, f.meeting, f.status, f.at_site,
+                             optional_text(f.id), optional_text(f.venue), optional_text(f.zone)});
+    }
+    if (s.num_facts > 0)
+        out.day_facts.assign(s.day_facts, s.day_facts + s.num_rows + 1);
+    out.zone = optional_text(s.zone);
+    out.game_minutes = s.game_minutes;
+    out.revision = s.revision;
+    out.revision_date = {s.revision_month, s.revision_day, s.revision_year};
     return out;
 }
 

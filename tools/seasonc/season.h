@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,20 @@ bool is_real_date(const full_date &date);
 std::string date_text(int month, int day);
 std::string date_text(const full_date &date);
 
+// What the season says of one game beyond its day and teams (game_facts).
+struct fact_entry {
+    int day;
+    int host;
+    long long start_utc;
+    int minutes;
+    int meeting;
+    int status;
+    bool at_site;
+    std::optional<std::string> id;
+    std::optional<std::string> venue;
+    std::optional<std::string> zone;
+};
+
 // A season ready to be written: the source plus what was computed from it.
 struct season_tables {
     season_source source;
@@ -115,6 +130,14 @@ struct season_tables {
     int div_size = 0;              // largest member count of a division
     int num_periods = -1;          // -1 when the season uses no periods
     std::vector<std::string> rows; // one per day of the season
+    // The games' facts (none when the season gives none), with day_facts
+    // as the season value has it; and the league's zone, game length and revision.
+    std::vector<fact_entry> facts;
+    std::vector<int> day_facts;
+    std::optional<std::string> zone;
+    int game_minutes = DEFAULT_GAME_MINUTES;
+    int revision = 0;
+    full_date revision_date = {0, 0, 0}; // year 0: the season's first day
 };
 
 // A copy of what a read gave: the season (complete when the read found no

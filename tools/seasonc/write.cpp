@@ -148,6 +148,31 @@ void write_tables(const season_tables &season, const std::string &source_name, s
     }
     out << "};\n\n";
 
+    auto text_or_null = [](const std::optional<std::string> &text) {
+        return text ? c_literal(*text) : std::string("nullptr");
+    };
+    const char *const statuses[] = {"GAME_SCHEDULED", "GAME_POSTPONED", "GAME_CANCELLED"};
+    out << "const int NUM_FACTS = " << season.facts.size() << ";\n"
+        << "const game_facts facts[] = {\n";
+    for (const fact_entry &f : season.facts)
+        out << "    {" << f.day << ", " << f.host << ", " << f.start_utc << "LL, " << f.minutes
+            << ", " << f.meeting << ", " << statuses[static_cast<std::size_t>(f.status)] << ", "
+            << (f.at_site ? "true" : "false") << ", " << text_or_null(f.id) << ", "
+            << text_or_null(f.venue) << ", " << text_or_null(f.zone) << "},\n";
+    if (season.facts.empty())
+        out << "    {0, 0, 0LL, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, nullptr},\n";
+    out << "};\n"
+        << "const int day_facts[] = {";
+    for (std::size_t k = 0; k < season.day_facts.size(); k++)
+        out << (k > 0 ? ", " : "") << season.day_facts[k];
+    out << (season.day_facts.empty() ? "0" : "") << "};\n"
+        << "const char *const SEASON_ZONE = " << text_or_null(season.zone) << ";\n"
+        << "const int GAME_MINUTES = " << season.game_minutes << ";\n"
+        << "const int REVISION = " << season.revision << ";\n"
+        << "const int REVISION_YEAR = " << season.revision_date.year << ";\n"
+        << "const int REVISION_MONTH = " << season.revision_date.month << ";\n"
+        << "const int REVISION_DAY = " << season.revision_date.day << ";\n\n";
+
     out << "static_assert(sizeof teams / sizeof teams[0] == NUM_TEAMS, \"one team row per "
            "team\");\n"
         << "static_assert(sizeof schedule / sizeof schedule[0] == NUM_ROWS, "

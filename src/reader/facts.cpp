@@ -1,0 +1,675 @@
+// The facts of a season's games beyond their dates and teams: when each
+// starts, in which zone, where it is played, its status and the league's id
+// for it. The zones of the statements are loaded once the statements are
+// read, and a game line's words resolved then; a games file's columns are
+// read row by row; the table of every game's facts is made with the season.
+// A start is kept as written until the season is built, then made an instant
+// once, in the zone it was written in.
+#include <cstdio>
+#include <cstring>
+
+#include "league/cell_code.h"
+#include "reader/state.h"
+#include "reader/zone.h"
+#include "season/date_core.h"
+
+namespace
+{
+
+constexpr int SECONDS_PER_DAY = 86400;
+
+// The league's ids and the arenas a games file names, 0-ended, for the
+// season value: room for an id and an arena of each game.
+constexpr std::size_t POOL_SIZE =
+    static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1);
+char pool[POOL_SIZE];
+std::size_t pool_used;
+
+const char *pooled(std::string_view text)
+{
+    char *kept = pool + pool_used;
+    std::memcpy(kept, text.data(), text.size());
+    kept[text.size()] = 0;
+    pool_used += text.size() + 1;
+    return kept;
+}
+
+// The ids of a read, by hash: the game that first gave each. A slot of an
+// earlier read (its `read` is not this one's) is empty.
+constexpr int ID_SLOTS = 1 << 16;
+static_assert(ID_SLOTS >= 2 * MAX_GAMES, "room for every game's id");
+struct id_slot {
+    unsigned read;
+    int game;
+};
+id_slot id_slots[ID_SLOTS];
+unsigned this_read;
+
+// The venue line of each team (its place in the team lines), or -1.
+short team_venue[MAX_TEAMS];
+// The arena a games file last named for each host, to keep it once.
+const char *last_arena[MAX_TEAMS];
+bool zones_begun;
+
+// The zone of the last zone column's value, read once for the rows that repeat it.
+struct zone_memo {
+    char name[MAX_SHOWN_BYTES + 1];
+    std::size_t length; // 0: none
+    int handle;
+} last_zone;
+
+// A read's zones, their years those of the season around its dates.
+void begin_zones()
+{
+    if (zones_begun)
+        return;
+    zones_begun = true;
+    int first = lines.start_line != 0 ? lines.start.year : 2000;
+    int last = lines.end_line != 0 ? lines.end.year : first;
+    if (last < first || last > first + 1)
+        last = first + 1;
+    reset_zones(first - 1, last + 1);
+}
+
+int handle_of(const zone_ref &z) { return z.name != nullptr ? z.handle : -1; }
+
+// Loads the zone `name` (`length` bytes); -1 after reporting why it cannot be used.
+int load(const char *name, std::size_t length, int line, int source)
+{
+    begin_zones();
+    zone_fault fault = ZONE_OK;
+    int handle = load_zone(name, length, &fault);
+    if (handle >= 0)
+        return handle;
+    shown_text shown({name, length});
+    switch (fault) {
+    case ZONE_BAD_NAME:
+        add_finding(line, source, false, false, "bad time zone \"%s\"; expected AREA/LOCATION",
+                    shown.text);
+        break;
+    case ZONE_TOO_MANY:
+        add_finding(line, source, false, false, "more than %d time zones", MAX_ZONES);
+        break;
+    case ZONE_UNREADABLE:
+        add_finding(line, source, false, false, "time zone \"%s\" cannot be read", shown.text);
+        break;
+    default: add_finding(line, source, false, false, "unknown time zone \"%s\"", shown.text); break;
+    }
+    return -1;
+}
+
+void load(zone_ref &z, int line)
+{
+    if (z.name != nullptr)
+        z.handle = load(z.name, std::strlen(z.name), line, 0);
+}
+
+bool same_ascii_word(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); k++)
+        if ((a[k] | 0x20) != (b[k] | 0x20))
+            return false;
+    return true;
+}
+
+// The zone of a zone word, in any case; -1 for a word no line declares.
+int zone_word_zone(std::string_view word)
+{
+    for (int k = 0; k < lines.num_zone_words; k++)
+        if (same_ascii_word(word, {lines.zone_words[k].word, lines.zone_words[k].length}))
+            return handle_of(lines.zone_words[k].zone);
+    return -2;
+}
+
+int site_of(std::string_view name)
+{
+    for (int k = 0; k < lines.num_sites; k++)
+        if (name == std::string_view(lines.sites[k].name, lines.sites[k].length))
+            return k;
+    return -1;
+}
+
+int team_of_code(int code)
+{
+    for (int t = 0; t < lines.num_teams; t++)
+        if (code_number(lines.teams[t].code) == code)
+            return t;
+    return -1;
+}
+
+// Where a game of host `host` (a team's place, or -1) is played, and the zone
+// of that place: the site it names; else the host's venue, the arena a games
+// file names for it, in the host's zone (its venue's, else the league's).
+struct place {
+    const char *venue;
+    int zone;
+};
+
+place place_of(int host, const game_extra *x)
+{
+    if (x != nullptr && x->site >= 0)
+        return {lines.sites[x->site].name, handle_of(lines.sites[x->site].zone)};
+    int v = host >= 0 ? team_venue[host] : -1;
+    int zone = v >= 0 && lines.venues[v].zone.name != nullptr ? handle_of(lines.venues[v].zone)
+                                                              : handle_of(lines.zone);
+    const char *venue = x != nullptr && x->venue != nullptr ? x->venue
+                        : v >= 0                            ? lines.venues[v].arena
+                                                            : nullptr;
+    return {venue, zone};
+}
+
+// The civil date of a day counted from 1970-01-01.
+long long floor_mod(long long a, long long b) { return ((a % b) + b) % b; }
+
+// Reads `count` digits at `at`; -1 when they are not all digits.
+int digits(std::string_view text, std::size_t at, std::size_t count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (std::size_t k = at; k < at + count; k++) {
+        unsigned d = static_cast<unsigned char>(text[k]) - unsigned{'0'};
+        if (d > 9)
+            return -1;
+        value = value * 10 + static_cast<int>(d);
+    }
+    return value;
+}
+
+// An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
+// -HH:MM; false for any other text.
+bool read_instant(std::string_view text, long long &utc)
+{
+    int year = digits(text, 0, 4);
+    int month = digits(text, 5, 2);
+    int day = digits(text, 8, 2);
+    int hour = digits(text, 11, 2);
+    int minute = digits(text, 14, 2);
+    if (text.size() < 17 || text[4] != '-' || text[7] != '-' || (text[10] | 0x20) != 't' ||
+        text[13] != ':' || year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || !is_real_date(year, month, day))
+        return false;
+    std::size_t at = 16;
+    int second = 0;
+    if (text[at] == ':') {
+        second = digits(text, at + 1, 2);
+        if (second < 0 || second > 59)
+            return false;
+        at += 3;
+    }
+    long long offset = 0;
+    if (at + 1 == text.size() && (text[at] | 0x20) == 'z') {
+        offset = 0;
+    } else if (at + 6 == text.size() && (text[at] == '+' || text[at] == '-') &&
+               text[at + 3] == ':') {
+        int oh = digits(text, at + 1, 2);
+        int om = digits(text, at + 4, 2);
+        if (oh < 0 || oh > 23 || om < 0 || om > 59)
+            return false;
+        offset = (oh * 3600LL + om * 60LL) * (text[at] == '-' ? -1 : 1);
+    } else {
+        return false;
+    }
+    utc = days_from_civil(year, month, day) * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL +
+          second - offset;
+    return true;
+}
+
+bool is_letters(std::string_view word)
+{
+    if (word.empty())
+        return false;
+    for (char c : word)
+        if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
+            return false;
+    return true;
+}
+
+// "am", "pm", "a" or "p" in any case: 0 for AM, 12 for PM, -1 for another word.
+int meridiem(std::string_view word)
+{
+    if (same_ascii_word(word, "am") || same_ascii_word(word, "a"))
+        return 0;
+    if (same_ascii_word(word, "pm") || same_ascii_word(word, "p"))
+        return 12;
+    return -1;
+}
+
+std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A games file's time: "19:00", "7:00 PM", "7:00p", "7pm", "7 pm" or "TBD",
+// and a zone word after a space. NO_TIME for an empty field, -3 for a bad one.
+constexpr int BAD_TIME = -3;
+int field_time(std::string_view text, std::string_view &word)
+{
+    text = trim(text);
+    word = {};
+    if (text.empty())
+        return NO_TIME;
+    if (same_ascii_word(text, "tbd"))
+        return TIME_TBD;
+    std::size_t space = text.find_last_of(" \t");
+    if (space != std::string_view::npos && is_letters(text.substr(space + 1)) &&
+        meridiem(text.substr(space + 1)) < 0) {
+        word = text.substr(space + 1);
+        text = trim(text.substr(0, space));
+    }
+    std::size_t at = 0;
+    int hour = 0;
+    for (; at < text.size() && at < 2 && text[at] >= '0' && text[at] <= '9'; at++)
+        hour = hour * 10 + (text[at] - '0');
+    if (at == 0)
+        return BAD_TIME;
+    int minute = 0;
+    bool colon = at < text.size() && text[at] == ':';
+    if (colon) {
+        minute = digits(text, at + 1, 2);
+        if (minute < 0 || minute > 59)
+            return BAD_TIME;
+        at += 3;
+    }
+    std::string_view rest = trim(text.substr(at));
+    if (rest.empty())
+        return colon && hour <= 23 ? hour * 60 + minute : BAD_TIME;
+    int half = meridiem(rest);
+    if (half < 0 || hour < 1 || hour > 12)
+        return BAD_TIME;
+    return (hour % 12 + half) * 60 + minute;
+}
+
+// The status a games file gives, in any case; -1 for another word.
+int field_status(std::string_view text)
+{
+    text = trim(text);
+    if (text.empty() || same_ascii_word(text, "scheduled"))
+        return GAME_SCHEDULED;
+    for (const char *word : {"postponed", "ppd"})
+        if (same_ascii_word(text, word))
+            return GAME_POSTPONED;
+    for (const char *word : {"cancelled", "canceled", "cncl"})
+        if (same_ascii_word(text, word))
+            return GAME_CANCELLED;
+    return -1;
+}
+
+bool is_id(std::string_view id)
+{
+    if (id.size() > static_cast<std::size_t>(MAX_ID_BYTES))
+        return false;
+    for (char c : id)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '-' || c == '_' || c == '.'))
+            return false;
+    return true;
+}
+
+std::uint64_t id_hash(std::string_view id)
+{
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (char c : id)
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    return h;
+}
+
+// Keeps game k's id; the game that gave it first, or -1.
+int first_with_id(std::string_view id, int k)
+{
+    for (std::size_t at = id_hash(id) % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
+        id_slot &slot = id_slots[at];
+        if (slot.read != this_read) {
+            slot = {this_read, k};
+            return -1;
+        }
+        if (lines.extras[slot.game].id == id)
+            return slot.game;
+    }
+}
+
+// Where a game was given, as seen from a line of the games file `source`.
+struct place_words {
+    char text[SHOWN_SIZE + 64];
+    place_words(const game_line &other, int source)
+    {
+        int n = std::snprintf(text, sizeof text, "line %d", other.line);
+        if (other.source != source && n > 0)
+            std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " of %s",
+                          other.source == 0 ? "the season file"
+                                            : shown_text(lines.files[other.source - 1].name).text);
+    }
+};
+
+} // namespace
+
+void reset_facts()
+{
+    pool_used = 0;
+    zones_begun = false;
+    last_zone.length = 0;
+    if (++this_read == 0) {
+        std::memset(id_slots, 0, sizeof id_slots);
+        this_read = 1;
+    }
+    for (int t = 0; t < MAX_TEAMS; t++) {
+        team_venue[t] = -1;
+        last_arena[t] = nullptr;
+    }
+}
+
+void settle_facts()
+{
+    load(lines.zone, lines.zone_line);
+    for (int k = 0; k < lines.num_zone_words; k++) {
+        zone_word_line &w = lines.zone_words[k];
+        for (int e = 0; e < k; e++)
+            if (same_ascii_word({w.word, w.length},
+                                {lines.zone_words[e].word, lines.zone_words[e].length})) {
+                add_finding(w.line, 0, false, false,
+                            "second zone word \"%s\"; the first is on line %d", w.word,
+                            lines.zone_words[e].line);
+                break;
+            }
+        load(w.zone, w.line);
+    }
+    for (int k = 0; k < lines.num_venues; k++) {
+        venue_line &v = lines.venues[k];
+        int t = team_of_code(code_number(v.code));
+        if (t < 0)
+            add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
+                        shown_text(v.code).text);
+        else if (team_venue[t] >= 0)
+            add_finding(v.line, 0, false, false, "second venue of %s; the first is on line %d",
+                        v.code, lines.venues[team_venue[t]].line);
+        else
+            team_venue[t] = static_cast<short>(k);
+        load(v.zone, v.line);
+    }
+    for (int k = 0; k < lines.num_sites; k++) {
+        site_line &s = lines.sites[k];
+        int first = site_of({s.name, s.length});
+        if (first < k)
+            add_finding(s.line, 0, false, false, "second site \"%s\"; the first is on line %d",
+                        shown_text({s.name, s.length}).text, lines.sites[first].line);
+        load(s.zone, s.line);
+    }
+    for (int k = 0; k < lines.num_files; k++)
+        load(lines.file_zones[k], lines.files[k].line);
+    // A zone that cannot be used was reported: the times it would place are not.
+    if (errors_so_far() > 0)
+        return;
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        if (!g.facts)
+            continue;
+        game_extra &x = lines.extras[k];
+        if (x.zone_word != nullptr) {
+            x.zone = zone_word_zone(x.zone_word);
+            if (x.zone == -2) {
+                add_finding(g.line, 0, false, false, "unknown zone word \"%s\"", x.zone_word);
+                continue;
+            }
+        }
+        if (x.site_name != nullptr) {
+            x.site = site_of(x.site_name);
+            if (x.site < 0) {
+                add_finding(g.line, 0, false, false, "no site \"%s\"; a site line declares one",
+                            shown_text(x.site_name).text);
+                continue;
+            }
+        }
+        if (x.minutes >= 0 && x.zone < 0 && place_of(team_of_code(g.host), &x).zone < 0)
+            add_finding(g.line, 0, false, false,
+                        "a time, but no time zone: give the league's with a \"zone\" line");
+    }
+}
+
+bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
+                    const row_fields &f)
+{
+    x = {0, nullptr, nullptr, nullptr, nullptr, -1, -1, NO_TIME, GAME_SCHEDULED, false};
+    bool any = false;
+    std::string_view word;
+    int minutes = field_time(f.time, word);
+    if (minutes == BAD_TIME) {
+        add_finding(line, source, false, false,
+                    "bad time \"%s\"; expected 19:00, 7:00 PM, 7pm or TBD",
+                    shown_text(trim(f.time)).text);
+        return false;
+    }
+    any = minutes != NO_TIME;
+    x.minutes = static_cast<short>(minutes);
+    if (!word.empty()) {
+        x.zone = zone_word_zone(word);
+        if (x.zone == -2) {
+            add_finding(line, source, false, false, "unknown zone word \"%s\"",
+                        shown_text(word).text);
+            return false;
+        }
+    }
+    std::string_view zone = trim(f.zone);
+    if (!zone.empty()) {
+        any = true;
+        int handle = last_zone.handle;
+        if (zone.size() != last_zone.length ||
+            std::memcmp(zone.data(), last_zone.name, zone.size()) != 0) {
+            handle = load(zone.data(), zone.size(), line, source);
+            if (handle < 0)
+                return false;
+            if (zone.size() <= MAX_SHOWN_BYTES) {
+                std::memcpy(last_zone.name, zone.data(), zone.size());
+                last_zone.length = zone.size();
+                last_zone.handle = handle;
+            }
+        }
+        if (word.empty())
+            x.zone = handle;
+    }
+    if (x.zone < 0 && source > 0)
+        x.zone = handle_of(lines.file_zones[source - 1]);
+    int status = field_status(f.status);
+    if (status < 0) {
+        add_finding(line, source, false, false,
+                    "unknown status \"%s\"; expected scheduled, postponed or cancelled",
+                    shown_text(trim(f.status)).text);
+        return false;
+    }
+    x.status = static_cast<unsigned char>(status);
+    any = any || !trim(f.status).empty();
+    std::string_view id = trim(f.id);
+    if (!id.empty()) {
+        if (!is_id(id)) {
+            add_finding(line, source, false, false,
+                        "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
+                        shown_text(id).text);
+            return false;
+        }
+        int k = static_cast<int>(&x - lines.extras);
+        x.id = pooled(id);
+        int first = first_with_id(id, k);
+        if (first >= 0) {
+            add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
+                        shown_text(id).text, place_words(lines.games[first], source).text);
+            return false;
+        }
+        any = true;
+    }
+    std::string_view venue = trim(f.venue);
+    if (!venue.empty()) {
+        any = true;
+        x.site = site_of(venue);
+        if (x.site < 0) {
+            if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
+                add_finding(line, source, false, false, "venue \"%s\" longer than %d bytes",
+                            shown_text(venue).text, MAX_ARENA_BYTES);
+                return false;
+            }
+            const char *&last = last_arena[host];
+            if (last == nullptr || venue != last)
+                last = pooled(venue);
+            x.venue = last;
+        }
+    }
+    std::string_view start = trim(f.start);
+    // A start column of clock times, as leagues publish them, is not one of instants.
+    bool instant =
+        f.start_is_utc || (start.size() > 4 && digits(start, 0, 4) >= 0 && start[4] == '-');
+    if (instant && !start.empty()) {
+        any = true;
+        if (!read_instant(start, x.start_utc)) {
+            add_finding(line, source, false, false,
+                        "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
+                        "2026-10-10T19:00:00-04:00",
+                        shown_text(start).text);
+            return false;
+        }
+        int at = place_of(host, &x).zone;
+        if (at < 0) {
+            add_finding(line, source, false, false,
+                        "a start \"%s\", but the venue has no time zone", shown_text(start).text);
+            return false;
+        }
+        long long local = x.start_utc + zone_offset(at, x.start_utc);
+        civil_day local_date =
+            civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+        int year = static_cast<int>(local_date.year);
+        int month = local_date.month;
+        int day = local_date.day;
+        if (year != g.year || month != g.month || day != g.day) {
+            add_finding(line, source, false, false, "start \"%s\" is on %s at the venue, not on %s",
+                        shown_text(start).text, date_words(month, day, year).text,
+                        date_words(g.month, g.day, g.year).text);
+            return false;
+        }
+        int local_minutes = static_cast<int>(floor_mod(local, SECONDS_PER_DAY) / 60);
+        if (minutes != NO_TIME) {
+            // The start's clock time in the time's zone: a time of the hour
+            // that comes twice when clocks go back agrees with either start.
+            int zone_of_time = x.zone >= 0 ? x.zone : at;
+            long long clock = x.start_utc + zone_offset(zone_of_time, x.start_utc);
+            bool same = minutes >= 0 && floor_mod(clock, SECONDS_PER_DAY) / 60 == minutes;
+            if (!same) {
+                add_finding(line, source, false, false, "time \"%s\" is not the start \"%s\"",
+                            shown_text(trim(f.time)).text, shown_text(start).text);
+                return false;
+            }
+        }
+        x.minutes = static_cast<short>(local_minutes);
+        x.zone = -1;
+        x.given_start = true;
+    }
+    if (x.minutes >= 0 && !x.given_start && x.zone < 0 && place_of(host, &x).zone < 0) {
+        add_finding(line, source, false, false,
+                    "time \"%s\", but no time zone: give the league's with a \"zone\" line",
+                    shown_text(trim(f.time)).text);
+        return false;
+    }
+    return any;
+}
+
+void fill_facts(season_data &out)
+{
+    // The date of each day of the season, from the day of each date.
+    static int day_month[MAX_SEASON_DAYS];
+    static int day_of_month[MAX_SEASON_DAYS];
+    int num_days = out.num_rows;
+    for (int month = 1; month <= 12; month++)
+        for (int day = 1; day <= 31; day++)
+            if (int d = grid.day_index[month][day]; d >= 0 && d < num_days) {
+                day_month[d] = month;
+                day_of_month[d] = day;
+            }
+    static game_facts rows[MAX_GAMES];
+    static int day_rows[MAX_SEASON_DAYS + 1];
+    static int game_at[MAX_SEASON_DAYS][MAX_TEAMS]; // the game laid at a host, + 1
+    static short meetings[MAX_TEAMS][MAX_TEAMS];
+    static signed char team_of[CODES];
+    int num_teams = out.num_teams;
+    for (int t = 0; t < num_teams; t++)
+        team_of[code_number(lines.teams[t].code)] = static_cast<signed char>(t);
+    for (int d = 0; d < num_days; d++)
+        for (int t = 0; t < num_teams; t++)
+            game_at[d][t] = 0;
+    // The last game of a host on a day is the one its cell holds.
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
+                : g.month <= 12 && g.day <= 31 ? grid.day_index[g.month][g.day]
+                                               : -1;
+        if (d >= 0 && grid.row_given[d] == 0)
+            game_at[d][team_of[g.host]] = k + 1;
+    }
+    for (int v = 0; v < num_teams; v++)
+        for (int h = 0; h < num_teams; h++)
+            meetings[v][h] = 0;
+    int n = 0;
+    for (int d = 0; d < num_days; d++) {
+        day_rows[d] = n;
+        const char *row = out.schedule[d];
+        int year = grid.year_of_month[day_month[d]];
+        for (int h = 0; h < num_teams; h++) {
+            char c = row[h];
+            if (c != '+' && !(c >= 'A' && c < 'A' + out.num_notes))
+                continue;
+            int v = 0;
+            while (v < num_teams && row[v] != TEAM_CELLS[h])
+                v++;
+            if (v == num_teams)
+                continue;
+            int k = game_at[d][h] - 1;
+            const game_extra *x =
+                k >= 0 && lines.games[k].facts && team_of[lines.games[k].visitor] == v
+                    ? &lines.extras[k]
+                    : nullptr;
+            place at = place_of(h, x);
+            game_facts &r = rows[n++];
+            r = {d,
+                 h,
+                 0,
+                 NO_TIME,
+                 ++meetings[v][h],
+                 GAME_SCHEDULED,
+                 x != nullptr && x->site >= 0,
+                 nullptr,
+                 at.venue,
+                 nullptr};
+            if (x != nullptr) {
+                r.status = x->status;
+                r.id = x->id;
+                r.minutes = x->minutes;
+                int zone = x->zone >= 0 ? x->zone : at.zone;
+                if (x->given_start) {
+                    r.start_utc = x->start_utc;
+                } else if (x->minutes >= 0 && zone >= 0) {
+                    r.start_utc = zone_utc(zone, year, day_month[d], day_of_month[d], x->minutes);
+                    // A time written in another zone than the venue's, in the venue's.
+                    if (at.zone >= 0 && at.zone != zone)
+                        r.minutes = static_cast<short>(
+                            floor_mod(r.start_utc + zone_offset(at.zone, r.start_utc),
+                                      SECONDS_PER_DAY) /
+                            60);
+                }
+                if (at.zone < 0 && x->minutes >= 0)
+                    at.zone = zone;
+            }
+            r.zone = at.zone >= 0 ? zone_name(at.zone) : nullptr;
+        }
+    }
+    day_rows[num_days] = n;
+    out.num_facts = n;
+    out.facts = n > 0 ? rows : nullptr;
+    out.day_facts = n > 0 ? day_rows : nullptr;
+    out.zone = handle_of(lines.zone) >= 0 ? zone_name(handle_of(lines.zone)) : nullptr;
+    out.game_minutes = lines.length_line != 0 ? lines.game_minutes : DEFAULT_GAME_MINUTES;
+    out.revision = lines.revision;
+    out.revision_year = lines.revision_line != 0 ? lines.revision_date.year : 0;
+    out.revision_month = lines.revision_line != 0 ? lines.revision_date.month : 0;
+    out.revision_day = lines.revision_line != 0 ? lines.revision_date.day : 0;
+}
