@@ -75,17 +75,23 @@ void format_minutes(char *out, int minutes)
     *p = '\0';
 }
 
+// Copies text to out; returns the end.
+static char *copy_text(char *out, const char *text)
+{
+    while (*text != '\0')
+        *out++ = *text++;
+    return out;
+}
+
 const char *game_words(char *out, int d, int h)
 {
-    out[0] = '\0';
+    char *p = out;
     const game_facts *f = game_facts_of(d, h);
-    if (f == nullptr)
-        return out;
-    int length = 0;
-    if (f->minutes == TIME_TBD) {
-        length = snprintf(out, GAME_WORDS_SIZE, ", TBD");
-    } else if (f->minutes >= 0) {
-        // The start as the user's clock shows it: local time, by TZ.
+    if (f != nullptr && f->minutes == TIME_TBD) {
+        p = copy_text(p, ", TBD");
+    } else if (f != nullptr && f->minutes >= 0) {
+        // The start as the user's clock shows it: local time, by TZ. Written
+        // a character at a time: a snprintf per game cost more than the line.
         time_t start = static_cast<time_t>(f->start_utc);
         struct tm local;
         if (localtime_r(&start, &local) != nullptr) {
@@ -93,17 +99,25 @@ const char *game_words(char *out, int d, int h)
             long long shift =
                 days_from_civil(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday) -
                 days_from_civil(month_year(month), month, day);
-            length = shift == 0 ? snprintf(out, GAME_WORDS_SIZE, ", %02d:%02d", local.tm_hour,
-                                           local.tm_min)
-                                : snprintf(out, GAME_WORDS_SIZE, ", %02d:%02d %+lld", local.tm_hour,
-                                           local.tm_min, shift);
+            *p++ = ',';
+            *p++ = ' ';
+            p = two_digits(p, local.tm_hour);
+            *p++ = ':';
+            p = two_digits(p, local.tm_min);
+            // Zones lie at most 26 hours apart: a day or two either way.
+            if (shift != 0) {
+                *p++ = ' ';
+                *p++ = shift > 0 ? '+' : '-';
+                *p++ = static_cast<char>('0' + (shift > 0 ? shift : -shift) % 10);
+            }
         }
     }
-    if (length < 0)
-        length = 0;
-    if (f->status != GAME_SCHEDULED)
-        snprintf(out + length, GAME_WORDS_SIZE - static_cast<std::size_t>(length), " (%s)",
-                 status_word(f->status));
+    if (f != nullptr && f->status != GAME_SCHEDULED) {
+        p = copy_text(p, " (");
+        p = copy_text(p, status_word(f->status));
+        *p++ = ')';
+    }
+    *p = '\0';
     return out;
 }
 
