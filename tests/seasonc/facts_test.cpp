@@ -119,6 +119,15 @@ TEST(ReaderFacts, EachGameHasItsFacts)
          "zone America/Los_Angeles\nzone-word ET America/New_York\nvenue bos \"Garden\"\n"
          "10/31 ana bos 19:00 et\n11/1 bos ana\n", "", 2,
          {{1, BOS, 960, OCT31_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, "Garden", LA}}},
+        {"a game line's own arena and id, starts as instants and a time in a named zone",
+         "zone America/New_York\nvenue ana \"Honda Center\" America/Los_Angeles\n"
+         "10/31 ana bos at \"Rink\" id G1\n11/1 bos ana 2026-11-01T19:00:00-08:00\n"
+         "11/1 chi det 2026-11-01T01:30:00-05:00 postponed id G2\n"
+         "11/2 det chi 19:00 America/Chicago\n", "", 4,
+         {{1, BOS, NO_TIME, 0, 1, GAME_SCHEDULED, false, "G1", "Rink", NY},
+          {2, ANA, 1140, 1793588400, 1, GAME_SCHEDULED, false, nullptr, "Honda Center", LA},
+          {2, DET, 90, 1793514600, 1, GAME_POSTPONED, false, "G2", nullptr, NY},
+          {3, CHI, 1200, 1793667600, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a games file's ids and times of 12 and 24 hours",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,Time,ID,status\n"
