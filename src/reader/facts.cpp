@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "league/cell_code.h"
+#include "reader/grid_rules.h"
 #include "reader/state.h"
 #include "reader/zone.h"
 #include "season/date_core.h"
@@ -648,6 +649,10 @@ void fill_facts(season_data &out)
         day_rows[d] = n;
         const char *row = out.schedule[d];
         int year = grid.year_of_month[day_month[d]];
+        // A day whose cells are not whole, separate games (a fixture's
+        // clash) is only its row, as a day given as a row is: its games
+        // have the facts of their hosts' venues alone.
+        bool whole = row_is_whole_games(row, num_teams, out.num_notes);
         for (int h = 0; h < num_teams; h++) {
             char c = row[h];
             if (c != '+' && !(c >= 'A' && c < 'A' + out.num_notes))
@@ -659,7 +664,7 @@ void fill_facts(season_data &out)
                 continue;
             int k = game_at[d][h] - 1;
             const game_extra *x =
-                k >= 0 && lines.games[k].facts && team_of[lines.games[k].visitor] == v
+                whole && k >= 0 && lines.games[k].facts && team_of[lines.games[k].visitor] == v
                     ? &lines.extras[k]
                     : nullptr;
             place at = place_of(h, x);
