@@ -86,7 +86,7 @@ byte_kind kind_of(char c) { return BYTE_KINDS.of[static_cast<unsigned char>(c)];
 // The words and strings of a line; past the first MAX_LINE_TOKENS only their
 // number, and how many of them are strings, are kept (a division's members
 // are read from the line itself).
-constexpr int MAX_LINE_TOKENS = 10;
+constexpr int MAX_LINE_TOKENS = 11;
 
 struct token {
     const char *text;  // 0-ended in place, once the line is settled
@@ -438,7 +438,7 @@ bool has_form(const line_tokens &t, std::string_view form)
 
 // The words of a game line after its host.
 constexpr const char GAME_USAGE[] =
-    "M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] [postponed|cancelled]";
+    "M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] [postponed|cancelled] [id ID]";
 
 bool is_word(const line_tokens &t, int k, std::string_view word)
 {
@@ -456,6 +456,20 @@ bool is_time_word(const line_tokens &t, int k)
 bool is_at(const line_tokens &t, int k)
 {
     return is_word(t, k, "at") && k + 1 < t.count && t.toks[k + 1].quoted;
+}
+
+// "id" followed by a word, the league's id of the game.
+bool is_id_pair(const line_tokens &t, int k)
+{
+    return is_word(t, k, "id") && k + 1 < t.count && !t.toks[k + 1].quoted;
+}
+
+// A start written as an instant: a word that begins with a year and a '-'.
+bool is_instant_word(const token &tok)
+{
+    std::string_view w = tok.view();
+    return w.size() > 4 && w[4] == '-' &&
+           w.substr(0, 4).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The status a word gives, or -1.
@@ -671,12 +685,35 @@ constexpr statement_rule STATEMENTS[] = {
          int k = 3;
          char note = 0;
          if (k < t.count && !t.toks[k].quoted && !is_time_word(t, k) && !is_at(t, k) &&
-             status_of(t, k) < 0) {
+             status_of(t, k) < 0 && !is_id_pair(t, k)) {
              if ((note = p.note_letter(t.toks[k])) == 0)
                  return;
              k++;
          }
-         if (is_time_word(t, k)) {
+         unsigned short year = 0;
+         if (is_time_word(t, k) && is_instant_word(t.toks[k])) {
+             // An instant, dated the line's date as it is written; its year
+             // places the game as a games file's date does.
+             std::string_view start = t.toks[k].view();
+             if (!read_instant(start, x.start_utc)) {
+                 p.error("bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
+                         "2026-10-10T19:00:00-04:00",
+                         shown_text(start).text);
+                 return;
+             }
+             int start_month = (start[5] - '0') * 10 + (start[6] - '0');
+             int start_day = (start[8] - '0') * 10 + (start[9] - '0');
+             if (start_month != month || start_day != day) {
+                 p.error("start \"%s\" is not on %s", shown_text(start).text,
+                         date_words(month, day).text);
+                 return;
+             }
+             year = static_cast<unsigned short>((start[0] - '0') * 1000 + (start[1] - '0') * 100 +
+                                                (start[2] - '0') * 10 + (start[3] - '0'));
+             x.given_start = true;
+             x.minutes = 0; // in the venue's zone, once it is known
+             k++;
+         } else if (is_time_word(t, k)) {
              std::string_view time = t.toks[k].view();
              x.minutes = time == "tbd" ? TIME_TBD : static_cast<short>(clock_minutes(time));
              if (x.minutes == NO_TIME) {
@@ -685,28 +722,29 @@ constexpr statement_rule STATEMENTS[] = {
                  return;
              }
              k++;
-             // A word after a time, other than those that follow, is its zone's.
+             // A word after a time, other than those that follow, is its
+             // zone's: a zone word, or else the name of a zone.
              if (x.minutes >= 0 && k < t.count && !t.toks[k].quoted && !is_at(t, k) &&
-                 status_of(t, k) < 0) {
-                 if (!is_zone_word(t.toks[k].view())) {
-                     p.error("bad zone word \"%s\"; a zone word is 1 to 8 letters",
-                             shown_text(t.toks[k].view()).text);
-                     return;
-                 }
+                 status_of(t, k) < 0 && !is_id_pair(t, k))
                  x.zone_word = t.toks[k++].text;
-             }
          }
          if (is_at(t, k)) {
+             p.limit(t.toks[k + 1], MAX_ARENA_BYTES, "arena");
+             p.not_blank(t.toks[k + 1], "arena");
              x.site_name = t.toks[k + 1].text;
              k += 2;
          }
          if (status_of(t, k) >= 0)
              x.status = static_cast<unsigned char>(status_of(t, k++));
+         const token *id = is_id_pair(t, k) ? &t.toks[k + 1] : nullptr;
+         k += id != nullptr ? 2 : 0;
          if (k < t.count) {
              p.error("expected: %s", GAME_USAGE);
              return;
          }
          if (!p.room(lines.num_games, MAX_GAMES, p.full_games, "games"))
+             return;
+         if (id != nullptr && !take_id(id->view(), x, lines.num_games, p.line, 0))
              return;
          bool facts = k > 3 + (note != 0 ? 1 : 0);
          if (facts) {
@@ -716,7 +754,7 @@ constexpr statement_rule STATEMENTS[] = {
          lines.games[lines.num_games++] = {p.line,
                                            static_cast<short>(visitor),
                                            static_cast<short>(host),
-                                           0,
+                                           year,
                                            static_cast<unsigned char>(month),
                                            static_cast<unsigned char>(day),
                                            note,
