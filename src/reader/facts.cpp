@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "league/cell_code.h"
+#include "reader/grid_rules.h"
 #include "reader/state.h"
 #include "reader/zone.h"
 #include "season/date_core.h"
@@ -178,9 +179,7 @@ int digits(std::string_view text, std::size_t at, std::size_t count)
     return value;
 }
 
-// An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
-// -HH:MM; false for any other text.
-bool read_instant(std::string_view text, long long &utc)
+bool instant_of(std::string_view text, long long &utc)
 {
     int year = digits(text, 0, 4);
     int month = digits(text, 5, 2);
@@ -334,6 +333,19 @@ int first_with_id(std::string_view id, int k)
     }
 }
 
+// UTF-8 text without control characters.
+bool is_plain_text(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[at]);
+        std::size_t n = c < 0x80 ? 1 : utf8_length(text.substr(at));
+        if (c < 0x20 || c == 0x7f || n == 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
 // Where a game was given, as seen from a line of the games file `source`.
 struct place_words {
     char text[SHOWN_SIZE + 64];
@@ -411,23 +423,41 @@ void settle_facts()
             continue;
         game_extra &x = lines.extras[k];
         if (x.zone_word != nullptr) {
+            // A zone word the season declares; else the name of a zone.
+            std::size_t length = std::strlen(x.zone_word);
+            zone_fault fault = ZONE_OK;
             x.zone = zone_word_zone(x.zone_word);
-            if (x.zone == -2) {
-                add_finding(g.line, 0, false, false, "unknown zone word \"%s\"", x.zone_word);
-                continue;
+            if (x.zone == -2 && is_zone_word(x.zone_word)) {
+                begin_zones();
+                x.zone = load_zone(x.zone_word, length, &fault);
+                if (x.zone < 0 && fault != ZONE_TOO_MANY) {
+                    add_finding(g.line, 0, false, false, "unknown zone word \"%s\"", x.zone_word);
+                    continue;
+                }
             }
+            if (x.zone < 0 && (x.zone = load(x.zone_word, length, g.line, 0)) < 0)
+                continue;
         }
+        // An arena that no site line names is the game's own, in its host's zone.
         if (x.site_name != nullptr) {
             x.site = site_of(x.site_name);
-            if (x.site < 0) {
-                add_finding(g.line, 0, false, false, "no site \"%s\"; a site line declares one",
-                            shown_text(x.site_name).text);
+            if (x.site < 0)
+                x.venue = x.site_name;
+        }
+        place at = place_of(team_of_code(g.host), &x);
+        if (x.given_start) {
+            if (at.zone < 0) {
+                add_finding(g.line, 0, false, false,
+                            "a start, but the venue has no time zone: give the league's with a "
+                            "\"zone\" line");
                 continue;
             }
-        }
-        if (x.minutes >= 0 && x.zone < 0 && place_of(team_of_code(g.host), &x).zone < 0)
+            x.minutes = static_cast<short>(
+                floor_mod(x.start_utc + zone_offset(at.zone, x.start_utc), SECONDS_PER_DAY) / 60);
+        } else if (x.minutes >= 0 && x.zone < 0 && at.zone < 0) {
             add_finding(g.line, 0, false, false,
                         "a time, but no time zone: give the league's with a \"zone\" line");
+        }
     }
 }
 
@@ -485,20 +515,8 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     any = any || !trim(f.status).empty();
     std::string_view id = trim(f.id);
     if (!id.empty()) {
-        if (!is_id(id)) {
-            add_finding(line, source, false, false,
-                        "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
-                        shown_text(id).text);
+        if (!take_id(id, x, static_cast<int>(&x - lines.extras), line, source))
             return false;
-        }
-        int k = static_cast<int>(&x - lines.extras);
-        x.id = pooled(id);
-        int first = first_with_id(id, k);
-        if (first >= 0) {
-            add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
-                        shown_text(id).text, place_words(lines.games[first], source).text);
-            return false;
-        }
         any = true;
     }
     std::string_view venue = trim(f.venue);
@@ -509,6 +527,14 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
                 add_finding(line, source, false, false, "venue \"%s\" longer than %d bytes",
                             shown_text(venue).text, MAX_ARENA_BYTES);
+                return false;
+            }
+            // An arena is text as a season file's strings are, so that it
+            // can be written in one.
+            if (!is_plain_text(venue)) {
+                add_finding(line, source, false, false,
+                            "bad venue \"%s\"; a venue is UTF-8 text without control characters",
+                            shown_text(venue).text);
                 return false;
             }
             const char *&last = last_arena[host];
@@ -523,7 +549,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         f.start_is_utc || (start.size() > 4 && digits(start, 0, 4) >= 0 && start[4] == '-');
     if (instant && !start.empty()) {
         any = true;
-        if (!read_instant(start, x.start_utc)) {
+        if (!instant_of(start, x.start_utc)) {
             add_finding(line, source, false, false,
                         "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
                         "2026-10-10T19:00:00-04:00",
@@ -614,6 +640,10 @@ void fill_facts(season_data &out)
         day_rows[d] = n;
         const char *row = out.schedule[d];
         int year = grid.year_of_month[day_month[d]];
+        // A day whose cells are not whole, separate games (a fixture's
+        // clash) is only its row, as a day given as a row is: its games
+        // have the facts of their hosts' venues alone.
+        bool whole = row_is_whole_games(row, num_teams, out.num_notes);
         for (int h = 0; h < num_teams; h++) {
             char c = row[h];
             if (c != '+' && !(c >= 'A' && c < 'A' + out.num_notes))
@@ -625,7 +655,7 @@ void fill_facts(season_data &out)
                 continue;
             int k = game_at[d][h] - 1;
             const game_extra *x =
-                k >= 0 && lines.games[k].facts && team_of[lines.games[k].visitor] == v
+                whole && k >= 0 && lines.games[k].facts && team_of[lines.games[k].visitor] == v
                     ? &lines.extras[k]
                     : nullptr;
             place at = place_of(h, x);
@@ -672,4 +702,38 @@ void fill_facts(season_data &out)
     out.revision_year = lines.revision_line != 0 ? lines.revision_date.year : 0;
     out.revision_month = lines.revision_line != 0 ? lines.revision_date.month : 0;
     out.revision_day = lines.revision_line != 0 ? lines.revision_date.day : 0;
+}
+
+bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }
+
+bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
+{
+    if (!is_id(id)) {
+        add_finding(line, source, false, false,
+                    "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
+                    shown_text(id).text);
+        return false;
+    }
+    x.id = pooled(id);
+    int first = first_with_id(id, k);
+    if (first >= 0) {
+        add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
+                    shown_text(id).text, place_words(lines.games[first], source).text);
+        return false;
+    }
+    return true;
+}
+
+void publish_arenas(season_read &out)
+{
+    static season_arena venues[MAX_TEAMS];
+    static season_arena sites[MAX_SITES];
+    for (int k = 0; k < lines.num_venues; k++)
+        venues[k] = {lines.venues[k].code, lines.venues[k].arena, lines.venues[k].zone.name};
+    for (int k = 0; k < lines.num_sites; k++)
+        sites[k] = {nullptr, lines.sites[k].name, lines.sites[k].zone.name};
+    out.venues = venues;
+    out.num_venues = lines.num_venues;
+    out.sites = sites;
+    out.num_sites = lines.num_sites;
 }

@@ -137,6 +137,7 @@ const season_read *finish()
     result.fixture = lines.fixture_line != 0;
     result.games_files = lines.files;
     result.num_games_files = lines.num_files;
+    publish_arenas(result);
     publish_findings(result);
     return &result;
 }

@@ -26,6 +26,13 @@ struct games_file {
     bool read;        // its text was read (else a finding says why not)
 };
 
+// A team's home arena, of a venue line, or a neutral site, of a site line.
+struct season_arena {
+    const char *code; // the team's code; null for a site
+    const char *name;
+    const char *zone; // its time zone as the line names it; null for none
+};
+
 // What a read gives. The findings come in the order seasonc prints them: by
 // line, the season file's first and then each games file's, the season's
 // totals after those of single lines, and those about a whole file last.
@@ -40,6 +47,10 @@ struct season_read {
     int more_checks;  // checks found past those kept
     const games_file *games_files;
     int num_games_files;
+    const season_arena *venues; // the venue lines, in their order
+    int num_venues;
+    const season_arena *sites; // the site lines, in their order
+    int num_sites;
 };
 
 // Reads the season file at `path`, then each games file it names, relative to

@@ -110,7 +110,7 @@ struct game_extra {
     long long start_utc;   // when given_start: the instant a games file gives
     const char *venue;     // the arena a games file names for it (not a site); or null
     const char *id;        // the league's id of the game, or null
-    const char *zone_word; // a game line's zone word, until it is resolved
+    const char *zone_word; // a game line's zone word or zone name, until it is resolved
     const char *site_name; // a game line's `at` arena, until it is resolved
     int zone;              // the zone its time is written in; -1: its venue's
     int site;              // the site it is played at; -1: none
@@ -311,6 +311,14 @@ struct row_fields {
 bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
                     const row_fields &f);
 void fill_facts(season_data &out);
+// An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
+// -HH:MM, in seconds since 1970; false for any other text.
+bool read_instant(std::string_view text, long long &utc);
+// Gives game k, of `line` of `source`, the league's id `id`; false after
+// reporting an id of the wrong form or one an earlier game was given.
+bool take_id(std::string_view id, game_extra &x, int k, int line, int source);
+// The venue and site lines, as the season value's readers see them.
+void publish_arenas(season_read &out);
 // Forgets the ids of an earlier read.
 void reset_facts();
 

@@ -10,50 +10,6 @@
 #include "reader/state.h"
 #include "reader/statements.h"
 
-season_lines lines;
-
-int code_number(std::string_view text)
-{
-    if (text.size() != 3)
-        return -1;
-    unsigned a = static_cast<unsigned char>(text[0]) - unsigned{'a'};
-    unsigned b = static_cast<unsigned char>(text[1]) - unsigned{'a'};
-    unsigned c = static_cast<unsigned char>(text[2]) - unsigned{'a'};
-    if (a >= 26 || b >= 26 || c >= 26)
-        return -1;
-    return static_cast<int>((a * 26 + b) * 26 + c);
-}
-
-int clock_minutes(std::string_view text)
-{
-    std::size_t colon = text.find(':');
-    if (colon < 1 || colon > 2 || text.size() != colon + 3)
-        return -1;
-    int minutes = 0;
-    for (std::size_t k = 0; k < text.size(); k++) {
-        unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
-        if (k == colon)
-            continue;
-        if (digit > 9)
-            return -1;
-        minutes = minutes * 10 + static_cast<int>(digit);
-    }
-    // Hours and minutes, read as one number: HMM or HHMM.
-    int hour = minutes / 100;
-    int minute = minutes % 100;
-    return hour <= 23 && minute <= 59 ? hour * 60 + minute : -1;
-}
-
-bool is_zone_word(std::string_view word)
-{
-    if (word.empty() || word.size() > 8)
-        return false;
-    for (char c : word)
-        if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
-            return false;
-    return true;
-}
-
 namespace
 {
 
@@ -86,7 +42,7 @@ byte_kind kind_of(char c) { return BYTE_KINDS.of[static_cast<unsigned char>(c)];
 // The words and strings of a line; past the first MAX_LINE_TOKENS only their
 // number, and how many of them are strings, are kept (a division's members
 // are read from the line itself).
-constexpr int MAX_LINE_TOKENS = 10;
+constexpr int MAX_LINE_TOKENS = 11;
 
 struct token {
     const char *text;  // 0-ended in place, once the line is settled
@@ -438,7 +394,7 @@ bool has_form(const line_tokens &t, std::string_view form)
 
 // The words of a game line after its host.
 constexpr const char GAME_USAGE[] =
-    "M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] [postponed|cancelled]";
+    "M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] [postponed|cancelled] [id ID]";
 
 bool is_word(const line_tokens &t, int k, std::string_view word)
 {
@@ -456,6 +412,20 @@ bool is_time_word(const line_tokens &t, int k)
 bool is_at(const line_tokens &t, int k)
 {
     return is_word(t, k, "at") && k + 1 < t.count && t.toks[k + 1].quoted;
+}
+
+// "id" followed by a word, the league's id of the game.
+bool is_id_pair(const line_tokens &t, int k)
+{
+    return is_word(t, k, "id") && k + 1 < t.count && !t.toks[k + 1].quoted;
+}
+
+// A start written as an instant: a word that begins with a year and a '-'.
+bool is_instant_word(const token &tok)
+{
+    std::string_view w = tok.view();
+    return w.size() > 4 && w[4] == '-' &&
+           w.substr(0, 4).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The status a word gives, or -1.
@@ -671,12 +641,35 @@ constexpr statement_rule STATEMENTS[] = {
          int k = 3;
          char note = 0;
          if (k < t.count && !t.toks[k].quoted && !is_time_word(t, k) && !is_at(t, k) &&
-             status_of(t, k) < 0) {
+             status_of(t, k) < 0 && !is_id_pair(t, k)) {
              if ((note = p.note_letter(t.toks[k])) == 0)
                  return;
              k++;
          }
-         if (is_time_word(t, k)) {
+         unsigned short year = 0;
+         if (is_time_word(t, k) && is_instant_word(t.toks[k])) {
+             // An instant, dated the line's date as it is written; its year
+             // places the game as a games file's date does.
+             std::string_view start = t.toks[k].view();
+             if (!read_instant(start, x.start_utc)) {
+                 p.error("bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
+                         "2026-10-10T19:00:00-04:00",
+                         shown_text(start).text);
+                 return;
+             }
+             int start_month = (start[5] - '0') * 10 + (start[6] - '0');
+             int start_day = (start[8] - '0') * 10 + (start[9] - '0');
+             if (start_month != month || start_day != day) {
+                 p.error("start \"%s\" is not on %s", shown_text(start).text,
+                         date_words(month, day).text);
+                 return;
+             }
+             year = static_cast<unsigned short>((start[0] - '0') * 1000 + (start[1] - '0') * 100 +
+                                                (start[2] - '0') * 10 + (start[3] - '0'));
+             x.given_start = true;
+             x.minutes = 0; // in the venue's zone, once it is known
+             k++;
+         } else if (is_time_word(t, k)) {
              std::string_view time = t.toks[k].view();
              x.minutes = time == "tbd" ? TIME_TBD : static_cast<short>(clock_minutes(time));
              if (x.minutes == NO_TIME) {
@@ -685,28 +678,29 @@ constexpr statement_rule STATEMENTS[] = {
                  return;
              }
              k++;
-             // A word after a time, other than those that follow, is its zone's.
+             // A word after a time, other than those that follow, is its
+             // zone's: a zone word, or else the name of a zone.
              if (x.minutes >= 0 && k < t.count && !t.toks[k].quoted && !is_at(t, k) &&
-                 status_of(t, k) < 0) {
-                 if (!is_zone_word(t.toks[k].view())) {
-                     p.error("bad zone word \"%s\"; a zone word is 1 to 8 letters",
-                             shown_text(t.toks[k].view()).text);
-                     return;
-                 }
+                 status_of(t, k) < 0 && !is_id_pair(t, k))
                  x.zone_word = t.toks[k++].text;
-             }
          }
          if (is_at(t, k)) {
+             p.limit(t.toks[k + 1], MAX_ARENA_BYTES, "arena");
+             p.not_blank(t.toks[k + 1], "arena");
              x.site_name = t.toks[k + 1].text;
              k += 2;
          }
          if (status_of(t, k) >= 0)
              x.status = static_cast<unsigned char>(status_of(t, k++));
+         const token *id = is_id_pair(t, k) ? &t.toks[k + 1] : nullptr;
+         k += id != nullptr ? 2 : 0;
          if (k < t.count) {
              p.error("expected: %s", GAME_USAGE);
              return;
          }
          if (!p.room(lines.num_games, MAX_GAMES, p.full_games, "games"))
+             return;
+         if (id != nullptr && !take_id(id->view(), x, lines.num_games, p.line, 0))
              return;
          bool facts = k > 3 + (note != 0 ? 1 : 0);
          if (facts) {
@@ -716,7 +710,7 @@ constexpr statement_rule STATEMENTS[] = {
          lines.games[lines.num_games++] = {p.line,
                                            static_cast<short>(visitor),
                                            static_cast<short>(host),
-                                           0,
+                                           year,
                                            static_cast<unsigned char>(month),
                                            static_cast<unsigned char>(day),
                                            note,

@@ -119,6 +119,15 @@ TEST(ReaderFacts, EachGameHasItsFacts)
          "zone America/Los_Angeles\nzone-word ET America/New_York\nvenue bos \"Garden\"\n"
          "10/31 ana bos 19:00 et\n11/1 bos ana\n", "", 2,
          {{1, BOS, 960, OCT31_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, "Garden", LA}}},
+        {"a game line's own arena and id, starts as instants and a time in a named zone",
+         "zone America/New_York\nvenue ana \"Honda Center\" America/Los_Angeles\n"
+         "10/31 ana bos at \"Rink\" id G1\n11/1 bos ana 2026-11-01T19:00:00-08:00\n"
+         "11/1 chi det 2026-11-01T01:30:00-05:00 postponed id G2\n"
+         "11/2 det chi 19:00 America/Chicago\n", "", 4,
+         {{1, BOS, NO_TIME, 0, 1, GAME_SCHEDULED, false, "G1", "Rink", NY},
+          {2, ANA, 1140, 1793588400, 1, GAME_SCHEDULED, false, nullptr, "Honda Center", LA},
+          {2, DET, 90, 1793514600, 1, GAME_POSTPONED, false, "G2", nullptr, NY},
+          {3, CHI, 1200, 1793667600, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a games file's ids and times of 12 and 24 hours",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,Time,ID,status\n"
@@ -269,9 +278,30 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "s:10: bad time \"7:61\"; expected H:MM from 0:00 to 23:59\n"},
         {"words out of order", ny + "10/31 ana bos postponed 19:00\n", "",
          "s:10: expected: M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] "
-         "[postponed|cancelled]\n"},
-        {"a site no line declares", ny + "10/31 ana bos at \"Nowhere\"\n", "",
-         "s:10: no site \"Nowhere\"; a site line declares one\n"},
+         "[postponed|cancelled] [id ID]\n"},
+        {"an empty arena after at", ny + "10/31 ana bos at \"\"\n", "", "s:10: arena is empty\n"},
+        {"a zone name after a time that names no zone", ny + "10/31 ana bos 19:00 Mars/Olympus\n",
+         "", "s:10: unknown time zone \"Mars/Olympus\"\n"},
+        {"a game line's start on another date", ny + "10/31 ana bos 2026-11-01T01:00:00Z\n", "",
+         "s:10: start \"2026-11-01T01:00:00Z\" is not on 10/31\n"},
+        {"a game line's start that is no instant", ny + "10/31 ana bos 2026-10-31T25:00Z\n", "",
+         "s:10: bad start \"2026-10-31T25:00Z\"; expected 2026-10-10T19:00:00Z or "
+         "2026-10-10T19:00:00-04:00\n"},
+        {"a game line's start without a zone", "10/31 ana bos 2026-10-31T23:00:00Z\n", "",
+         "s:9: a start, but the venue has no time zone: give the league's with a \"zone\" "
+         "line\n"},
+        {"a zone word after an instant", ny + "10/31 ana bos 2026-10-31T23:00:00Z ET\n", "",
+         "s:10: expected: M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] "
+         "[postponed|cancelled] [id ID]\n"},
+        {"an id given twice on game lines", ny + "10/31 ana bos id G1\n11/1 bos ana id G1\n", "",
+         "s:11: second game of id \"G1\"; the first is on line 10\n"},
+        {"an id of a game line given again in a games file", games + "10/31 ana bos id G1\n",
+         header + "2026-11-01,bos,ana,,,G1,,\n",
+         "g.csv:2: second game of id \"G1\"; the first is on line 11 of the season file\n"},
+        {"a bad id on a game line", ny + "10/31 ana bos postponed id G/1\n", "",
+         "s:10: bad id \"G/1\"; an id is at most 64 letters, digits, '-', '_' and '.'\n"},
+        {"a games file's venue holding a tab", games, header + "2026-10-31,ana,bos,,,,,A\tB\n",
+         "g.csv:2: bad venue \"A\\tB\"; a venue is UTF-8 text without control characters\n"},
         {"a second site of one name",
          "site \"Globe\" Europe/Stockholm\nsite \"Globe\" Europe/Oslo\n", "",
          "s:10: second site \"Globe\"; the first is on line 9\n"},

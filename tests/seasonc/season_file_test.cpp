@@ -154,19 +154,27 @@ row 1/2 -c-
 )";
 
 // A season that compiles (a fixture's checks allowed) dumps to a text that
-// compiles to the same tables and the same dump.
-void expect_reads_back(const std::string &text)
+// compiles to the same tables and the same dump. `csv`, when given, is the
+// text of every games file the season names. Returns the dump.
+std::string expect_reads_back(const std::string &text, const std::string &csv = "")
 {
     season_tables first;
     season_tables again;
     std::vector<finding> found;
-    compile_season(text, first, found);
-    ASSERT_FALSE(findings_fail(first, found));
+    games_reader read_csv = [&](const std::string &, std::string &into, std::string &) {
+        into = csv;
+        return true;
+    };
+    compile_season(text, first, found, csv.empty() ? games_reader() : read_csv);
+    std::string lines;
+    for (const finding &f : found)
+        lines += format_finding("in", first, f) + "\n";
+    EXPECT_FALSE(findings_fail(first, found)) << lines;
     std::ostringstream dump;
     write_dump(first, dump);
     found.clear();
     compile_season(dump.str(), again, found);
-    ASSERT_FALSE(findings_fail(again, found)) << dump.str();
+    EXPECT_FALSE(findings_fail(again, found)) << dump.str();
     std::ostringstream dump_again;
     write_dump(again, dump_again);
     EXPECT_EQ(dump_again.str(), dump.str());
@@ -176,6 +184,7 @@ void expect_reads_back(const std::string &text)
     write_tables(first, "x", tables);
     write_tables(again, "x", tables_again);
     EXPECT_EQ(tables_again.str(), tables.str());
+    return dump.str();
 }
 
 TEST(SeasonDump, ReadsBackToTheSameTables)
@@ -206,6 +215,83 @@ TEST(SeasonDump, EverySeasonFileReadsBackToTheSameTables)
         }
     }
     EXPECT_GE(files, 10);
+}
+
+// Seasons of every statement, word and games-file column of a game's facts
+// read back from their dumps, which say each fact in a form the reader takes
+// (the lines listed must be in the dump). New York's clocks go back at
+// 6:00Z on November 1, 2026: 1:30 is 5:30Z, then 6:30Z.
+TEST(SeasonDump, FactsReadBack)
+{
+    struct facts_case {
+        const char *name;
+        std::string season; // after the title, dates and teams
+        std::string csv;    // the games file g.csv, when the season names it
+        std::vector<std::string> lines;
+    };
+    const std::string head = "season \"T\"\ncredit \"c\"\nstart 10/30/2026 Friday\n"
+                             "end 11/8/2026\nfixture\nteam ana \"Anaheim\" \"Ducks\"\n"
+                             "team bos \"Boston\" \"Bruins\"\nteam chi \"Chicago\" \"Hawks\"\n"
+                             "team det \"Detroit\" \"Red Wings\"\nnote A \"Opener\"\n";
+    const std::vector<facts_case> cases = {
+        {"every statement and word of a season file",
+         "revision 4 10/15/2026\nzone America/New_York\nzone-word PT America/Los_Angeles\n"
+         "length 2:45\nvenue ana \"Honda Center\" America/Los_Angeles\nvenue bos \"Garden\"\n"
+         "site \"Globe Arena\" Europe/Stockholm\n"
+         "10/31 ana bos A 19:00 postponed id G-1\n10/31 chi det 16:00 PT\n"
+         "11/1 bos ana tbd at \"Arrowhead Pond\" cancelled\n11/1 det chi 19:00 America/Chicago\n"
+         "11/2 ana det 2026-11-02T19:00:00-05:00 id x.2\n"
+         "11/7 ana bos 19:00 at \"Globe Arena\"\n11/8 bos chi at \"Garden\"\n",
+         "",
+         {"revision 4 10/15/2026\n", "zone America/New_York\n", "length 2:45\n",
+          "venue ana \"Honda Center\" America/Los_Angeles\n", "venue bos \"Garden\"\n",
+          "site \"Globe Arena\" Europe/Stockholm\n", "10/31 ana bos A 19:00 postponed id G-1\n",
+          "10/31 chi det 19:00\n", "11/1 bos ana tbd at \"Arrowhead Pond\" cancelled\n",
+          "11/1 det chi 20:00\n", "11/2 ana det 19:00 id x.2\n",
+          "11/7 ana bos 19:00 at \"Globe Arena\"\n", "11/8 bos chi at \"Garden\"\n"}},
+        {"a games file's ids, venues, zones, starts and a start in the hour repeated",
+         "zone America/New_York\nvenue ana \"Honda Center\" America/Los_Angeles\n"
+         "site \"Rink\" America/Chicago\nzone-word ET America/New_York\n"
+         "games \"g.csv\" America/Denver\n",
+         "date,visitor,host,time,zone,start,id,status,venue\n"
+         "2026-10-31,ana,bos,,,2026-10-31T19:00:00-04:00,G1,PPD,\n"
+         "2026-11-01,bos,det,,,2026-11-01T01:30:00-05:00,G2,,Joe Louis Arena\n"
+         "2026-11-01,chi,ana,7:00 PM ET,,,,cncl,\n"
+         "2026-11-02,det,chi,7pm,America/Chicago,,,,Rink\n"
+         "2026-11-03,chi,bos,6:00 PM,,,,,\n"
+         "2026-11-04,det,bos,,,2026-11-04T19:00:30Z,,,\n",
+         {"10/31 ana bos 19:00 postponed id G1\n",
+          "11/1 bos det 2026-11-01T01:30:00-05:00 at \"Joe Louis Arena\" id G2\n",
+          "11/1 chi ana 16:00 cancelled\n", "11/2 det chi 19:00 at \"Rink\"\n",
+          "11/3 chi bos 20:00\n", "11/4 det bos 2026-11-04T14:00:30-05:00\n"}},
+        {"times in zones of their own at venues of none",
+         "zone-word ET America/New_York\nvenue ana \"Pond\"\ngames \"g.csv\"\n"
+         "10/31 ana bos 19:00 ET\n10/31 chi det tbd\n",
+         "date,visitor,host,time,zone\n2026-11-01,bos,ana,19:00,UTC\n"
+         "2026-11-02,det,chi,7:00 PM,EST5EDT\n2026-11-03,chi,det,,Europe/Oslo\n",
+         {"10/31 ana bos 19:00 America/New_York\n", "10/31 chi det tbd\n",
+          "11/1 bos ana 19:00 UTC\n", "11/2 det chi 19:00 EST5EDT\n", "11/3 chi det\n"}},
+        {"a time whose zone puts it on another day at the venue",
+         "zone America/New_York\nzone-word PT America/Los_Angeles\n10/31 chi det 23:30 PT\n",
+         "",
+         {"10/31 chi det 2026-10-31T23:30:00-07:00\n"}},
+        {"a fixture's clash, a day whose games keep no facts but their venues'",
+         "zone America/New_York\n10/31 ana bos 19:00\n10/31 ana chi 18:00 cancelled\n",
+         "",
+         {"row 10/31 "}},
+        {"facts of nothing but their defaults",
+         "length 2:30\n10/31 ana bos\n",
+         "",
+         {"length 2:30\n", "10/31 ana bos\n"}},
+    };
+    for (const facts_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dump = expect_reads_back(head + c.season, c.csv);
+        for (const std::string &line : c.lines)
+            EXPECT_NE(dump.find("\n" + line), std::string::npos) << line << dump;
+        EXPECT_EQ(dump.find("zone-word"), std::string::npos);
+        EXPECT_EQ(dump.find("games "), std::string::npos);
+    }
 }
 
 TEST(SeasonDump, WholeGamesAsGamesAndAnyOtherDayAsItsRow)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "reader/zone.h"
 #include "season.h"
 
 namespace
@@ -18,6 +19,57 @@ full_date date_of(const char *text)
     if (text != nullptr && std::sscanf(text, "%d/%d/%d", &date.month, &date.day, &date.year) != 3)
         date = {0, 0, 0};
     return date;
+}
+
+long long floor_div(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// A game's start as a game line gives it back (fact_entry::start_word), made
+// while the zones of the read that gave it are loaded. A time of day is read
+// again in the venue's zone on the game's date, as the first of a repeated
+// hour: a start that this does not give back (the second of the hour when
+// clocks go back, a start of seconds, or one written in another zone that
+// falls on another day at the venue) is written as the instant, in the
+// venue's offset or, when that puts it on another day, in the whole hour
+// nearest it that keeps the game's date.
+std::string start_word(const season_tables &out, const game_facts &f, bool venue_has_zone)
+{
+    if (f.minutes == TIME_TBD)
+        return "tbd";
+    if (f.minutes < 0)
+        return "";
+    char text[96];
+    std::snprintf(text, sizeof text, "%d:%02d", f.minutes / 60, f.minutes % 60);
+    if (f.zone == nullptr)
+        return text;
+    zone_fault fault = ZONE_OK;
+    int zone = load_zone(f.zone, std::strlen(f.zone), &fault);
+    int month = 0;
+    int day = 0;
+    calendar_index_date(out.calendar, f.day, month, day);
+    const season_source &src = out.source;
+    int year = month < src.start.month ? src.end.year : src.start.year;
+    if (zone_utc(zone, year, month, day, f.minutes) == f.start_utc)
+        return venue_has_zone ? std::string(text) : std::string(text) + " " + f.zone;
+    constexpr long long DAY = 86400;
+    constexpr long long MOST = 23 * 3600 + 59 * 60;
+    long long midnight = days_from_civil(year, month, day) * DAY;
+    long long least = -floor_div(f.start_utc - midnight, 60) * 60;
+    long long last = floor_div(midnight + DAY - 1 - f.start_utc, 60) * 60;
+    long long offset = floor_div(zone_offset(zone, f.start_utc), 60) * 60;
+    // Out of that range, the whole hour nearest it in the range.
+    if (offset < least)
+        offset = -floor_div(-least, 3600) * 3600;
+    else if (offset > last)
+        offset = floor_div(last, 3600) * 3600;
+    offset = std::clamp(offset, -MOST, MOST);
+    long long local = f.start_utc + offset;
+    civil_day date = civil_from_days(floor_div(local, DAY));
+    long long second = local - floor_div(local, DAY) * DAY;
+    long long off = offset < 0 ? -offset : offset;
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02lld:%02lld:%02lld%c%02lld:%02lld",
+                  date.year, date.month, date.day, second / 3600, second / 60 % 60, second % 60,
+                  offset < 0 ? '-' : '+', off / 3600, off / 60 % 60);
+    return text;
 }
 
 } // namespace
@@ -54,23 +106,34 @@ season_tables copy_season(const season_read &read)
         src.periods.push_back({s.periods[k].month, s.periods[k].day, s.periods[k].length});
     for (int k = 0; k < read.num_games_files; k++)
         src.game_files.push_back({read.games_files[k].name});
+    auto optional_text = [](const char *text) {
+        return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
+    };
+    for (int k = 0; k < read.num_venues; k++)
+        src.venues.push_back(
+            {read.venues[k].code, read.venues[k].name, optional_text(read.venues[k].zone)});
+    for (int k = 0; k < read.num_sites; k++)
+        src.sites.push_back({"", read.sites[k].name, optional_text(read.sites[k].zone)});
     out.div_size = s.div_size;
     out.num_periods = s.num_periods;
     for (int d = 0; d < s.num_rows; d++)
         out.rows.emplace_back(s.schedule[d]);
     if (s.num_rows > 0)
         out.calendar = make_calendar(src.start, src.end);
-    auto optional_text = [](const char *text) {
-        return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
-    };
+    out.zone = optional_text(s.zone);
     for (int k = 0; k < s.num_facts; k++) {
         const game_facts &f = s.facts[k];
+        // Whether a time with no zone word is read in the game's own zone.
+        bool venue_has_zone = f.at_site || out.zone.has_value();
+        for (const arena_entry &v : src.venues)
+            if (v.code == src.teams[static_cast<std::size_t>(f.host)].code && v.zone)
+                venue_has_zone = true;
         out.facts.push_back({f.day, f.host, f.start_utc, f.minutes, f.meeting, f.status, f.at_site,
-                             optional_text(f.id), optional_text(f.venue), optional_text(f.zone)});
+                             optional_text(f.id), optional_text(f.venue), optional_text(f.zone),
+                             start_word(out, f, venue_has_zone)});
     }
     if (s.num_facts > 0)
         out.day_facts.assign(s.day_facts, s.day_facts + s.num_rows + 1);
-    out.zone = optional_text(s.zone);
     out.game_minutes = s.game_minutes;
     out.revision = s.revision;
     out.revision_date = {s.revision_month, s.revision_day, s.revision_year};

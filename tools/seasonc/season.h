@@ -67,6 +67,13 @@ struct games_file_entry {
     std::string name; // as the games statement writes it
 };
 
+// A venue line (a team's home arena) or a site line (a neutral site).
+struct arena_entry {
+    std::string code; // the team's code; empty for a site
+    std::string name;
+    std::optional<std::string> zone;
+};
+
 // What a season file says, as the season value holds it.
 struct season_source {
     std::string title;
@@ -85,6 +92,8 @@ struct season_source {
     std::vector<date_note_entry> date_notes;
     std::vector<period_entry> periods;
     std::vector<games_file_entry> game_files;
+    std::vector<arena_entry> venues;
+    std::vector<arena_entry> sites;
 };
 
 // The season calendar, computed by the program's date core as the program
@@ -121,6 +130,11 @@ struct fact_entry {
     std::optional<std::string> id;
     std::optional<std::string> venue;
     std::optional<std::string> zone;
+    // Its start as a game line gives it back, after the teams and note:
+    // "19:30", or with the zone's name when its venue has no zone;
+    // "tbd"; an instant when the venue's time of day, read again, gives
+    // another one; empty when it has no start.
+    std::string start_word;
 };
 
 // A season ready to be written: the source plus what was computed from it.

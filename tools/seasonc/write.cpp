@@ -59,6 +59,32 @@ std::vector<std::string> team_codes(const season_source &src)
     return codes;
 }
 
+// The words of a game line after its note that give the facts of the game
+// of host `host` on day `d`: its start, its arena when it is not its host's
+// own, its status and its id.
+void write_game_facts(const season_tables &season, std::size_t d, std::size_t host,
+                      std::ostream &out)
+{
+    const season_source &src = season.source;
+    const char *const statuses[] = {"", " postponed", " cancelled"};
+    for (int k = season.day_facts[d]; k < season.day_facts[d + 1]; k++) {
+        const fact_entry &f = season.facts[static_cast<std::size_t>(k)];
+        if (static_cast<std::size_t>(f.host) != host)
+            continue;
+        if (!f.start_word.empty())
+            out << " " << f.start_word;
+        const std::string *home = nullptr;
+        for (const arena_entry &v : src.venues)
+            if (v.code == src.teams[host].code)
+                home = &v.name;
+        if (f.venue && (f.at_site || home == nullptr || *home != *f.venue))
+            out << " at " << quoted(*f.venue);
+        out << statuses[f.status >= 0 && f.status <= 2 ? f.status : 0];
+        if (f.id)
+            out << " id " << *f.id;
+    }
+}
+
 } // namespace
 
 void write_tables(const season_tables &season, const std::string &source_name, std::ostream &out)
@@ -197,6 +223,27 @@ void write_dump(const season_tables &season, std::ostream &out)
     if (src.fixture)
         out << "fixture\n";
 
+    // A season's facts come from any of these statements and words: a
+    // season whose facts would all be their defaults still has them, and
+    // says so with its length.
+    bool has_facts = !season.facts.empty();
+    bool facts_said =
+        season.zone || season.revision_date.year != 0 || !src.venues.empty() ||
+        !src.sites.empty() ||
+        std::any_of(season.facts.begin(), season.facts.end(), [](const fact_entry &f) {
+            return !f.start_word.empty() || f.status != GAME_SCHEDULED || f.id || f.venue;
+        });
+    if (season.revision_date.year != 0)
+        out << "revision " << season.revision << " " << date_text(season.revision_date) << "\n";
+    if (season.zone)
+        out << "zone " << *season.zone << "\n";
+    if (season.game_minutes != DEFAULT_GAME_MINUTES || (has_facts && !facts_said)) {
+        char length[16];
+        std::snprintf(length, sizeof length, "%d:%02d", season.game_minutes / 60,
+                      season.game_minutes % 60);
+        out << "length " << length << "\n";
+    }
+
     std::size_t city_width = 0;
     for (const team_entry &t : src.teams)
         city_width = std::max(city_width, quoted(t.city).size());
@@ -204,6 +251,13 @@ void write_dump(const season_tables &season, std::ostream &out)
     for (const team_entry &t : src.teams)
         out << "team " << t.code << " " << padded(quoted(t.city), city_width) << " "
             << quoted(t.name) << "\n";
+
+    if (!src.venues.empty() || !src.sites.empty())
+        out << "\n";
+    for (const arena_entry &v : src.venues)
+        out << "venue " << v.code << " " << quoted(v.name) << (v.zone ? " " + *v.zone : "") << "\n";
+    for (const arena_entry &v : src.sites)
+        out << "site " << quoted(v.name) << " " << v.zone.value_or("") << "\n";
 
     if (!src.divisions.empty()) {
         std::size_t name_width = 0;
@@ -258,6 +312,8 @@ void write_dump(const season_tables &season, std::ostream &out)
             out << date << " " << codes[t] << " " << codes[host];
             if (row[host] != '+')
                 out << " " << row[host];
+            if (!season.facts.empty())
+                write_game_facts(season, d, host, out);
             out << "\n";
         }
     }

@@ -1,0 +1,51 @@
+// The lines a season file says, as read, and the forms of the words they
+// hold that every step of a read judges: a team's code, a clock time, a zone
+// word. Apart from the reading of lines, so that the steps after it need not
+// depend on it.
+#include <string_view>
+
+#include "reader/state.h"
+
+season_lines lines;
+
+int code_number(std::string_view text)
+{
+    if (text.size() != 3)
+        return -1;
+    unsigned a = static_cast<unsigned char>(text[0]) - unsigned{'a'};
+    unsigned b = static_cast<unsigned char>(text[1]) - unsigned{'a'};
+    unsigned c = static_cast<unsigned char>(text[2]) - unsigned{'a'};
+    if (a >= 26 || b >= 26 || c >= 26)
+        return -1;
+    return static_cast<int>((a * 26 + b) * 26 + c);
+}
+
+int clock_minutes(std::string_view text)
+{
+    std::size_t colon = text.find(':');
+    if (colon < 1 || colon > 2 || text.size() != colon + 3)
+        return -1;
+    int minutes = 0;
+    for (std::size_t k = 0; k < text.size(); k++) {
+        unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
+        if (k == colon)
+            continue;
+        if (digit > 9)
+            return -1;
+        minutes = minutes * 10 + static_cast<int>(digit);
+    }
+    // Hours and minutes, read as one number: HMM or HHMM.
+    int hour = minutes / 100;
+    int minute = minutes % 100;
+    return hour <= 23 && minute <= 59 ? hour * 60 + minute : -1;
+}
+
+bool is_zone_word(std::string_view word)
+{
+    if (word.empty() || word.size() > 8)
+        return false;
+    for (char c : word)
+        if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
+            return false;
+    return true;
+}
