@@ -396,22 +396,19 @@ static void write_json(const query &q)
 
 // ---- CSV (RFC 4180) ------------------------------------------------------
 
-static void csv_team(int t)
-{
-    put(',');
-    csv_field(team_code(t));
-    put(',');
-    csv_field(team_city(t));
-    put(',');
-    csv_field(team_name(t));
-}
-
 // One CSV field after a comma; nothing in it for no text.
 static void csv_next(const char *text)
 {
     put(',');
     if (text != nullptr)
         csv_field(text);
+}
+
+static void csv_team(int t)
+{
+    csv_next(team_code(t));
+    csv_next(team_city(t));
+    csv_next(team_name(t));
 }
 
 static void write_csv()
