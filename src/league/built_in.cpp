@@ -24,6 +24,7 @@ const season_data BUILT_IN_SEASON = {
     .num_facts = NUM_FACTS,
     .facts = NUM_FACTS > 0 ? facts : nullptr,
     .day_facts = NUM_FACTS > 0 ? day_facts : nullptr,
+    .fact_texts = FACT_TEXTS,
     .zone = SEASON_ZONE,
     .game_minutes = GAME_MINUTES,
     .revision = REVISION,

@@ -67,3 +67,5 @@ const game_facts *game_facts_of(int d, int h)
             return &s.facts[k];
     return nullptr;
 }
+
+const char *fact_text(int offset) { return offset >= 0 ? league().fact_texts + offset : nullptr; }

@@ -14,3 +14,6 @@ const char *game_note(int d, int h);
 int no_games(int d);
 // The facts of host h's game on day d, or null when the season gives none.
 const game_facts *game_facts_of(int d, int h);
+// The text at `offset` in the season's fact_texts (a game_facts' id, venue
+// or zone), or null for -1.
+const char *fact_text(int offset);

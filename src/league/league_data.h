@@ -33,6 +33,7 @@ extern const char *const schedule[];     // NUM_ROWS rows of NUM_TEAMS cells
 extern const int NUM_FACTS;
 extern const game_facts facts[];
 extern const int day_facts[];
+extern const char FACT_TEXTS[];       // the texts the facts name by offset, each 0-ended
 extern const char *const SEASON_ZONE; // the league's time zone, or null
 extern const int GAME_MINUTES;        // a game's length for calendar end times
 extern const int REVISION;            // the schedule's revision number

@@ -53,9 +53,11 @@ struct game_facts {
     short meeting;        // K of the identity VIS-HOST-K: the K-th game of the visitor at the host
     unsigned char status; // a game_status
     bool at_site;         // played at a neutral site (a site line), not at the host's
-    const char *id;       // the league's own id of the game; null: VIS-HOST-K is its identity
-    const char *venue;    // the arena's name, or null
-    const char *zone;     // the IANA name of the venue's zone, or null
+    // Its texts, as offsets into the season's fact_texts, -1 for none: a row
+    // holds no pointer, so a compiled-in season's table needs no relocation.
+    int id;    // the league's own id of the game; -1: VIS-HOST-K is its identity
+    int venue; // the arena's name, or -1
+    int zone;  // the IANA name of the venue's zone, or -1
 };
 
 // A game's length in a calendar when the season does not give one: 2:30.
@@ -87,10 +89,13 @@ struct season_data {
     int num_facts;
     const game_facts *facts;
     const int *day_facts; // num_rows + 1 entries; null when num_facts is 0
-    const char *zone;     // the league's time zone, or null
-    int game_minutes;     // a game's length for calendar end times
-    int revision;         // the schedule's revision number, 0 or more
-    int revision_year;    // the date of that revision; 0: the season's first day
+    // The texts the facts name, each 0-ended, one after another: a fact's
+    // id, venue and zone are offsets into it.
+    const char *fact_texts;
+    const char *zone;  // the league's time zone, or null
+    int game_minutes;  // a game's length for calendar end times
+    int revision;      // the schedule's revision number, 0 or more
+    int revision_year; // the date of that revision; 0: the season's first day
     int revision_month;
     int revision_day;
 };

@@ -641,6 +641,7 @@ void fill(season_data &out)
         .num_facts = 0,
         .facts = nullptr,
         .day_facts = nullptr,
+        .fact_texts = nullptr,
         .zone = nullptr,
         .game_minutes = DEFAULT_GAME_MINUTES,
         .revision = 0,

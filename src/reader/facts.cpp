@@ -19,9 +19,13 @@ namespace
 
 constexpr int SECONDS_PER_DAY = 86400;
 
-// The league's ids and the arenas a games file names, 0-ended, for the
-// season value: room for an id and an arena of each game.
+// Every text a game's facts name, 0-ended, the season value's fact_texts:
+// the name of each zone a game is played in, the arena of each venue and site
+// line, and an id and an arena of each game (a game line's own arena, the
+// arena a games file names for it).
 constexpr std::size_t POOL_SIZE =
+    static_cast<std::size_t>(MAX_ZONES) * (MAX_ZONE_NAME + 1) +
+    static_cast<std::size_t>(MAX_TEAMS + MAX_SITES) * (MAX_ARENA_BYTES + 1) +
     static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1);
 char pool[POOL_SIZE];
 std::size_t pool_used;
@@ -34,6 +38,9 @@ const char *pooled(std::string_view text)
     pool_used += text.size() + 1;
     return kept;
 }
+
+// The offset in the pool of a text kept there, or -1 for null.
+int pool_offset(const char *kept) { return kept != nullptr ? static_cast<int>(kept - pool) : -1; }
 
 // The ids of a read, by hash: the game that first gave each. A slot of an
 // earlier read (its `read` is not this one's) is empty.
@@ -442,7 +449,7 @@ void settle_facts()
         if (x.site_name != nullptr) {
             x.site = site_of(x.site_name);
             if (x.site < 0)
-                x.venue = x.site_name;
+                x.venue = pooled(x.site_name);
         }
         place at = place_of(team_of_code(g.host), &x);
         if (x.given_start) {
@@ -617,6 +624,17 @@ void fill_facts(season_data &out)
     static int game_at[MAX_SEASON_DAYS][MAX_TEAMS]; // the game laid at a host, + 1
     static short meetings[MAX_TEAMS][MAX_TEAMS];
     static signed char team_of[CODES];
+    // The arenas of the venue and site lines, kept once each: every arena a
+    // game is played at is then in the pool. The season is built without
+    // faults, so none is longer than an arena may be.
+    for (int k = 0; k < lines.num_venues; k++)
+        lines.venues[k].arena = pooled(lines.venues[k].arena);
+    for (int k = 0; k < lines.num_sites; k++)
+        lines.sites[k].name = pooled({lines.sites[k].name, lines.sites[k].length});
+    // The name of each zone a game is played in, kept at its first game.
+    static int zone_text[MAX_ZONES];
+    for (int &z : zone_text)
+        z = -1;
     int num_teams = out.num_teams;
     for (int t = 0; t < num_teams; t++)
         team_of[code_number(lines.teams[t].code)] = static_cast<signed char>(t);
@@ -667,12 +685,12 @@ void fill_facts(season_data &out)
                  ++meetings[v][h],
                  GAME_SCHEDULED,
                  x != nullptr && x->site >= 0,
-                 nullptr,
-                 at.venue,
-                 nullptr};
+                 -1,
+                 pool_offset(at.venue),
+                 -1};
             if (x != nullptr) {
                 r.status = x->status;
-                r.id = x->id;
+                r.id = pool_offset(x->id);
                 r.minutes = x->minutes;
                 int zone = x->zone >= 0 ? x->zone : at.zone;
                 if (x->given_start) {
@@ -689,13 +707,16 @@ void fill_facts(season_data &out)
                 if (at.zone < 0 && x->minutes >= 0)
                     at.zone = zone;
             }
-            r.zone = at.zone >= 0 ? zone_name(at.zone) : nullptr;
+            if (at.zone >= 0 && zone_text[at.zone] < 0)
+                zone_text[at.zone] = pool_offset(pooled(zone_name(at.zone)));
+            r.zone = at.zone >= 0 ? zone_text[at.zone] : -1;
         }
     }
     day_rows[num_days] = n;
     out.num_facts = n;
     out.facts = n > 0 ? rows : nullptr;
     out.day_facts = n > 0 ? day_rows : nullptr;
+    out.fact_texts = pool;
     out.zone = handle_of(lines.zone) >= 0 ? zone_name(handle_of(lines.zone)) : nullptr;
     out.game_minutes = lines.length_line != 0 ? lines.game_minutes : DEFAULT_GAME_MINUTES;
     out.revision = lines.revision;
@@ -714,13 +735,15 @@ bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
                     shown_text(id).text);
         return false;
     }
-    x.id = pooled(id);
     int first = first_with_id(id, k);
     if (first >= 0) {
         add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
                     shown_text(id).text, place_words(lines.games[first], source).text);
         return false;
     }
+    // Kept once it is the game's: a line of a second id is not a game, and
+    // the pool holds an id of each game alone.
+    x.id = pooled(id);
     return true;
 }
 

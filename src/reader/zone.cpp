@@ -20,8 +20,6 @@
 namespace
 {
 
-// The longest zone name taken; the database's longest is about 30 bytes.
-constexpr std::size_t MAX_ZONE_NAME = 64;
 // The largest zone file read; the database's largest is a few KiB.
 constexpr std::size_t MAX_ZONE_FILE = std::size_t{256} * 1024;
 // The offset changes kept for a zone in the window of years of a read. Three

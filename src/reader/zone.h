@@ -9,6 +9,8 @@
 
 // The zones one read may load: the league's, a venue's for each team, sites.
 constexpr int MAX_ZONES = 128;
+// The longest zone name taken; the database's longest is about 30 bytes.
+constexpr std::size_t MAX_ZONE_NAME = 64;
 
 // Why a zone cannot be used, for a finding.
 enum zone_fault {

@@ -261,12 +261,13 @@ static void write_ics(const query &q)
         // The arena and the host's city; a neutral site's name alone, which
         // holds its own city ("Nokia Arena, Tampere").
         ics_name("LOCATION:");
-        if (facts != nullptr && facts->venue != nullptr) {
-            ics_value(facts->venue, true);
+        const char *venue = facts != nullptr ? fact_text(facts->venue) : nullptr;
+        if (venue != nullptr) {
+            ics_value(venue, true);
             if (!facts->at_site)
                 ics_value(", ", true);
         }
-        if (facts == nullptr || facts->venue == nullptr || !facts->at_site)
+        if (venue == nullptr || !facts->at_site)
             ics_value(team_city(host), true);
         ics_end_line();
         const char *note = game_note(day, host);
@@ -309,7 +310,8 @@ struct facts_texts {
     const char *venue;
 
     facts_texts(const game_facts &f, int visitor, int host)
-        : time(nullptr), start(nullptr), zone(f.zone), status(status_word(f.status)), venue(f.venue)
+        : time(nullptr), start(nullptr), zone(fact_text(f.zone)), status(status_word(f.status)),
+          venue(fact_text(f.venue))
     {
         game_identity(identity, f, visitor, host);
         if (f.minutes == TIME_TBD) {

@@ -19,8 +19,8 @@ const char *status_word(int status)
 
 const char *game_identity(char *out, const game_facts &f, int v, int h)
 {
-    if (f.id != nullptr)
-        snprintf(out, IDENTITY_SIZE, "%s", f.id);
+    if (f.id >= 0)
+        snprintf(out, IDENTITY_SIZE, "%s", fact_text(f.id));
     else
         snprintf(out, IDENTITY_SIZE, "%s-%s-%d", team_code(v), team_code(h), f.meeting);
     return out;

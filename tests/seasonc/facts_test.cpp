@@ -54,6 +54,12 @@ std::string findings_of(const season_read &read)
 
 std::string text_or_null(const char *text) { return text != nullptr ? text : "(null)"; }
 
+// A game's text at `offset` in the season's fact_texts, or "(null)" for -1.
+std::string fact_text_or_null(const season_data &s, int offset)
+{
+    return text_or_null(offset >= 0 ? s.fact_texts + offset : nullptr);
+}
+
 struct want_facts {
     int day;
     int host;
@@ -214,9 +220,9 @@ TEST(ReaderFacts, EachGameHasItsFacts)
             EXPECT_EQ(got->meeting, w.meeting);
             EXPECT_EQ(got->status, w.status);
             EXPECT_EQ(got->at_site, w.at_site);
-            EXPECT_EQ(text_or_null(got->id), text_or_null(w.id));
-            EXPECT_EQ(text_or_null(got->venue), text_or_null(w.venue));
-            EXPECT_EQ(text_or_null(got->zone), text_or_null(w.zone));
+            EXPECT_EQ(fact_text_or_null(s, got->id), text_or_null(w.id));
+            EXPECT_EQ(fact_text_or_null(s, got->venue), text_or_null(w.venue));
+            EXPECT_EQ(fact_text_or_null(s, got->zone), text_or_null(w.zone));
         }
     }
 }

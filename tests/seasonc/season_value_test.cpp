@@ -23,6 +23,12 @@ void expect_text(const char *got, const char *want, const std::string &what)
         EXPECT_STREQ(got, want);
 }
 
+// A game's text at `offset` in the season's fact_texts; null for -1.
+const char *fact_text(const season_data &s, int offset)
+{
+    return offset >= 0 ? s.fact_texts + offset : nullptr;
+}
+
 TEST(SeasonValue, ReaderGivesTheTablesOfTheBuild)
 {
     const char *why = nullptr;
@@ -96,9 +102,9 @@ TEST(SeasonValue, ReaderGivesTheTablesOfTheBuild)
         EXPECT_EQ(g.meeting, w.meeting) << game;
         EXPECT_EQ(g.status, w.status) << game;
         EXPECT_EQ(g.at_site, w.at_site) << game;
-        expect_text(g.id, w.id, game + " id");
-        expect_text(g.venue, w.venue, game + " venue");
-        expect_text(g.zone, w.zone, game + " zone");
+        expect_text(fact_text(got, g.id), fact_text(want, w.id), game + " id");
+        expect_text(fact_text(got, g.venue), fact_text(want, w.venue), game + " venue");
+        expect_text(fact_text(got, g.zone), fact_text(want, w.zone), game + " zone");
     }
 }
 

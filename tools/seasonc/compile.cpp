@@ -31,7 +31,8 @@ long long floor_div(long long a, long long b) { return a / b - (a % b != 0 && (a
 // falls on another day at the venue) is written as the instant, in the
 // venue's offset or, when that puts it on another day, in the whole hour
 // nearest it that keeps the game's date.
-std::string start_word(const season_tables &out, const game_facts &f, bool venue_has_zone)
+std::string start_word(const season_tables &out, const game_facts &f, const char *zone_text,
+                       bool venue_has_zone)
 {
     if (f.minutes == TIME_TBD)
         return "tbd";
@@ -39,17 +40,17 @@ std::string start_word(const season_tables &out, const game_facts &f, bool venue
         return "";
     char text[96];
     std::snprintf(text, sizeof text, "%d:%02d", f.minutes / 60, f.minutes % 60);
-    if (f.zone == nullptr)
+    if (zone_text == nullptr)
         return text;
     zone_fault fault = ZONE_OK;
-    int zone = load_zone(f.zone, std::strlen(f.zone), &fault);
+    int zone = load_zone(zone_text, std::strlen(zone_text), &fault);
     int month = 0;
     int day = 0;
     calendar_index_date(out.calendar, f.day, month, day);
     const season_source &src = out.source;
     int year = month < src.start.month ? src.end.year : src.start.year;
     if (zone_utc(zone, year, month, day, f.minutes) == f.start_utc)
-        return venue_has_zone ? std::string(text) : std::string(text) + " " + f.zone;
+        return venue_has_zone ? std::string(text) : std::string(text) + " " + zone_text;
     constexpr long long DAY = 86400;
     constexpr long long MOST = 23 * 3600 + 59 * 60;
     long long midnight = days_from_civil(year, month, day) * DAY;
@@ -121,6 +122,7 @@ season_tables copy_season(const season_read &read)
     if (s.num_rows > 0)
         out.calendar = make_calendar(src.start, src.end);
     out.zone = optional_text(s.zone);
+    auto fact_text = [&s](int offset) { return offset >= 0 ? s.fact_texts + offset : nullptr; };
     for (int k = 0; k < s.num_facts; k++) {
         const game_facts &f = s.facts[k];
         // Whether a time with no zone word is read in the game's own zone.
@@ -129,8 +131,9 @@ season_tables copy_season(const season_read &read)
             if (v.code == src.teams[static_cast<std::size_t>(f.host)].code && v.zone)
                 venue_has_zone = true;
         out.facts.push_back({f.day, f.host, f.start_utc, f.minutes, f.meeting, f.status, f.at_site,
-                             optional_text(f.id), optional_text(f.venue), optional_text(f.zone),
-                             start_word(out, f, venue_has_zone)});
+                             optional_text(fact_text(f.id)), optional_text(fact_text(f.venue)),
+                             optional_text(fact_text(f.zone)),
+                             start_word(out, f, fact_text(f.zone), venue_has_zone)});
     }
     if (s.num_facts > 0)
         out.day_facts.assign(s.day_facts, s.day_facts + s.num_rows + 1);

@@ -3,6 +3,7 @@
 // that the man page and the shell completions are made from.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <ostream>
 
 #include "league/cell_code.h"
@@ -177,21 +178,47 @@ void write_tables(const season_tables &season, const std::string &source_name, s
     auto text_or_null = [](const std::optional<std::string> &text) {
         return text ? c_literal(*text) : std::string("nullptr");
     };
+    // The facts name their texts by offset in FACT_TEXTS, each text once: a
+    // row of pointers would be relocated when the program starts.
+    std::map<std::string, std::size_t> text_offsets;
+    std::string fact_texts;
+    std::vector<const std::string *> texts_in_order;
+    auto offset_of = [&](const std::optional<std::string> &text) -> std::string {
+        if (!text)
+            return "-1";
+        auto [at, added] = text_offsets.emplace(*text, fact_texts.size());
+        if (added) {
+            fact_texts += *text;
+            fact_texts += '\0';
+            texts_in_order.push_back(&at->first);
+        }
+        return std::to_string(at->second);
+    };
     const char *const statuses[] = {"GAME_SCHEDULED", "GAME_POSTPONED", "GAME_CANCELLED"};
     out << "const int NUM_FACTS = " << season.facts.size() << ";\n"
         << "const game_facts facts[] = {\n";
-    for (const fact_entry &f : season.facts)
+    for (const fact_entry &f : season.facts) {
+        std::string id = offset_of(f.id);
+        std::string venue = offset_of(f.venue);
+        std::string zone = offset_of(f.zone);
         out << "    {" << f.day << ", " << f.host << ", " << f.start_utc << "LL, " << f.minutes
             << ", " << f.meeting << ", " << statuses[static_cast<std::size_t>(f.status)] << ", "
-            << (f.at_site ? "true" : "false") << ", " << text_or_null(f.id) << ", "
-            << text_or_null(f.venue) << ", " << text_or_null(f.zone) << "},\n";
+            << (f.at_site ? "true" : "false") << ", " << id << ", " << venue << ", " << zone
+            << "},\n";
+    }
     if (season.facts.empty())
-        out << "    {0, 0, 0LL, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, nullptr},\n";
+        out << "    {0, 0, 0LL, NO_TIME, 0, GAME_SCHEDULED, false, -1, -1, -1},\n";
     out << "};\n"
         << "const int day_facts[] = {";
     for (std::size_t k = 0; k < season.day_facts.size(); k++)
         out << (k > 0 ? ", " : "") << season.day_facts[k];
     out << (season.day_facts.empty() ? "0" : "") << "};\n"
+        << "const char FACT_TEXTS[] =";
+    // A text a line, each with its 0 (an escape of three digits, so that no
+    // digit after it is read into it); the literal's own 0 ends the block.
+    for (const std::string *text : texts_in_order)
+        out << "\n    " << c_literal(*text + '\0');
+    out << (texts_in_order.empty() ? " \"\"" : "") << ";\n"
         << "const char *const SEASON_ZONE = " << text_or_null(season.zone) << ";\n"
         << "const int GAME_MINUTES = " << season.game_minutes << ";\n"
         << "const int REVISION = " << season.revision << ";\n"
