@@ -95,6 +95,37 @@ TEST(ReaderLimits, TablesOfRepeatedLines)
     }
 }
 
+// The texts of the games' facts are kept in a table of fixed room: an id and
+// an arena of each game beside the zones, venues and sites. A line of an id
+// another game has is no game, and keeps nothing there: lines of a second id
+// of 64 bytes, more than the room of every game's id and arena, are each one
+// finding, and the next read keeps its texts whole.
+TEST(ReaderLimits, LinesOfASecondIdKeepNoText)
+{
+    const std::string id(MAX_ID_BYTES, 'x');
+    const int lines = MAX_GAMES * (MAX_ID_BYTES + MAX_ARENA_BYTES + 2) / (MAX_ID_BYTES + 1) + 1000;
+    std::string text = TWO_TEAMS;
+    for (int k = 0; k <= lines; k++)
+        text += "1/1 ana bos id " + id + "\n";
+    ASSERT_LE(text.size(), MAX_SEASON_INPUT_BYTES);
+    const season_read &read = read_text(text);
+    EXPECT_EQ(read.num_errors, lines);
+    std::string found = finding_lines(read);
+    EXPECT_EQ(found.substr(0, found.find('\n')), "s:8: second game of id \"" +
+                                                     id.substr(0, MAX_SHOWN_BYTES) +
+                                                     "...\"; the first is on line 7");
+
+    const season_read &next =
+        read_text(TWO_TEAMS + "venue bos \"Garden\"\n1/1 ana bos id " + id + "\n1/2 bos ana\n");
+    ASSERT_EQ(finding_lines(next), "");
+    ASSERT_EQ(next.season.num_facts, 2);
+    const season_data &s = next.season;
+    ASSERT_NE(s.fact_texts, nullptr);
+    EXPECT_EQ(std::string(s.fact_texts + s.facts[0].id), id);
+    EXPECT_EQ(std::string(s.fact_texts + s.facts[0].venue), "Garden");
+    EXPECT_EQ(s.facts[0].zone, -1);
+}
+
 TEST(ReaderLimits, TextOfMoreThan16MiBIsRefused)
 {
     std::string text(MAX_SEASON_INPUT_BYTES + 1, ' ');
