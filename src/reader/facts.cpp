@@ -19,6 +19,19 @@ namespace
 
 constexpr int SECONDS_PER_DAY = 86400;
 
+// The text from byte k on (empty past its end), and its first k bytes: as
+// substr gives them, without the exception substr can throw, which would bring
+// the C++ runtime's exception support into the program.
+std::string_view from(std::string_view text, std::size_t k)
+{
+    return k < text.size() ? std::string_view(text.data() + k, text.size() - k)
+                           : std::string_view();
+}
+std::string_view first(std::string_view text, std::size_t k)
+{
+    return {text.data(), k < text.size() ? k : text.size()};
+}
+
 // Every text a game's facts name, 0-ended, the season value's fact_texts:
 // the name of each zone a game is played in, the arena of each venue and site
 // line, and an id and an arena of each game (a game line's own arena, the
@@ -264,10 +277,10 @@ int field_time(std::string_view text, std::string_view &word)
     if (same_ascii_word(text, "tbd"))
         return TIME_TBD;
     std::size_t space = text.find_last_of(" \t");
-    if (space != std::string_view::npos && is_letters(text.substr(space + 1)) &&
-        meridiem(text.substr(space + 1)) < 0) {
-        word = text.substr(space + 1);
-        text = trim(text.substr(0, space));
+    if (space != std::string_view::npos && is_letters(from(text, space + 1)) &&
+        meridiem(from(text, space + 1)) < 0) {
+        word = from(text, space + 1);
+        text = trim(first(text, space));
     }
     std::size_t at = 0;
     int hour = 0;
@@ -283,7 +296,7 @@ int field_time(std::string_view text, std::string_view &word)
             return BAD_TIME;
         at += 3;
     }
-    std::string_view rest = trim(text.substr(at));
+    std::string_view rest = trim(from(text, at));
     if (rest.empty())
         return colon && hour <= 23 ? hour * 60 + minute : BAD_TIME;
     int half = meridiem(rest);
@@ -345,7 +358,7 @@ bool is_plain_text(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[at]);
-        std::size_t n = c < 0x80 ? 1 : utf8_length(text.substr(at));
+        std::size_t n = c < 0x80 ? 1 : utf8_length(from(text, at));
         if (c < 0x20 || c == 0x7f || n == 0)
             return false;
         at += n;
