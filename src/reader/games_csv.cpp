@@ -898,9 +898,26 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     for (int &at : where)
         at = -1;
     // The columns of a game's facts, but a start column, which a league may
-    // give of clock times: its fields are read only when they may be instants.
+    // give of clock times: it is read as instants when its first field that
+    // holds anything begins as an instant does, and left out otherwise.
     bool has_facts = false;
     std::ptrdiff_t start_at = -1;
+    enum { START_UNSEEN, START_INSTANTS, START_LEFT_OUT } start_column = START_LEFT_OUT;
+    // Where the facts' columns are: those of the header, less a start column
+    // left out.
+    int fact_where[NUM_COLUMNS];
+    // Records may have facts to read: a column of facts, or a start column
+    // not yet left out.
+    bool wants_facts = false;
+    // Decides what the start column is by its first field that is not empty.
+    auto see_start = [&](std::string_view start) {
+        if (start.empty())
+            return;
+        start_column = may_be_instant(start) ? START_INSTANTS : START_LEFT_OUT;
+        if (start_column == START_LEFT_OUT)
+            fact_where[COL_START] = -1;
+        wants_facts = has_facts || start_column == START_INSTANTS;
+    };
     int num_fields = 0; // the header's
     enum { HEADER, GAMES, NO_GAMES } stage = HEADER;
     int games = 0;
@@ -929,9 +946,12 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 std::string_view note = note_at >= 0 ? plain.field(p, note_at) : std::string_view();
                 int host = reader.game(line, plain.field(p, date_at), plain.field(p, visitor_at),
                                        plain.field(p, host_at), note, note_at >= 0);
-                if (host >= 0 &&
-                    (has_facts || (start_at >= 0 && may_be_instant(plain.field(p, start_at)))))
-                    plain_facts(reader, line, host, plain, p, where);
+                if (wants_facts && host >= 0) {
+                    if (start_column == START_UNSEEN)
+                        see_start(plain.field(p, start_at));
+                    if (has_facts || start_column == START_INSTANTS)
+                        plain_facts(reader, line, host, plain, p, fact_where);
+                }
             }
             games++;
             // Past the record's CR, LF or CRLF, which the quick reading found.
@@ -968,6 +988,10 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 for (int col = COL_TIME; col < NUM_COLUMNS; col++)
                     has_facts = has_facts || (col != COL_START && where[col] >= 0);
                 start_at = where[COL_START];
+                start_column = start_at >= 0 ? START_UNSEEN : START_LEFT_OUT;
+                for (int col = 0; col < NUM_COLUMNS; col++)
+                    fact_where[col] = where[col];
+                wants_facts = has_facts || start_column == START_UNSEEN;
             } else if (stage == GAMES) {
                 if (r.num_fields != num_fields)
                     reader.error(record_line, "a row of %d fields; the header has %d", r.num_fields,
@@ -975,12 +999,16 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 else if (int host = reader.game(record_line, r.cols[COL_DATE].view(),
                                                 r.cols[COL_VISITOR].view(), r.cols[COL_HOST].view(),
                                                 r.cols[COL_NOTE].view(), where[COL_NOTE] >= 0);
-                         host >= 0 && (has_facts || (where[COL_START] >= 0 &&
-                                                     may_be_instant(r.cols[COL_START].view())))) {
-                    std::string_view cols[NUM_COLUMNS];
-                    for (int col = COL_TIME; col < NUM_COLUMNS; col++)
-                        cols[col] = r.cols[col].view();
-                    reader.facts(record_line, host, cols);
+                         host >= 0) {
+                    if (start_column == START_UNSEEN)
+                        see_start(r.cols[COL_START].view());
+                    if (has_facts || start_column == START_INSTANTS) {
+                        std::string_view cols[NUM_COLUMNS];
+                        for (int col = COL_TIME; col < NUM_COLUMNS; col++)
+                            if (fact_where[col] >= 0)
+                                cols[col] = r.cols[col].view();
+                        reader.facts(record_line, host, cols);
+                    }
                 }
                 games++;
             }

@@ -43,9 +43,11 @@ class listing_sink final : public game_sink
         }
         for (int i = 0; i < count; i++) {
             int h = games[i].host;
-            char words[GAME_WORDS_SIZE];
-            printf("     %-14s at %s%s", team_city(games[i].visitor), team_city(h),
-                   game_words(words, day.index, h));
+            printf("     %-14s at %s", team_city(games[i].visitor), team_city(h));
+            if (league().num_facts > 0) {
+                char words[GAME_WORDS_SIZE];
+                fputs(game_words(words, day.index, h), stdout);
+            }
             const char *note = game_note(day.index, h);
             if (note != nullptr)
                 printf(" %s", note);
