@@ -31,14 +31,24 @@ bool write_file(const std::string &path, const uint8_t *data, size_t size)
     return fclose(f) == 0 && ok;
 }
 
-void remove_folder() { std::system(("rm -rf '" + folder + "'").c_str()); }
+// The folder holds only the two files the harness writes.
+void remove_folder()
+{
+    unlink(season_path.c_str());
+    unlink(games_path.c_str());
+    rmdir(folder.c_str());
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    char pattern[] = "/tmp/fuzz-season-file-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
+    // Under TMPDIR when it is set: a folder in memory (/dev/shm) spares each
+    // run the disk's writeback of the two files it rewrites.
+    const char *tmp = getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/fuzz-season-file-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
         abort();
     folder = pattern;
     season_path = folder + "/fuzz.season";
