@@ -23,12 +23,13 @@ import csv
 import datetime
 import io
 import json
-import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+
+from khal_folder import khal, khal_folder
 
 try:
     import icalendar
@@ -400,28 +401,14 @@ def check_khal():
     """khal, in a folder of its own: a team's season imported twice is one event
     per game, and its day lists are the team's games."""
     with tempfile.TemporaryDirectory() as tmp:
-        env = dict(ENV, HOME=tmp, XDG_CONFIG_HOME=tmp + "/config", XDG_DATA_HOME=tmp + "/data",
-                   XDG_CACHE_HOME=tmp + "/cache")
-        os.makedirs(tmp + "/calendar")
-        config = tmp + "/khal.conf"
-        with open(config, "w", encoding="utf-8") as f:
-            f.write(f"[calendars]\n[[games]]\npath = {tmp}/calendar\n"
-                    "[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
-                    "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
-                    "longdatetimeformat = %Y-%m-%d %H:%M\n"
-                    "[default]\ndefault_calendar = games\n")
+        config, env = khal_folder(tmp, ENV)
         for args in (["bos"], ["bos"], ["nea"]):
             ics = f"{tmp}/{args[0]}.ics"
             with open(ics, "wb") as f:
                 f.write(run(PROGRAM, ["-oics"] + args)[1])
-            r = subprocess.run(["khal", "-c", config, "import", "--batch", "-a", "games", ics],
-                               capture_output=True, env=env, check=False)
-            if r.returncode != 0:
-                fail(f"khal import {args}: {r.stderr.decode()}")
-        r = subprocess.run(["khal", "-c", config, "list", "--day-format", "",
-                            "--format", "{start-date} {title}", "1995-01-20", "104d"],
-                           capture_output=True, env=env, check=False)
-        listed = [l for l in r.stdout.decode().splitlines() if l]
+            khal(fail, config, env, "import", "--batch", "-a", "games", ics)
+        listed = [l for l in khal(fail, config, env, "list", "--day-format", "", "--format",
+                                  "{start-date} {title}", "1995-01-20", "104d").splitlines() if l]
         nea = run(PROGRAM, ["-ocsv", "nea"])[1].decode().splitlines()[1:]
         want = sorted(f"{row[0]} {row[3]} at {row[6]}"
                       for row in csv.reader(nea))
@@ -430,10 +417,8 @@ def check_khal():
                  f"{sorted(set(listed) ^ set(want))[:5]}")
         # A day's list in khal is that day's text report of the selection.
         for day in ("1995-02-04", "1995-03-16"):
-            r = subprocess.run(["khal", "-c", config, "list", "--day-format", "",
-                                "--format", "{title}", day, "1d"],
-                               capture_output=True, env=env, check=False)
-            got = sorted(l for l in r.stdout.decode().splitlines() if l)
+            got = sorted(l for l in khal(fail, config, env, "list", "--day-format", "",
+                                         "--format", "{title}", day, "1d").splitlines() if l)
             md = day_of(day)
             text = run(PROGRAM, ["-n1", "nea", md])[1]
             want_day = sorted(f"{v} at {h}" for d, v, h in text_games(text, CITIES_ORLUNE)

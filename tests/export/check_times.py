@@ -31,13 +31,14 @@ import csv
 import datetime
 import io
 import json
-import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import zoneinfo
+
+from khal_folder import khal, khal_folder
 
 if shutil.which("khal") is None:
     print("SKIP: khal is not installed")
@@ -167,33 +168,9 @@ def check_starts():
 
 # ---- khal ------------------------------------------------------------------------
 
-def khal_folder(tmp, zone):
-    """A khal configuration in tmp whose local zone is `zone`; its path and env."""
-    env = dict(ENV, HOME=tmp, XDG_CONFIG_HOME=tmp + "/config", XDG_DATA_HOME=tmp + "/data",
-               XDG_CACHE_HOME=tmp + "/cache", TZ=zone)
-    os.makedirs(tmp + "/calendar", exist_ok=True)
-    config = tmp + "/khal.conf"
-    with open(config, "w", encoding="utf-8") as f:
-        f.write(f"[calendars]\n[[games]]\npath = {tmp}/calendar\n"
-                "[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
-                "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
-                "longdatetimeformat = %Y-%m-%d %H:%M\n"
-                f"local_timezone = {zone}\ndefault_timezone = {zone}\n"
-                "[default]\ndefault_calendar = games\n")
-    return config, env
-
-
-def khal(config, env, *args):
-    r = subprocess.run(["khal", "-c", config] + list(args), capture_output=True, env=env,
-                       check=False)
-    if r.returncode != 0:
-        fail(f"khal {args}: {r.stderr.decode()}")
-    return r.stdout.decode()
-
-
 def khal_list(config, env):
     # --once: a game that ends after midnight is listed on its first day only.
-    out = khal(config, env, "list", "--once", "--day-format", "", "--format",
+    out = khal(fail, config, env, "list", "--once", "--day-format", "", "--format",
                "{start} {title}{cancelled}", "2026-09-01", "300d")
     return sorted(line.strip() for line in out.splitlines() if line.strip())
 
@@ -218,10 +195,10 @@ def check_khal_zones(games):
     season = f"{TIMED}/timed.season"
     for zone in ("America/New_York", "America/Phoenix", "Europe/Helsinki"):
         with tempfile.TemporaryDirectory() as tmp:
-            config, env = khal_folder(tmp, zone)
+            config, env = khal_folder(tmp, ENV, zone)
             with open(tmp + "/games.ics", "w", encoding="utf-8", newline="") as f:
                 f.write(run(season, ["-oics"]))
-            khal(config, env, "import", "--batch", "-a", "games", tmp + "/games.ics")
+            khal(fail, config, env, "import", "--batch", "-a", "games", tmp + "/games.ics")
             got = khal_list(config, env)
         want = sorted(khal_line(game, zone) for game in games)
         if got != want:
@@ -257,11 +234,11 @@ def check_revision():
     # khal: the first export, then the second, into one calendar.
     games = declared_games(f"{TIMED}/timed_revised.season")
     with tempfile.TemporaryDirectory() as tmp:
-        config, env = khal_folder(tmp, "America/New_York")
+        config, env = khal_folder(tmp, ENV, "America/New_York")
         for name, doc in (("first.ics", first), ("second.ics", second)):
             with open(f"{tmp}/{name}", "w", encoding="utf-8", newline="") as f:
                 f.write(doc)
-            khal(config, env, "import", "--batch", "-a", "games", f"{tmp}/{name}")
+            khal(fail, config, env, "import", "--batch", "-a", "games", f"{tmp}/{name}")
         got = khal_list(config, env)
     want = sorted(khal_line(game, "America/New_York") for game in games)
     if got != want:
