@@ -29,7 +29,10 @@ import subprocess
 import sys
 import tempfile
 
-from khal_folder import khal, khal_folder
+# The shared khal helper sits beside this script: import it without leaving
+# compiled bytecode in the source tree.
+sys.dont_write_bytecode = True
+from khal_folder import khal, khal_folder  # noqa: E402
 
 try:
     import icalendar

@@ -38,7 +38,10 @@ import sys
 import tempfile
 import zoneinfo
 
-from khal_folder import khal, khal_folder
+# The shared khal helper sits beside this script: import it without leaving
+# compiled bytecode in the source tree.
+sys.dont_write_bytecode = True
+from khal_folder import khal, khal_folder  # noqa: E402
 
 if shutil.which("khal") is None:
     print("SKIP: khal is not installed")
