@@ -11,14 +11,19 @@
 //   10/22  tor at edm 19:00 Mountain
 //   11/1   los at nyr 13:00 Eastern, after the change to standard time (18:00Z);
 //          chi at edm 18:00 Alberta time, which stays at UTC-6 from that day on
-//          in the time zone database (2026f): 00:00Z 11/2
+//          in the tests' zone rules (tests/fixtures/zoneinfo, those of the
+//          time zone database's release 2026f): 00:00Z 11/2
 //   11/13  chi at tor 11:00 in Tampere, Helsinki time (09:00Z)
 //   1/1    los at ari 17:00 Phoenix, no daylight saving (00:00Z 1/2), cancelled
 #include <gtest/gtest.h>
 
 #include "runner.h"
 
-static std::vector<std::string> tz(const char *zone) { return {std::string("TZ=") + zone}; }
+// The user's zone, with the zone rules the expected times are written against.
+static std::vector<std::string> tz(const char *zone)
+{
+    return {std::string("TZ=") + zone, "TZDIR=" TEST_ZONEINFO};
+}
 
 TEST(Times, UpcomingInTheUsersZone)
 {

@@ -23,8 +23,9 @@ timed_revised.season, the same season revised.
 - The 32-team league with a time column (BIGLEAGUE_FOLDER/make-timed.py)
   reads back through its own CSV export to the same exports.
 
-Every tool runs in a temporary folder with its own configuration. Exit status
-77 when a tool is missing.
+Every tool runs in a temporary folder with its own configuration. With TZDIR
+set, the program, zoneinfo and khal all read their zone rules from that
+folder. Exit status 77 when a tool is missing.
 """
 
 import csv
@@ -35,6 +36,7 @@ import re
 import shutil
 import subprocess
 import sys
+import os
 import tempfile
 import zoneinfo
 
@@ -51,6 +53,11 @@ PROGRAM = sys.argv[1]
 TIMED = sys.argv[2]
 BIGLEAGUE = sys.argv[3]
 ENV = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C.UTF-8"}
+if os.environ.get("TZDIR"):
+    # One folder of zone rules for all: the program and the C library read
+    # TZDIR, zoneinfo its search path, and khal's pytz PYTZ_TZDATADIR.
+    ENV["TZDIR"] = ENV["PYTZ_TZDATADIR"] = os.environ["TZDIR"]
+    zoneinfo.reset_tzpath([os.environ["TZDIR"]])
 UTC = datetime.timezone.utc
 
 failures = []
