@@ -32,11 +32,11 @@ import csv
 import datetime
 import io
 import json
+import os
 import re
 import shutil
 import subprocess
 import sys
-import os
 import tempfile
 import zoneinfo
 
