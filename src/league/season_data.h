@@ -35,7 +35,29 @@ enum game_status : unsigned char {
     GAME_SCHEDULED,
     GAME_POSTPONED,
     GAME_CANCELLED,
+    GAME_LIVE,  // under way
+    GAME_FINAL, // played: with its result when the season gives one
 };
+
+// How a game with a result was decided.
+enum game_decision : unsigned char {
+    DECISION_NONE,       // no result, or a season that gives no decisions
+    DECISION_REGULATION, // REG, or an empty mark beside a result
+    DECISION_OVERTIME,   // OT, 2OT, ...
+    DECISION_SHOOTOUT,   // SO
+};
+
+// The part of the season a game belongs to. The standings and the
+// statistics count the regular season alone.
+enum game_phase : unsigned char {
+    PHASE_REGULAR,
+    PHASE_PRESEASON,
+    PHASE_PLAYOFFS,
+    PHASE_NAMED, // a postseason phase of the season's own name (phase_text)
+};
+
+// No goals: the game has no result.
+constexpr short NO_GOALS = -1;
 
 // A game's start in its venue's zone, when it has none to give.
 constexpr short NO_TIME = -1;  // the season gives no start time
@@ -58,6 +80,41 @@ struct game_facts {
     int id;    // the league's own id of the game; -1: VIS-HOST-K is its identity
     int venue; // the arena's name, or -1
     int zone;  // the IANA name of the venue's zone, or -1
+    // Its result: both goals, or NO_GOALS in both for a game without one.
+    short visitor_goals;
+    short host_goals;
+    unsigned char decision; // a game_decision
+    unsigned char phase;    // a game_phase
+    int phase_text;         // PHASE_NAMED: the phase's name, as an offset; else -1
+};
+
+// What a result earns, in the order of a points statement.
+enum points_kind { POINTS_WIN, POINTS_OT_WIN, POINTS_OT_LOSS, POINTS_LOSS, POINTS_TIE, NUM_POINTS };
+
+// The rules that rank teams level on points, in the order of a tiebreak statement.
+enum tiebreak_rule : unsigned char {
+    TIEBREAK_PCT, // points percentage
+    TIEBREAK_RW,  // regulation wins
+    TIEBREAK_ROW, // regulation and overtime wins
+    TIEBREAK_W,   // wins
+    TIEBREAK_H2H, // points in the games among the tied teams
+    TIEBREAK_GD,  // goal difference
+    TIEBREAK_GF,  // goals for
+    NUM_TIEBREAK_RULES,
+};
+constexpr int MAX_TIEBREAKS = 8;
+
+// What a season that says nothing of points and tie-breakers ranks by: 2 2 1 0 1,
+// then pct rw row w h2h gd gf.
+struct ranking_rules {
+    int points[NUM_POINTS];
+    int num_tiebreaks;
+    unsigned char tiebreaks[MAX_TIEBREAKS];
+};
+constexpr ranking_rules DEFAULT_RANKING = {
+    {2, 2, 1, 0, 1},
+    7,
+    {TIEBREAK_PCT, TIEBREAK_RW, TIEBREAK_ROW, TIEBREAK_W, TIEBREAK_H2H, TIEBREAK_GD, TIEBREAK_GF},
 };
 
 // A game's length in a calendar when the season does not give one: 2:30.
@@ -98,6 +155,12 @@ struct season_data {
     int revision_year; // the date of that revision; 0: the season's first day
     int revision_month;
     int revision_day;
+
+    // Results: a season that gives any has facts rows, with the goals and
+    // decision of each final game.
+    bool has_results;
+    bool decisions_known;  // its results say how each game was decided
+    ranking_rules ranking; // points by points_kind, tie-breakers by tiebreak_rule
 };
 
 // The season the program was built with.

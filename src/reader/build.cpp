@@ -648,6 +648,9 @@ void fill(season_data &out)
         .revision_year = 0,
         .revision_month = 0,
         .revision_day = 0,
+        .has_results = false,
+        .decisions_known = false,
+        .ranking = DEFAULT_RANKING,
     };
 }
 

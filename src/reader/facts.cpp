@@ -700,6 +700,11 @@ void fill_facts(season_data &out)
                  x != nullptr && x->site >= 0,
                  -1,
                  pool_offset(at.venue),
+                 -1,
+                 NO_GOALS,
+                 NO_GOALS,
+                 DECISION_NONE,
+                 PHASE_REGULAR,
                  -1};
             if (x != nullptr) {
                 r.status = x->status;

@@ -204,10 +204,11 @@ void write_tables(const season_tables &season, const std::string &source_name, s
         out << "    {" << f.day << ", " << f.host << ", " << f.start_utc << "LL, " << f.minutes
             << ", " << f.meeting << ", " << statuses[static_cast<std::size_t>(f.status)] << ", "
             << (f.at_site ? "true" : "false") << ", " << id << ", " << venue << ", " << zone
-            << "},\n";
+            << ", NO_GOALS, NO_GOALS, DECISION_NONE, PHASE_REGULAR, -1},\n";
     }
     if (season.facts.empty())
-        out << "    {0, 0, 0LL, NO_TIME, 0, GAME_SCHEDULED, false, -1, -1, -1},\n";
+        out << "    {0, 0, 0LL, NO_TIME, 0, GAME_SCHEDULED, false, -1, -1, -1, NO_GOALS, NO_GOALS, "
+               "DECISION_NONE, PHASE_REGULAR, -1},\n";
     out << "};\n"
         << "const int day_facts[] = {";
     for (std::size_t k = 0; k < season.day_facts.size(); k++)
