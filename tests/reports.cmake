@@ -66,3 +66,7 @@ add_fixture_program(fixture_export_control fixtures/export_control.cpp)
 add_test(NAME export_csv_round_trip
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/export/csv_round_trip.sh $<TARGET_FILE:schedule_orlune>
           $<TARGET_FILE:seasonc> ${PROJECT_SOURCE_DIR}/seasons/orlune-94-95.season)
+
+# Names past ASCII, padded by the characters they show in every report.
+add_fixture_program(fixture_wide_names fixtures/wide_names.season)
+add_e2e_test(e2e_width_tests SOURCES e2e/width_test.cpp PROGRAMS fixture_wide_names)

@@ -7,14 +7,16 @@
 #include "options/options.h"
 #include "process/process.h"
 #include "season/season.h"
+#include "text/utf8.h"
 
 const char AUTHOR[] = "the schedule developers";
 
-// Three entries to a line: "   cod - text            ".
+// Three entries to a line: "   cod - text            ", the text in 16
+// columns, padded by the characters it shows.
 static void print_columns(int count, const char *(*code)(int), const char *(*text)(int))
 {
     for (int i = 0; i < count; i++) {
-        printf("   %3s - %-16s", code(i), text(i));
+        printf("   %3s - %s%*s", code(i), text(i), padding_for(text(i), 16), "");
         if (i % 3 == 2)
             printf("\n");
     }

@@ -5,61 +5,14 @@
 #include <cstdint>
 
 #include "reader/case_fold_table.h"
+#include "text/utf8.h"
 
 namespace
 {
 
-// A byte that begins no well-formed UTF-8 sequence is read as INVALID_BYTE plus
-// the byte: a value past every code point, so it equals only the same byte.
-constexpr char32_t INVALID_BYTE = 0x110000;
-
 char32_t ascii_fold(unsigned char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char32_t>(c - 'A' + 'a') : c;
-}
-
-// One unit of the text at `at`, which it moves past it: the code point of a
-// well-formed UTF-8 sequence, or INVALID_BYTE plus the byte at `at` when none
-// begins there (a stray continuation byte, a cut sequence, an overlong form,
-// a surrogate, a value past U+10FFFF). The next unit then starts one byte on.
-char32_t next_unit(std::string_view text, std::size_t &at)
-{
-    auto byte_at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char lead = byte_at(at);
-    if (lead < 0x80) {
-        at++;
-        return lead;
-    }
-    // The length of the sequence and the range of its second byte, by its
-    // first; every later byte is 80..BF.
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    char32_t c = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0Fu;
-        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong form
-        high = lead == 0xED ? 0x9F : 0xBF; // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07u;
-        low = lead == 0xF0 ? 0x90 : 0x80;  // no overlong form
-        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
-    }
-    if (length == 0 || text.size() - at < length)
-        return INVALID_BYTE + byte_at(at++);
-    for (std::size_t k = 1; k < length; k++) {
-        unsigned char b = byte_at(at + k);
-        if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF))
-            return INVALID_BYTE + byte_at(at++);
-        c = c << 6 | (b & 0x3Fu);
-    }
-    at += length;
-    return c;
 }
 
 // The bytes of a unit: its UTF-8 form, or the invalid byte it stands for.

@@ -127,32 +127,6 @@ void publish_findings(season_read &out)
     out.more_checks = dropped_checks;
 }
 
-std::size_t utf8_length(std::string_view text)
-{
-    auto byte = [&](std::size_t k) -> int {
-        return k < text.size() ? static_cast<unsigned char>(text[k]) : -1;
-    };
-    auto follows = [&](std::size_t k, int low, int high) {
-        return byte(k) >= low && byte(k) <= high;
-    };
-    int c = byte(0);
-    if (c >= 0 && c < 0x80)
-        return 1;
-    if (c >= 0xc2 && c <= 0xdf)
-        return follows(1, 0x80, 0xbf) ? 2 : 0;
-    if (c >= 0xe0 && c <= 0xef) {
-        int low = c == 0xe0 ? 0xa0 : 0x80;  // no overlong form
-        int high = c == 0xed ? 0x9f : 0xbf; // no surrogate
-        return follows(1, low, high) && follows(2, 0x80, 0xbf) ? 3 : 0;
-    }
-    if (c >= 0xf0 && c <= 0xf4) {
-        int low = c == 0xf0 ? 0x90 : 0x80;  // no overlong form
-        int high = c == 0xf4 ? 0x8f : 0xbf; // nothing past U+10FFFF
-        return follows(1, low, high) && follows(2, 0x80, 0xbf) && follows(3, 0x80, 0xbf) ? 4 : 0;
-    }
-    return 0;
-}
-
 // A finding never writes a byte of a file that a terminal would act on: a
 // control character (C0, DEL, or C1 in UTF-8) or a byte that is no part of a
 // UTF-8 character is written as an escape; a backslash stays itself, so that

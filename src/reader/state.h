@@ -11,6 +11,7 @@
 #include "league/cell_code.h"
 #include "league/limits.h"
 #include "reader/reader.h"
+#include "text/utf8.h"
 
 // The number of a team or division code, three lowercase letters: 0 to CODES - 1.
 constexpr int CODES = 26 * 26 * 26;
@@ -199,10 +200,6 @@ void add_finding_v(int line, int source, bool is_check, bool is_total, const cha
 // Findings so far, kept or not, and errors among them.
 int findings_so_far();
 int errors_so_far();
-
-// The length of the UTF-8 character at the start of `text`, 1 to 4; 0 when it
-// does not begin with a whole, shortest, valid encoding of a character.
-std::size_t utf8_length(std::string_view text);
 
 // Room for a text as a finding shows it: MAX_SHOWN_BYTES bytes, each shown in
 // at most four characters ("\xff"), "..." and the closing 0.

@@ -7,6 +7,7 @@
 #include "process/process.h"
 #include "reports/describe.h"
 #include "season/season.h"
+#include "text/utf8.h"
 
 constexpr int CAL_DAYS = 32;      // indexed by day of month 1..31
 constexpr int CAL_ENTRIES = 32;   // room for the entries of a day: every game of 64 teams
@@ -226,8 +227,11 @@ static void render_month(int month, const char *label, int entry_width, int entr
 
     char title[TITLE_SIZE];
     snprintf(title, sizeof title, "%s - %s %d", label, month_name(month), year);
-    int length = static_cast<int>(strlen(title));
-    printf("%*s\n", width / 2 + length / 2, title);
+    // Centred by the characters it shows: as "%*s" with width / 2 + length / 2
+    // centres an ASCII title.
+    int length = display_width(title);
+    int indent = width / 2 + length / 2 - length;
+    printf("%*s%s\n", indent > 0 ? indent : 0, "", title);
 
     printf(" ");
     for (int w = 0; w < WEEK_DAYS; w++)

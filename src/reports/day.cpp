@@ -6,6 +6,7 @@
 #include "league/league.h"
 #include "reports/game_facts.h"
 #include "season/season.h"
+#include "text/utf8.h"
 
 const char *date_note(int month, int day)
 {
@@ -43,7 +44,9 @@ class listing_sink final : public game_sink
         }
         for (int i = 0; i < count; i++) {
             int h = games[i].host;
-            printf("     %-14s at %s", team_city(games[i].visitor), team_city(h));
+            // The visitor's city in 14 columns: padded by the characters it shows.
+            const char *visitor = team_city(games[i].visitor);
+            printf("     %s%*s at %s", visitor, padding_for(visitor, 14), "", team_city(h));
             if (league().num_facts > 0) {
                 char words[GAME_WORDS_SIZE];
                 fputs(game_words(words, day.index, h), stdout);

@@ -10,6 +10,7 @@
 #include "reports/describe.h"
 #include "reports/games.h"
 #include "season/season.h"
+#include "text/utf8.h"
 
 // ---- The command line ------------------------------------------------------
 
@@ -271,17 +272,18 @@ static void put_hundredths(int value, int width)
     put(static_cast<char>('0' + value % 10));
 }
 
-// A text left-aligned in width bytes, as printf's "%-*s" writes it.
+// A text left-aligned in width columns, as printf's "%-*s" writes ASCII: padded
+// by the characters it shows, not its bytes.
 static void put_padded(const char *text, int width)
 {
     put_text(text);
-    for (int i = static_cast<int>(strlen(text)); i < width; i++)
+    for (int pad = padding_for(text, width); pad > 0; pad--)
         put(' ');
 }
 
 // ---- Text ------------------------------------------------------------------------
 // A row per team, then its games week by week; both fit 80 columns for cities
-// of up to CITY_WIDTH bytes, and a longer city widens its own rows only.
+// of up to CITY_WIDTH characters, and a longer city widens its own rows only.
 
 constexpr int CITY_WIDTH = 14;     // as the day listing's visitor column
 constexpr int FIGURE_WIDTH = 6;    // "  Rest", "  1.85"
