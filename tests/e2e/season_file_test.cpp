@@ -179,4 +179,46 @@ TEST_F(SeasonFile, GamesFileBesideTheSeasonFile)
                broken + ":7: cannot read \"none.csv\": No such file or directory\n", 1);
 }
 
+// A games file given to -f: one line that says so and names the season file's
+// manual, whatever the file's delimiter; a season file with faults, whose first
+// line only looks like one, still gets its findings.
+TEST_F(SeasonFile, AGamesFileForASeasonFile)
+{
+    const std::string games[] = {
+        "Date,Time,Visitor,Home\n2026-10-10,19:00,tor,mtl\n2026-10-11,19:00,mtl,tor\n",
+        "\xEF\xBB\xBFTag;Datum;Zeit;Home;Away\r\nSa;10.10.2026;19:45;Bern;Zug\r\n",
+        "id\tdate\tstart\taway\thome\n1\t2026-10-10\t2026-10-10T23:00:00Z\ttor\tmtl\n",
+        "\"Start (ET)\",\"Date\",Away,Home\n7:00 PM,10/10/2026,tor,mtl\n",
+    };
+    for (const std::string &text : games) {
+        std::string csv = write("games.csv", text);
+        SCOPED_TRACE(text);
+        expect_run(run({"-f", csv, "1/20"}), "",
+                   "schedule: " + csv +
+                       ": a games file, not a season file: its first line is a CSV header (see "
+                       "schedule-season(5); schedule -I " +
+                       csv + " prints a season file that reads it)\n",
+                   1);
+    }
+    struct {
+        const char *name;
+        std::string first_line;
+    } const not_headers[] = {
+        {"a comment", "# Tiny, the test league\n"},
+        {"words split by tabs", "credit\t\"the tests\"\n"},
+        {"a game line split by tabs", "1/20\taaa\tbbb\n"},
+        {"a comma in a string", "season \"Tiny, again\"\n"},
+    };
+    for (const auto &c : not_headers) {
+        SCOPED_TRACE(c.name);
+        std::string season = write("faulty.season", c.first_line + TINY + "team ccc\n");
+        run_result r = run({"-f", season, "1/20"});
+        EXPECT_NE(r.err.find(season + ":8: expected: team CODE \"CITY\" \"NAME\"\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find("CSV header"), std::string::npos) << r.err;
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
 } // namespace
