@@ -9,6 +9,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "import/import.h"
 #include "league/check.h"
 #include "league/league.h"
 #include "main/season_source.h"
@@ -171,6 +172,12 @@ int schedule_main(int argc, char **argv)
 {
     start_process(argc > 0 ? argv[0] : nullptr);
     arguments words = {argc > 0 ? argc - 1 : 0, argv + (argc > 0 ? 1 : 0)};
+    import_files import = import_option(words);
+    if (import.games != nullptr) { // -I: a season file for a games file, and nothing else
+        print_import(import.games, import.teams);
+        note_output_error();
+        return 0;
+    }
     use_season(BUILT_IN_SEASON);
     choose_season(season_file_option(words));
     init_season();

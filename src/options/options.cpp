@@ -42,16 +42,16 @@ static void select_item(query &q, int index, bool is_div)
 
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The value of -f: the rest of its argument, or else the next argument (the
-// one option whose value may stand apart, since a file's name may begin with
-// a digit). Leaves line at the last argument it used.
+// The value of -f or -I: the rest of its argument, or else the next argument
+// (the options whose value may stand apart, since a file's name may begin
+// with a digit). Leaves line at the last argument it used.
 static const char *file_value(arguments &line)
 {
     const char *value = *line.args + 2;
     if (value[0] != '\0')
         return value;
     if (line.count < 2)
-        fatal("bad or missing value for -f: \"%s\"\n", value);
+        fatal("bad or missing value for -%c: \"%s\"\n", (*line.args)[1], value);
     line.count--;
     line.args++;
     return *line.args;
@@ -64,6 +64,25 @@ const char *season_file_option(arguments line)
         if (strncmp(*line.args, "-f", 2) == 0)
             file = file_value(line);
     return file;
+}
+
+import_files import_option(arguments line)
+{
+    for (; line.count > 0 && !is_digit((*line.args)[0]); line.count--, line.args++) {
+        if (strncmp(*line.args, "-I", 2) != 0)
+            continue;
+        import_files files = {file_value(line), nullptr};
+        if (line.count > 1 && line.args[1][0] != '-') {
+            line.count--;
+            line.args++;
+            files.teams = *line.args;
+        }
+        if (line.count > 1)
+            fatal("-I takes a games file and a teams file after it, not also \"%s\"\n",
+                  line.args[1]);
+        return files;
+    }
+    return {nullptr, nullptr};
 }
 
 query parse_options(arguments line)

@@ -20,6 +20,15 @@ query parse_options(arguments line);
 // needs the season to know its codes.
 const char *season_file_option(arguments line);
 
+// The files -I names: a games file and the teams file after it (null for
+// none); both null without -I. Ends the program when -I has no value, or when
+// anything follows its files. Read before the season, which -I does not use.
+struct import_files {
+    const char *games;
+    const char *teams;
+};
+import_files import_option(arguments line);
+
 // Adds a team (is_div false) or a division to sel after those it holds, a team
 // put before a division; false, and sel unchanged, when it holds two already.
 bool add_to_selection(selection &sel, int index, bool is_div);

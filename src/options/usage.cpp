@@ -57,6 +57,8 @@ void usage()
     printf(" -oFORMAT: Print the games as ics, json or csv data (whole season if no date).\n");
     printf(" -m: Start calendar weeks on Monday.\n");
     printf(" -fFILE: Read the season from FILE (a season file), not the built-in one.\n");
+    printf(" -IFILE: Print a season file that reads the games file FILE (and a teams file "
+           "after it).\n");
     printf(" -S: Print each team's back-to-backs, rest days, trips and games per week.\n");
     printf(" Teams can specified with or without leading -t, from the following list:\n");
     print_columns(league().num_teams, team_code, team_city);

@@ -1,0 +1,1014 @@
+#include "import/import.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "import/csv.h"
+#include "league/limits.h"
+#include "process/process.h"
+#include "reader/case_fold.h"
+#include "season/date_core.h"
+
+namespace
+{
+
+// ---- What a field holds ----------------------------------------------------------
+
+// The kinds of field a column may hold, one bit each; a column is of the first
+// kind, in this order, that every field of it that holds anything has.
+constexpr unsigned K_INSTANT = 1u << 0;  // 2026-10-10T23:00:00Z, with an offset or a fraction
+constexpr unsigned K_DATE = 1u << 1;     // 2026-10-10, 10/10/2026 or 10.10.2026
+constexpr unsigned K_WEEKDAY = 1u << 2;  // Sat, Saturday, Sa, Samstag, samedi
+constexpr unsigned K_TIME = 1u << 3;     // 19:00, 7:00 PM, 7pm, TBD, and a zone word after it
+constexpr unsigned K_RESULT = 1u << 4;   // 3:2, 3-2
+constexpr unsigned K_DECISION = 1u << 5; // OT, SO
+constexpr unsigned K_STATUS = 1u << 6;   // scheduled, postponed, cancelled and their short forms
+constexpr unsigned K_SCORE = 1u << 7;    // a number of goals, 0 to 99
+constexpr unsigned ALL_KINDS = (1u << 8) - 1;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_ascii(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); k++)
+        if (lower(a[k]) != lower(b[k]))
+            return false;
+    return true;
+}
+
+// Reads from 1 to `most` digits at `at`; false when there are fewer than `least`.
+bool digits(std::string_view s, std::size_t &at, int least, int most, int &value)
+{
+    int n = 0;
+    value = 0;
+    while (at < s.size() && is_digit(s[at]) && n < most) {
+        value = value * 10 + (s[at++] - '0');
+        n++;
+    }
+    return n >= least;
+}
+
+bool take(std::string_view s, std::size_t &at, char c)
+{
+    if (at < s.size() && s[at] == c) {
+        at++;
+        return true;
+    }
+    return false;
+}
+
+struct ymd {
+    int year, month, day;
+};
+
+// A date at the start of s, as year-month-day, month/day/year or day.month.year;
+// `at` is left after it.
+bool date_at(std::string_view s, std::size_t &at, ymd &date)
+{
+    std::size_t start = at;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    if (digits(s, at, 4, 4, a) && take(s, at, '-') && digits(s, at, 1, 2, b) &&
+        take(s, at, '-') && digits(s, at, 1, 2, c))
+        date = {a, b, c};
+    else if ((at = start, digits(s, at, 1, 2, a)) && at < s.size() &&
+             (s[at] == '/' || s[at] == '.')) {
+        char separator = s[at++];
+        if (!digits(s, at, 1, 2, b) || !take(s, at, separator) || !digits(s, at, 4, 4, c))
+            return false;
+        // A dot puts the day first.
+        date = separator == '.' ? ymd{c, b, a} : ymd{c, a, b};
+    } else {
+        return false;
+    }
+    return is_real_date(date.year, date.month, date.day);
+}
+
+bool is_date(std::string_view f, ymd &date)
+{
+    std::size_t at = 0;
+    return date_at(f, at, date) && at == f.size();
+}
+
+// hh:mm, and :ss and a fraction after it.
+bool clock_at(std::string_view s, std::size_t &at, int most_hour)
+{
+    int hour = 0;
+    int minute = 0;
+    if (!digits(s, at, 1, 2, hour) || !take(s, at, ':') || !digits(s, at, 2, 2, minute))
+        return false;
+    if (hour > most_hour || minute > 59)
+        return false;
+    int second = 0;
+    if (take(s, at, ':') && (!digits(s, at, 2, 2, second) || second > 60))
+        return false;
+    if (take(s, at, '.'))
+        while (at < s.size() && is_digit(s[at]))
+            at++;
+    return true;
+}
+
+bool is_instant(std::string_view f, ymd &date)
+{
+    std::size_t at = 0;
+    if (!date_at(f, at, date) || f.substr(0, 4).find_first_not_of("0123456789") != f.npos ||
+        !take(f, at, 'T') || !clock_at(f, at, 23))
+        return false;
+    if (take(f, at, 'Z'))
+        return at == f.size();
+    if (at >= f.size() || (f[at] != '+' && f[at] != '-'))
+        return false;
+    at++;
+    int hours = 0;
+    int minutes = 0;
+    if (!digits(f, at, 2, 2, hours))
+        return false;
+    take(f, at, ':');
+    return digits(f, at, 2, 2, minutes) && at == f.size() && hours <= 23 && minutes <= 59;
+}
+
+// A time of day as a games file's time column writes it: 19:00, 7:00 PM,
+// 7:00p, 7pm, 7 pm or TBD, and after it a zone word (1 to 8 letters).
+// *zone_word tells whether one follows; *clock whether it is a time, not TBD.
+bool is_time(std::string_view f, bool &zone_word, bool &clock)
+{
+    zone_word = false;
+    clock = false;
+    if (same_ascii(f, "TBD"))
+        return true;
+    std::size_t at = 0;
+    int hour = 0;
+    int minute = 0;
+    if (!digits(f, at, 1, 2, hour))
+        return false;
+    bool minutes = take(f, at, ':');
+    if (minutes && !digits(f, at, 2, 2, minute))
+        return false;
+    while (at < f.size() && f[at] == ' ')
+        at++;
+    // am or pm, a or p, a.m. or p.m.
+    bool half_day = false;
+    if (at < f.size() && (lower(f[at]) == 'a' || lower(f[at]) == 'p')) {
+        std::size_t after = at + 1;
+        take(f, after, '.');
+        if (after < f.size() && lower(f[after]) == 'm') {
+            after++;
+            take(f, after, '.');
+        }
+        if (after == f.size() || f[after] == ' ') {
+            half_day = true;
+            at = after;
+        }
+    }
+    if (half_day ? hour < 1 || hour > 12 : !minutes || hour > 23)
+        return false;
+    if (minute > 59)
+        return false;
+    clock = true;
+    while (at < f.size() && f[at] == ' ')
+        at++;
+    if (at == f.size())
+        return true;
+    std::size_t word = at;
+    while (at < f.size() && is_letter(f[at]))
+        at++;
+    zone_word = at == f.size() && at - word <= 8;
+    return zone_word;
+}
+
+bool is_result(std::string_view f)
+{
+    std::size_t at = 0;
+    int a = 0;
+    int b = 0;
+    if (!digits(f, at, 1, 2, a))
+        return false;
+    while (at < f.size() && f[at] == ' ')
+        at++;
+    if (at >= f.size() || (f[at] != ':' && f[at] != '-'))
+        return false;
+    at++;
+    while (at < f.size() && f[at] == ' ')
+        at++;
+    return digits(f, at, 1, 2, b) && at == f.size();
+}
+
+bool one_of(std::string_view f, std::initializer_list<const char *> words)
+{
+    for (const char *w : words)
+        if (same_ascii(f, w))
+            return true;
+    return false;
+}
+
+bool is_weekday(std::string_view f)
+{
+    if (!f.empty() && f.back() == '.')
+        f.remove_suffix(1);
+    return one_of(f, {"sun",      "mon",     "tue",        "tues",      "wed",      "thu",
+                      "thur",     "thurs",   "fri",        "sat",       "su",       "mo",
+                      "tu",       "we",      "th",         "fr",        "sa",       "sunday",
+                      "monday",   "tuesday", "wednesday",  "thursday",  "friday",   "saturday",
+                      "di",       "mi",      "do",         "so",        "sonntag",  "montag",
+                      "dienstag", "mittwoch", "donnerstag", "freitag",  "samstag",  "lun",
+                      "mar",      "mer",     "jeu",        "ven",       "sam",      "dim",
+                      "lundi",    "mardi",   "mercredi",   "jeudi",     "vendredi", "samedi",
+                      "dimanche"});
+}
+
+bool is_decision(std::string_view f)
+{
+    return one_of(f, {"OT", "SO", "OT/SO", "2OT", "3OT", "n.V.", "n.P.", "nV", "nP", "PS"});
+}
+
+bool is_status(std::string_view f)
+{
+    return one_of(f, {"scheduled", "postponed", "PPD", "cancelled", "canceled", "CNCL"});
+}
+
+bool is_score(std::string_view f)
+{
+    std::size_t at = 0;
+    int value = 0;
+    return digits(f, at, 1, 2, value) && at == f.size();
+}
+
+// ---- What a column holds ---------------------------------------------------------
+
+struct column {
+    std::string_view header;
+    unsigned kinds;   // the kinds that every field holding anything has
+    int filled;       // fields that hold anything
+    bool clock;       // a field is a time of day (not TBD)
+    bool zone_words;  // every time of day has a zone word after it
+    long long first;  // the first and last date of its dates or instants
+    long long last;
+    std::string_view names[MAX_TEAMS]; // its distinct texts, in the order they come
+    int num_names;
+    bool many_names; // more than MAX_TEAMS distinct texts
+};
+
+column columns[MAX_CSV_FIELDS];
+int num_columns;
+int num_rows;
+
+void take_field(column &c, std::string_view f)
+{
+    if (f.empty())
+        return;
+    c.filled++;
+    unsigned kinds = 0;
+    ymd date{};
+    long long day = 0;
+    bool has_day = false;
+    if (is_instant(f, date)) {
+        kinds |= K_INSTANT;
+        has_day = true;
+    } else if (is_date(f, date)) {
+        kinds |= K_DATE;
+        has_day = true;
+    }
+    if (has_day) {
+        day = days_from_civil(date.year, date.month, date.day);
+        if (c.filled == 1 || day < c.first)
+            c.first = day;
+        if (c.filled == 1 || day > c.last)
+            c.last = day;
+    }
+    bool zone_word = false;
+    bool clock = false;
+    if (is_time(f, zone_word, clock)) {
+        kinds |= K_TIME;
+        c.clock = c.clock || clock;
+        c.zone_words = c.zone_words && (zone_word || !clock);
+    }
+    kinds |= is_weekday(f) ? K_WEEKDAY : 0;
+    kinds |= is_result(f) ? K_RESULT : 0;
+    kinds |= is_decision(f) ? K_DECISION : 0;
+    kinds |= is_status(f) ? K_STATUS : 0;
+    kinds |= is_score(f) ? K_SCORE : 0;
+    c.kinds &= kinds;
+    if (c.many_names)
+        return;
+    for (int k = 0; k < c.num_names; k++)
+        if (same_name(c.names[k], f))
+            return;
+    if (c.num_names == MAX_TEAMS)
+        c.many_names = true;
+    else
+        c.names[c.num_names++] = f;
+}
+
+// The kind of a column: its first kind, 0 for text, -1 for a column that holds nothing.
+int kind_of(const column &c)
+{
+    if (c.filled == 0)
+        return -1;
+    for (unsigned bit = 1; bit <= ALL_KINDS; bit <<= 1)
+        if (c.kinds & bit)
+            return static_cast<int>(bit);
+    return 0;
+}
+
+bool is_text(const column &c) { return kind_of(c) == 0 && !c.many_names; }
+
+// Whether a header, folded, holds one of the words (ASCII, lowercase).
+bool header_has(std::string_view header, std::initializer_list<const char *> words)
+{
+    char folded[256];
+    fold_text(header, folded, sizeof folded);
+    std::string_view h(folded);
+    for (const char *w : words)
+        if (h.find(w) != h.npos)
+            return true;
+    return false;
+}
+
+// Whether a header, in any case, is one of the names.
+bool header_is(std::string_view header, std::initializer_list<const char *> names)
+{
+    for (const char *n : names)
+        if (same_name(header, n))
+            return true;
+    return false;
+}
+
+// Whether a header names a zone with a word of its own: start_time_ET, Time (ET).
+bool header_zone_word(std::string_view header)
+{
+    std::size_t at = 0;
+    while (at < header.size()) {
+        std::size_t start = at;
+        while (at < header.size() && is_letter(header[at]))
+            at++;
+        std::string_view word = header.substr(start, at - start);
+        for (const char *z : {"ET", "CT", "MT", "PT", "AT", "UTC"})
+            if (word == z)
+                return true;
+        if (at == start)
+            at++;
+    }
+    return false;
+}
+
+// ---- The teams file ----------------------------------------------------------------
+
+struct listed_team {
+    std::string_view code, city, name;
+};
+
+listed_team listed[MAX_TEAMS];
+int num_listed;
+bool listed_divisions; // the teams file has a division or conference column
+bool listed_zones;     // the teams file gives every team a zone
+bool listed_venues;    // the teams file gives every team an arena
+
+void read_teams(const char *path, char *text, std::size_t size)
+{
+    csv_cursor cur = csv_start(text, size);
+    csv_record r{};
+    if (!next_record(cur, r))
+        fatal("%s: no header line: a teams file's first line names its columns\n", path);
+    int code = -1;
+    int city = -1;
+    int name = -1;
+    int zone = -1;
+    int venue = -1;
+    for (int k = 0; k < r.count; k++) {
+        std::string_view h = r.fields[k];
+        if (code < 0 && header_is(h, {"code", "abbrev", "abbreviation"}))
+            code = k;
+        else if (city < 0 && header_is(h, {"city", "place", "location"}))
+            city = k;
+        else if (name < 0 && header_is(h, {"name", "nickname", "common"}))
+            name = k;
+        else if (header_is(h, {"division", "conference"}))
+            listed_divisions = true;
+        else if (header_is(h, {"zone"}))
+            zone = k;
+        else if (header_is(h, {"venue", "arena"}))
+            venue = k;
+    }
+    if (code < 0)
+        fatal("%s: no column of team codes (code, abbrev or abbreviation)\n", path);
+    listed_zones = zone >= 0;
+    listed_venues = venue >= 0;
+    auto field = [&](int k) { return k >= 0 && k < r.count ? r.fields[k] : std::string_view(); };
+    while (next_record(cur, r)) {
+        if (field(code).empty())
+            continue;
+        if (num_listed == MAX_TEAMS)
+            fatal("%s: more than %d teams\n", path, MAX_TEAMS);
+        listed[num_listed++] = {field(code), field(city), field(name)};
+        listed_zones = listed_zones && !field(zone).empty();
+        listed_venues = listed_venues && !field(venue).empty();
+    }
+}
+
+// Whether a name of the games file names a team of the teams file, as the
+// season reader finds it: its code, city, nickname, or city and nickname.
+bool names_listed_team(std::string_view text, const listed_team &t)
+{
+    if (same_name(text, t.code) || (!t.city.empty() && same_name(text, t.city)) ||
+        (!t.name.empty() && same_name(text, t.name)))
+        return true;
+    if (t.city.empty() || t.name.empty() || text.size() != t.city.size() + 1 + t.name.size())
+        return false;
+    std::size_t space = t.city.size();
+    return text[space] == ' ' && same_name(text.substr(0, space), t.city) &&
+           same_name(text.substr(space + 1), t.name);
+}
+
+// ---- Teams made from names ---------------------------------------------------------
+
+struct made_team {
+    std::string_view name; // as the games file writes it first
+    char code[4];
+    std::string_view nickname;
+};
+
+made_team made[MAX_TEAMS];
+int num_made;
+
+bool code_taken(const char *code)
+{
+    for (int k = 0; k < num_made; k++)
+        if (std::strcmp(made[k].code, code) == 0)
+            return true;
+    for (int k = 0; k < num_listed; k++)
+        if (same_ascii(listed[k].code, code))
+            return true;
+    return false;
+}
+
+// A code of three lowercase letters for a name: its own letters when it is a
+// code already; the initials of three words or more; its first three letters;
+// else its first letter and two later ones; else the first free one.
+void make_code(made_team &t)
+{
+    char letters[64];
+    int n = 0;
+    char initials[64];
+    int words = 0;
+    bool in_word = false;
+    for (char c : t.name) {
+        bool letter = is_letter(c);
+        if (letter && n < 64)
+            letters[n++] = lower(c);
+        if (letter && !in_word && words < 64)
+            initials[words++] = lower(c);
+        in_word = letter || (static_cast<unsigned char>(c) >= 0x80 && in_word);
+    }
+    char *code = t.code;
+    code[3] = '\0';
+    auto try_code = [&](char a, char b, char c) {
+        code[0] = a;
+        code[1] = b;
+        code[2] = c;
+        return !code_taken(code);
+    };
+    if (words >= 3 && try_code(initials[0], initials[1], initials[words - 1]))
+        return;
+    for (int i = 1; i < n; i++)
+        for (int j = i + 1; j < n; j++)
+            if (try_code(letters[0], letters[i], letters[j]))
+                return;
+    for (char a = 'a'; a <= 'z'; a++)
+        for (char b = 'a'; b <= 'z'; b++)
+            for (char c = 'a'; c <= 'z'; c++)
+                if (try_code(a, b, c))
+                    return;
+}
+
+// The nickname of a made team: the last word of its name, when the name has
+// more than one and no other team's name or nickname is that word; else the
+// name itself.
+void make_nicknames()
+{
+    for (int k = 0; k < num_made; k++) {
+        std::string_view name = made[k].name;
+        std::size_t space = name.rfind(' ');
+        made[k].nickname = space == name.npos ? name : name.substr(space + 1);
+    }
+    for (int k = 0; k < num_made; k++) {
+        bool clash = made[k].nickname.size() == made[k].name.size();
+        for (int j = 0; j < num_made && !clash; j++)
+            clash = j != k && (same_name(made[k].nickname, made[j].nickname) ||
+                               same_name(made[k].nickname, made[j].name));
+        for (int j = 0; j < num_listed && !clash; j++)
+            clash = same_name(made[k].nickname, listed[j].code) ||
+                    same_name(made[k].nickname, listed[j].city) ||
+                    same_name(made[k].nickname, listed[j].name);
+        if (clash)
+            made[k].nickname = made[k].name;
+    }
+}
+
+// ---- Writing -----------------------------------------------------------------------
+
+bool has_control(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return true;
+    return false;
+}
+
+// A string of the season file: in double quotes, with \" and \\.
+void put_string(std::string_view s)
+{
+    putchar('"');
+    for (char c : s) {
+        if (c == '"' || c == '\\')
+            putchar('\\');
+        putchar(c);
+    }
+    putchar('"');
+}
+
+// A header as the games line maps it: a word, or a string when it holds
+// anything but letters, digits, '_', '-' and '.'.
+void put_header(std::string_view h)
+{
+    for (char c : h)
+        if (!is_letter(c) && !is_digit(c) && c != '_' && c != '-' && c != '.') {
+            put_string(h);
+            return;
+        }
+    fwrite(h.data(), 1, h.size(), stdout);
+}
+
+void put_text(std::string_view s) { fwrite(s.data(), 1, s.size(), stdout); }
+
+void put_date(long long days)
+{
+    civil_day d = civil_from_days(days);
+    printf("%d/%d/%lld", d.month, d.day, static_cast<long long>(d.year));
+}
+
+// The user's own zone: TZ as the name of a zone of the database (a leading
+// ':' and a folder of zoneinfo left out), else UTC.
+std::string_view user_zone()
+{
+    const char *tz = std::getenv("TZ");
+    std::string_view z = tz == nullptr ? "" : tz;
+    if (!z.empty() && z[0] == ':')
+        z.remove_prefix(1);
+    std::size_t folder = z.find("zoneinfo/");
+    if (folder != z.npos)
+        z.remove_prefix(folder + 9);
+    if (z.empty() || z[0] == '/' || z.size() > 64 || z.find("..") != z.npos)
+        return "UTC";
+    for (char c : z)
+        if (!is_letter(c) && !is_digit(c) && c != '/' && c != '_' && c != '-' && c != '+' &&
+            c != '.')
+            return "UTC";
+    return z;
+}
+
+// The season's title from the games file's name: without its folder and its
+// extension, '_' as a space, at most MAX_TITLE_BYTES bytes.
+void put_title(const char *path)
+{
+    std::string_view name = path;
+    std::size_t slash = name.rfind('/');
+    if (slash != name.npos)
+        name.remove_prefix(slash + 1);
+    std::size_t dot = name.rfind('.');
+    if (dot != name.npos && dot > 0)
+        name = name.substr(0, dot);
+    while (name.size() > static_cast<std::size_t>(MAX_TITLE_BYTES)) {
+        name.remove_suffix(1);
+        while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
+            name.remove_suffix(1);
+        if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0)
+            name.remove_suffix(1);
+    }
+    char title[MAX_TITLE_BYTES + 1];
+    std::size_t n = 0;
+    bool any = false;
+    for (char c : name) {
+        char shown = c == '_' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+        any = any || shown != ' ';
+        title[n++] = shown;
+    }
+    put_string(any ? std::string_view(title, n) : std::string_view("Games"));
+}
+
+// ---- The games file's columns ------------------------------------------------------
+
+// The columns a games line reads, by the names the season reader knows them by.
+enum role {
+    R_DATE,
+    R_TIME,
+    R_START,
+    R_VISITOR,
+    R_HOST,
+    R_VISITOR_SCORE,
+    R_HOST_SCORE,
+    R_RESULT,
+    R_DECISION,
+    R_STATUS,
+    R_ID,
+    R_VENUE,
+    R_ZONE,
+    NUM_ROLES
+};
+
+struct role_names {
+    const char *column;          // as a mapping writes it
+    const char *known[4];        // the headers the reader finds by itself
+    const char *what;            // in the comment that lists the columns
+};
+
+// clang-format off
+constexpr role_names ROLES[NUM_ROLES] = {
+    {"date",          {"date"},                                  "dates"},
+    {"time",          {"time"},                                  "times"},
+    {"start",         {"start", "start_utc"},                    "starts"},
+    {"visitor",       {"visitor", "away", "visitor_code"},       "visitors"},
+    {"host",          {"host", "home", "host_code"},             "hosts"},
+    {"visitor_score", {"visitor_score"},                         "visitors' goals"},
+    {"host_score",    {"host_score"},                            "hosts' goals"},
+    {"result",        {"result"},                                "results"},
+    {"decision",      {"decision"},                              "decisions"},
+    {"status",        {"status"},                                "statuses"},
+    {"id",            {"id", "game_id"},                         "ids"},
+    {"venue",         {"venue"},                                 "arenas"},
+    {"zone",          {"zone"},                                  "time zones"},
+};
+// clang-format on
+
+int role_column[NUM_ROLES];
+bool roles_guessed; // the visitor and host told apart by their order alone
+
+bool known_header(role r, std::string_view header)
+{
+    for (const char *name : ROLES[r].known)
+        if (name != nullptr && same_name(header, name))
+            return true;
+    return false;
+}
+
+int header_count(std::string_view header)
+{
+    int n = 0;
+    for (int k = 0; k < num_columns; k++)
+        n += same_name(columns[k].header, header) ? 1 : 0;
+    return n;
+}
+
+int shared_names(const column &a, const column &b)
+{
+    int n = 0;
+    for (int i = 0; i < a.num_names; i++)
+        for (int j = 0; j < b.num_names; j++)
+            if (same_name(a.names[i], b.names[j])) {
+                n++;
+                break;
+            }
+    return n;
+}
+
+bool host_words(std::string_view h)
+{
+    return header_has(h, {"home", "host", "heim", "domicile", "local"});
+}
+
+bool visitor_words(std::string_view h)
+{
+    return header_has(h, {"away", "visit", "guest", "gast", "gäste", "road", "ausw", "extérieur"});
+}
+
+bool venue_words(std::string_view h)
+{
+    return header_has(h, {"venue", "arena", "location", "site", "stadium", "stadion", "rink",
+                          "halle", "spielort", "lieu"});
+}
+
+// The two columns of team names: the two text columns that share the most
+// names, or else the text columns whose headers say host and visitor. Which
+// is the host: the one whose header says so, else the second (a visitor
+// before its host, as North American schedules write them).
+void find_teams(const char *path)
+{
+    int best = 0;
+    int a = -1;
+    int b = -1;
+    for (int i = 0; i < num_columns; i++)
+        for (int j = i + 1; j < num_columns; j++) {
+            if (!is_text(columns[i]) || !is_text(columns[j]))
+                continue;
+            int shared = shared_names(columns[i], columns[j]);
+            if (shared > best) {
+                best = shared;
+                a = i;
+                b = j;
+            }
+        }
+    if (a < 0) {
+        for (int k = 0; k < num_columns; k++) {
+            if (!is_text(columns[k]) || venue_words(columns[k].header))
+                continue;
+            if (a < 0 && visitor_words(columns[k].header))
+                a = k;
+            else if (b < 0 && host_words(columns[k].header))
+                b = k;
+        }
+        if (a < 0 || b < 0)
+            fatal("%s: no two columns of team names found (a visitor and a host)\n", path);
+        role_column[R_VISITOR] = a;
+        role_column[R_HOST] = b;
+        return;
+    }
+    bool a_host = host_words(columns[a].header) || visitor_words(columns[b].header);
+    bool b_host = host_words(columns[b].header) || visitor_words(columns[a].header);
+    roles_guessed = a_host == b_host;
+    role_column[R_VISITOR] = a_host && !b_host ? b : a;
+    role_column[R_HOST] = a_host && !b_host ? a : b;
+}
+
+// Every column's role: by its contents, and for those its contents do not
+// tell (ids, arenas, zones) by its header.
+void find_roles(const char *path)
+{
+    for (int &c : role_column)
+        c = -1;
+    find_teams(path);
+    auto free_column = [&](int k) {
+        for (int c : role_column)
+            if (c == k)
+                return false;
+        return true;
+    };
+    auto first_of_kind = [&](unsigned kind) {
+        for (int k = 0; k < num_columns; k++)
+            if (kind_of(columns[k]) == static_cast<int>(kind) && free_column(k))
+                return k;
+        return -1;
+    };
+    role_column[R_START] = first_of_kind(K_INSTANT);
+    role_column[R_DATE] = first_of_kind(K_DATE);
+    // Times of day beside instants are the same starts: the instants are read.
+    if (role_column[R_START] < 0)
+        role_column[R_TIME] = first_of_kind(K_TIME);
+    role_column[R_RESULT] = first_of_kind(K_RESULT);
+    role_column[R_DECISION] = first_of_kind(K_DECISION);
+    role_column[R_STATUS] = first_of_kind(K_STATUS);
+    // The goals of each side: a column of numbers right after its team's.
+    for (role side : {R_VISITOR, R_HOST}) {
+        int next = role_column[side] + 1;
+        if (next < num_columns && kind_of(columns[next]) == static_cast<int>(K_SCORE) &&
+            free_column(next))
+            role_column[side == R_VISITOR ? R_VISITOR_SCORE : R_HOST_SCORE] = next;
+    }
+    for (int k = 0; k < num_columns; k++) {
+        const column &c = columns[k];
+        if (!free_column(k) || c.filled == 0)
+            continue;
+        std::string_view h = c.header;
+        if (role_column[R_ID] < 0 &&
+            (known_header(R_ID, h) ||
+             (header_has(h, {"id", "nr", "number"}) && (c.many_names || c.num_names == c.filled))))
+            role_column[R_ID] = k;
+        else if (role_column[R_VENUE] < 0 && kind_of(c) == 0 &&
+                 (known_header(R_VENUE, h) || venue_words(h)))
+            role_column[R_VENUE] = k;
+        else if (role_column[R_ZONE] < 0 && kind_of(c) == 0 &&
+                 (known_header(R_ZONE, h) || header_has(h, {"zone", "timezone"})))
+            role_column[R_ZONE] = k;
+    }
+}
+
+// ---- The season file ---------------------------------------------------------------
+
+char buffer[MAX_SEASON_INPUT_BYTES];
+
+void put_games_line(const char *games_path)
+{
+    printf("games ");
+    put_string(games_path);
+    for (int r = 0; r < NUM_ROLES; r++) {
+        int k = role_column[r];
+        if (k < 0 || known_header(static_cast<role>(r), columns[k].header))
+            continue;
+        if (header_count(columns[k].header) > 1)
+            continue; // a mapping names a header: one that two columns have names neither
+        printf(" %s=", ROLES[r].column);
+        put_header(columns[k].header);
+    }
+    printf("\n");
+}
+
+void put_columns_comment()
+{
+    printf("# Columns read:");
+    const char *separator = " ";
+    for (int r = 0; r < NUM_ROLES; r++) {
+        int k = role_column[r];
+        if (k < 0 || header_count(columns[k].header) > 1)
+            continue;
+        printf("%s", separator);
+        put_text(columns[k].header);
+        printf(" (%s)", ROLES[r].what);
+        separator = ", ";
+    }
+    printf(".\n");
+    for (int k = 0; k < num_columns; k++) {
+        std::string_view h = columns[k].header;
+        bool used = false;
+        for (int r = 0; r < NUM_ROLES; r++)
+            used = used || (role_column[r] == k && header_count(h) == 1);
+        bool seen = false; // a header of several columns is named once
+        for (int j = 0; j < k && !seen; j++)
+            seen = same_name(columns[j].header, h);
+        if (used || seen || h.empty())
+            continue;
+        printf("# Left out: ");
+        put_text(h);
+        int kind = kind_of(columns[k]);
+        if (header_count(h) > 1)
+            printf(" (%d columns of this header, which a mapping cannot tell apart)",
+                   header_count(h));
+        else if (kind == static_cast<int>(K_WEEKDAY))
+            printf(" (weekdays)");
+        else if (kind == static_cast<int>(K_TIME) && role_column[R_START] >= 0)
+            printf(" (times of day: the starts are read as instants)");
+        else if (kind == -1)
+            printf(" (empty)");
+        printf("\n");
+    }
+}
+
+} // namespace
+
+void print_import(const char *games_path, const char *teams_path)
+{
+    if (has_control(games_path) || (teams_path != nullptr && has_control(teams_path)))
+        fatal("a season file cannot name a file whose name holds a control character\n");
+    const char *why = nullptr;
+    long size = read_whole_file(games_path, buffer, sizeof buffer, &why);
+    if (size < 0)
+        fatal("cannot read %s: %s\n", games_path, why);
+    if (static_cast<std::size_t>(size) > sizeof buffer)
+        fatal("cannot read %s: larger than 16 MiB, the limit of a season file and its games "
+              "files together\n",
+              games_path);
+    auto games_size = static_cast<std::size_t>(size);
+    if (teams_path != nullptr) {
+        long teams_size =
+            read_whole_file(teams_path, buffer + games_size, sizeof buffer - games_size, &why);
+        if (teams_size < 0)
+            fatal("cannot read %s: %s\n", teams_path, why);
+        if (static_cast<std::size_t>(teams_size) > sizeof buffer - games_size)
+            fatal("cannot read %s: larger than 16 MiB, the limit of a season file and its games "
+                  "files together\n",
+                  teams_path);
+        read_teams(teams_path, buffer + games_size, static_cast<std::size_t>(teams_size));
+    }
+
+    // The games file: its header, then every row into its columns.
+    csv_cursor cur = csv_start(buffer, games_size);
+    static csv_record r;
+    if (!next_record(cur, r))
+        fatal("%s: no header line: a games file's first line names its columns\n", games_path);
+    num_columns = r.count;
+    for (int k = 0; k < num_columns; k++)
+        columns[k] = {r.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, 0, false};
+    while (next_record(cur, r)) {
+        num_rows++;
+        for (int k = 0; k < num_columns && k < r.count; k++)
+            take_field(columns[k], r.fields[k]);
+    }
+    if (num_rows == 0)
+        fatal("%s: a header and no game\n", games_path);
+    find_roles(games_path);
+
+    // The teams: every name of the two team columns, those of the teams file
+    // first.
+    for (role side : {R_VISITOR, R_HOST}) {
+        const column &c = columns[role_column[side]];
+        for (int k = 0; k < c.num_names; k++) {
+            std::string_view name = c.names[k];
+            bool known = false;
+            for (int j = 0; j < num_listed && !known; j++)
+                known = names_listed_team(name, listed[j]);
+            for (int j = 0; j < num_made && !known; j++)
+                known = same_name(name, made[j].name);
+            if (known)
+                continue;
+            if (num_made + num_listed == MAX_TEAMS)
+                fatal("%s: more than %d teams in its columns %.*s and %.*s\n", games_path,
+                      MAX_TEAMS, static_cast<int>(columns[role_column[R_VISITOR]].header.size()),
+                      columns[role_column[R_VISITOR]].header.data(),
+                      static_cast<int>(columns[role_column[R_HOST]].header.size()),
+                      columns[role_column[R_HOST]].header.data());
+            if (name.size() > static_cast<std::size_t>(MAX_CITY_BYTES) || has_control(name))
+                fatal("%s: the team name \"%.*s\" is no city of a season file (at most %d bytes, "
+                      "no control character)\n",
+                      games_path, static_cast<int>(name.size()), name.data(), MAX_CITY_BYTES);
+            made[num_made].name = name;
+            make_code(made[num_made]);
+            num_made++;
+        }
+    }
+    make_nicknames();
+
+    // The season's dates: its first game's to its last, taken from the
+    // instants' own dates when there is no date column, a day wider each way
+    // for the zones they may be in.
+    const column *dates = role_column[R_DATE] >= 0    ? &columns[role_column[R_DATE]]
+                          : role_column[R_START] >= 0 ? &columns[role_column[R_START]]
+                                                      : nullptr;
+    if (dates == nullptr)
+        fatal("%s: no column of dates found\n", games_path);
+    long long first = dates->first - (role_column[R_DATE] < 0 ? 1 : 0);
+    long long last = dates->last + (role_column[R_DATE] < 0 ? 1 : 0);
+    if (last - first >= MAX_SEASON_DAYS)
+        fatal("%s: its games run longer than a year, from %lld days before the last; a season "
+              "runs less than a year\n",
+              games_path, last - first);
+
+    // Whether the times of day have a zone: in their header, a word after
+    // each, a zone column, the teams file's.
+    int time = role_column[R_TIME];
+    bool zone_known = role_column[R_ZONE] >= 0 || listed_zones ||
+                      (time >= 0 && (header_zone_word(columns[time].header) ||
+                                     (columns[time].clock && columns[time].zone_words)));
+    bool guess_zone = !zone_known && ((time >= 0 && columns[time].clock) ||
+                                      (role_column[R_DATE] < 0 && role_column[R_START] >= 0));
+
+    printf("# The season of the games file %s, as \"schedule -I\" wrote it to read that\n"
+           "# file as it is. Check each line marked \"guess\", and fill in what is left\n"
+           "# (see the end, and schedule-season(5)).\n",
+           games_path);
+    printf("season ");
+    put_title(games_path);
+    printf("\ncredit ");
+    put_string(games_path);
+    printf(" # guess: who published the schedule\n");
+    civil_day from = civil_from_days(first);
+    printf("start ");
+    put_date(first);
+    printf(" %s\nend ", WEEKDAY_NAMES[gregorian_weekday(static_cast<int>(from.year), from.month,
+                                                         from.day)]);
+    put_date(last);
+    printf("\n");
+    if (guess_zone) {
+        printf("zone ");
+        put_text(user_zone());
+        printf(" # guess: the zone of this computer (TZ, else UTC), for the file's times\n");
+    }
+    if (role_column[R_START] >= 0 && !zone_known && !guess_zone)
+        printf("# The starts are instants: with no zone, a game's time at its venue is unknown\n"
+               "# (a zone line, or a zone column in the teams file, gives it).\n");
+    printf("\n");
+    if (teams_path != nullptr) {
+        printf("teams ");
+        put_string(teams_path);
+        printf("\n");
+    }
+    if (num_made > 0)
+        printf("# %s: a code made from the name, the name as the city, and its last word\n"
+               "# as the nickname.\n",
+               teams_path != nullptr ? "Teams the teams file does not name" : "Teams");
+    for (int k = 0; k < num_made; k++) {
+        const made_team &t = made[k];
+        printf("team %s ", t.code);
+        put_string(t.name);
+        printf(" ");
+        put_string(t.nickname);
+        printf(" # guess\n");
+    }
+    printf("\n");
+    if (roles_guessed)
+        printf("# guess: %.*s the visitors and %.*s the hosts, by their order\n",
+               static_cast<int>(columns[role_column[R_VISITOR]].header.size()),
+               columns[role_column[R_VISITOR]].header.data(),
+               static_cast<int>(columns[role_column[R_HOST]].header.size()),
+               columns[role_column[R_HOST]].header.data());
+    put_columns_comment();
+    put_games_line(games_path);
+
+    bool divisions = teams_path != nullptr && listed_divisions;
+    bool zones = zone_known && !guess_zone;
+    bool arenas = listed_venues || role_column[R_VENUE] >= 0;
+    if (!divisions || !zones || !arenas) {
+        printf("\n# Left to fill in:\n");
+        if (!divisions)
+            printf("# - the divisions: division CODE \"NAME\" TEAM...\n");
+        if (!arenas || !zones)
+            printf("# - each team's arena and, where it is not the league's, its zone:\n"
+                   "#   venue CODE \"ARENA\" AREA/LOCATION\n");
+        if (!zones)
+            printf(guess_zone ? "# - the league's zone: check the zone line above\n"
+                              : "# - the league's zone: zone AREA/LOCATION\n");
+    }
+}
