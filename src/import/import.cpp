@@ -10,6 +10,7 @@
 #include "process/process.h"
 #include "reader/case_fold.h"
 #include "season/date_core.h"
+#include "text/utf8.h"
 
 namespace
 {
@@ -27,6 +28,15 @@ constexpr unsigned K_DECISION = 1u << 5; // OT, SO
 constexpr unsigned K_STATUS = 1u << 6;   // scheduled, postponed, cancelled and their short forms
 constexpr unsigned K_SCORE = 1u << 7;    // a number of goals, 0 to 99
 constexpr unsigned ALL_KINDS = (1u << 8) - 1;
+
+// The n bytes of s from pos on, as many as it has: substr without its check,
+// which would bring in the exceptions runtime.
+std::string_view piece(std::string_view s, std::size_t pos, std::size_t n = std::string_view::npos)
+{
+    if (pos > s.size())
+        pos = s.size();
+    return std::string_view(s.data() + pos, n < s.size() - pos ? n : s.size() - pos);
+}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -118,7 +128,7 @@ bool clock_at(std::string_view s, std::size_t &at, int most_hour)
 bool is_instant(std::string_view f, ymd &date)
 {
     std::size_t at = 0;
-    if (!date_at(f, at, date) || f.substr(0, 4).find_first_not_of("0123456789") != f.npos ||
+    if (!date_at(f, at, date) || f.size() < 5 || f[4] != '-' ||
         !take(f, at, 'T') || !clock_at(f, at, 23))
         return false;
     if (take(f, at, 'Z'))
@@ -348,7 +358,7 @@ bool header_zone_word(std::string_view header)
         std::size_t start = at;
         while (at < header.size() && is_letter(header[at]))
             at++;
-        std::string_view word = header.substr(start, at - start);
+        std::string_view word = piece(header, start, at - start);
         for (const char *z : {"ET", "CT", "MT", "PT", "AT", "UTC"})
             if (word == z)
                 return true;
@@ -422,8 +432,8 @@ bool names_listed_team(std::string_view text, const listed_team &t)
     if (t.city.empty() || t.name.empty() || text.size() != t.city.size() + 1 + t.name.size())
         return false;
     std::size_t space = t.city.size();
-    return text[space] == ' ' && same_name(text.substr(0, space), t.city) &&
-           same_name(text.substr(space + 1), t.name);
+    return text[space] == ' ' && same_name(piece(text, 0, space), t.city) &&
+           same_name(piece(text, space + 1), t.name);
 }
 
 // ---- Teams made from names ---------------------------------------------------------
@@ -495,7 +505,7 @@ void make_nicknames()
     for (int k = 0; k < num_made; k++) {
         std::string_view name = made[k].name;
         std::size_t space = name.rfind(' ');
-        made[k].nickname = space == name.npos ? name : name.substr(space + 1);
+        made[k].nickname = space == name.npos ? name : piece(name, space + 1);
     }
     for (int k = 0; k < num_made; k++) {
         bool clash = made[k].nickname.size() == made[k].name.size();
@@ -583,7 +593,7 @@ void put_title(const char *path)
         name.remove_prefix(slash + 1);
     std::size_t dot = name.rfind('.');
     if (dot != name.npos && dot > 0)
-        name = name.substr(0, dot);
+        name = piece(name, 0, dot);
     while (name.size() > static_cast<std::size_t>(MAX_TITLE_BYTES)) {
         name.remove_suffix(1);
         while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
@@ -790,6 +800,7 @@ void find_roles(const char *path)
 // ---- The season file ---------------------------------------------------------------
 
 char buffer[MAX_SEASON_INPUT_BYTES];
+csv_record record; // the record being read
 
 void put_games_line(const char *games_path)
 {
@@ -807,20 +818,60 @@ void put_games_line(const char *games_path)
     printf("\n");
 }
 
+// Comment text written in lines of at most 79 columns, each begun by "# "
+// and, after the first, by "#   ".
+struct comment_writer {
+    int column = 0;
+
+    void word(std::string_view w)
+    {
+        int width = display_width(w);
+        if (column > 0 && column + 1 + width > 79) {
+            printf("\n#  ");
+            column = 3;
+        }
+        if (column == 0) {
+            printf("#");
+            column = 1;
+        }
+        putchar(' ');
+        put_text(w);
+        column += 1 + width;
+    }
+    // Words split at spaces.
+    void text(std::string_view t)
+    {
+        while (!t.empty()) {
+            std::size_t space = t.find(' ');
+            word(piece(t, 0, space));
+            t = space == t.npos ? std::string_view() : piece(t, space + 1);
+        }
+    }
+    void end()
+    {
+        if (column > 0)
+            printf("\n");
+        column = 0;
+    }
+};
+
 void put_columns_comment()
 {
-    printf("# Columns read:");
-    const char *separator = " ";
+    comment_writer out;
+    out.text("Columns read:");
+    int left = 0;
+    for (int r = 0; r < NUM_ROLES; r++)
+        left += role_column[r] >= 0 && header_count(columns[role_column[r]].header) == 1 ? 1 : 0;
     for (int r = 0; r < NUM_ROLES; r++) {
         int k = role_column[r];
         if (k < 0 || header_count(columns[k].header) > 1)
             continue;
-        printf("%s", separator);
-        put_text(columns[k].header);
-        printf(" (%s)", ROLES[r].what);
-        separator = ", ";
+        char what[64];
+        std::snprintf(what, sizeof what, "(%s)%s", ROLES[r].what, --left > 0 ? "," : ".");
+        out.text(columns[k].header);
+        out.text(what);
     }
-    printf(".\n");
+    out.end();
     for (int k = 0; k < num_columns; k++) {
         std::string_view h = columns[k].header;
         bool used = false;
@@ -876,16 +927,15 @@ void print_import(const char *games_path, const char *teams_path)
 
     // The games file: its header, then every row into its columns.
     csv_cursor cur = csv_start(buffer, games_size);
-    static csv_record r;
-    if (!next_record(cur, r))
+    if (!next_record(cur, record))
         fatal("%s: no header line: a games file's first line names its columns\n", games_path);
-    num_columns = r.count;
+    num_columns = record.count;
     for (int k = 0; k < num_columns; k++)
-        columns[k] = {r.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, 0, false};
-    while (next_record(cur, r)) {
+        columns[k] = {record.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, 0, false};
+    while (next_record(cur, record)) {
         num_rows++;
-        for (int k = 0; k < num_columns && k < r.count; k++)
-            take_field(columns[k], r.fields[k]);
+        for (int k = 0; k < num_columns && k < record.count; k++)
+            take_field(columns[k], record.fields[k]);
     }
     if (num_rows == 0)
         fatal("%s: a header and no game\n", games_path);

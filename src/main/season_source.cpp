@@ -65,10 +65,10 @@ static void print_findings(const char *path, const season_read &read)
 // separate its words by tabs). A blank first line or a comment is no header.
 static bool is_csv_header(std::string_view line)
 {
-    if (line.substr(0, 3) == "\xEF\xBB\xBF")
+    if (line.starts_with("\xEF\xBB\xBF"))
         line.remove_prefix(3);
     std::size_t word_end = line.find_first_of(" \t,;");
-    std::string_view word = line.substr(0, word_end);
+    std::string_view word(line.data(), word_end == line.npos ? line.size() : word_end);
     if (word.empty() || word[0] == '#' || (word[0] >= '0' && word[0] <= '9'))
         return false;
     for (int k = 0; k < num_statement_forms(); k++)
@@ -96,7 +96,8 @@ static bool starts_with_csv_header(const char *path)
     if (n <= 0)
         return false;
     std::string_view text(head, static_cast<std::size_t>(n));
-    return is_csv_header(text.substr(0, text.find_first_of("\r\n")));
+    std::size_t end = text.find_first_of("\r\n");
+    return is_csv_header(std::string_view(head, end == text.npos ? text.size() : end));
 }
 
 void choose_season(const char *file_option)
