@@ -68,7 +68,7 @@ cases=(
     "schedule -d a|"
     "schedule -d |"
     "schedule -tbos -d |"
-    "schedule -|-v -h -C -m -S -H -A -n -t -d -f -oics -ojson -ocsv"
+    "schedule -|-v -h -C -m -S -H -A -n -t -d -f -I -oics -ojson -ocsv"
     "schedule -n|"
     "schedule -o|-oics -ojson -ocsv"
     "schedule -oj|-ojson"
@@ -78,7 +78,7 @@ cases=(
     "schedule -C -m bos n|njd nyi nyr nea"
     "schedule -S bos n|njd nyi nyr nea"
     "schedule bos p|phl pit pac"
-    "schedule -tbos -dpac -|-v -h -C -m -S -H -A -n -t -d -f -oics -ojson -ocsv"
+    "schedule -tbos -dpac -|-v -h -C -m -S -H -A -n -t -d -f -I -oics -ojson -ocsv"
     "schedule bos nyr b|"
     "schedule -tbos nea -t|"
     "schedule -C 2 b|"
@@ -88,7 +88,7 @@ cases=(
     "schedule |$teams$divisions"
     # A season file's name is no code and no date, whatever it begins with.
     "schedule -f a.season bos nyr b|"
-    "schedule -f a.season -|-v -h -C -m -S -H -A -n -t -d -f -oics -ojson -ocsv"
+    "schedule -f a.season -|-v -h -C -m -S -H -A -n -t -d -f -I -oics -ojson -ocsv"
 )
 for c in "${cases[@]}"; do
     line=${c%%|*}
@@ -122,6 +122,15 @@ file_cases=(
     "schedule 2/1 -f |"
     "schedule -v -f |"
     "schedule -t -f|"
+    # The games file of -I, then a teams file, and nothing after them.
+    "schedule -I a|a.season"
+    "schedule -Ia|-Ia.season"
+    "schedule -I|-I2025.season -Ia.season -Ib.season -Ileagues/ -Imy league.season"
+    "schedule -I a.season b|b.season"
+    "schedule -Ia.season b|b.season"
+    "schedule -I a.season b.season |"
+    "schedule -Ia.season b.season |"
+    "schedule -tbos -I a.season 2|2025.season"
 )
 for c in "${file_cases[@]}"; do
     line=${c%%|*}
@@ -159,7 +168,7 @@ season_cases=(
     "|schedule -f 2025.season |$other_teams $other_divisions|-f2025.season -h"
     "|schedule -fa.season -C -m bos |$other_teams $other_divisions|-fa.season -h"
     "|schedule -f x.season bos nyr ||"
-    "|schedule -f x.season -|-v -h -C -m -S -H -A -n -t -d -f -oics -ojson -ocsv|"
+    "|schedule -f x.season -|-v -h -C -m -S -H -A -n -t -d -f -I -oics -ojson -ocsv|"
     "|schedule b|bos buf|"
     "SCHEDULE_FILE=x.season|schedule |$other_teams $other_divisions|-h"
     "SCHEDULE_FILE=|schedule b|bos buf|"

@@ -64,7 +64,7 @@ teams=$(code_entries "$codes" teams | cut -d' ' -f1)
 divisions=$(code_entries "$codes" divisions | cut -d' ' -f1)
 all_t=$(sed 's/^/-t/' <<<"$teams")
 all_d=$(sed 's/^/-d/' <<<"$divisions")
-options="-v -h -C -m -S -H -A -f -oics -ojson -ocsv"
+options="-v -h -C -m -S -H -A -f -I -oics -ojson -ocsv"
 
 # line | expected candidates (compared sorted: fish sorts them its own way)
 cases=(
@@ -104,6 +104,13 @@ cases=(
     "schedule -f a.season -|$options"
     "schedule 2/1 -f |"
     "schedule -v -f |"
+    # The games file of -I, then a teams file, and nothing after them.
+    "schedule -I |2025.season a.season b.season leagues/"
+    "schedule -Ia|-Ia.season"
+    "schedule -I a.season b|b.season"
+    "schedule -Ia.season |2025.season a.season b.season leagues/"
+    "schedule -I a.season b.season |"
+    "schedule -Ia.season b.season |"
 )
 complete_all "${cases[@]%%|*}"
 [ ${#answers[@]} -eq ${#cases[@]} ] || fail "fish answered ${#answers[@]} of ${#cases[@]} lines"

@@ -98,7 +98,7 @@ cases=(
   "schedule -tb|-tbos -tbuf"
   "schedule -d|${(j: :)${(@)divisions/#/-d}}"
   "schedule -da|-datl"
-  "schedule -|-v -h -C -m -S -H -A -f -oics -ojson -ocsv -n+ -t+ -d+"
+  "schedule -|-v -h -C -m -S -H -A -f -I -oics -ojson -ocsv -n+ -t+ -d+"
   "schedule -t bo|"
   "schedule -t |"
   "schedule -d a|"
@@ -127,6 +127,13 @@ cases=(
   "schedule -f a.season bos nyr b|"
   "schedule 2/1 -f |"
   "schedule -v -f |"
+  # The games file of -I, then a teams file, and nothing after them.
+  "schedule -I |<files:>"
+  "schedule -I|-I<files:>"
+  "schedule -I a.season |<files:>"
+  "schedule -Ia.season |<files:>"
+  "schedule -I a.season b.season |"
+  "schedule -Ia.season b.season |"
 )
 for c in $cases; do
   line=${c%%|*} expected=${c#*|}
@@ -159,7 +166,7 @@ season_cases=(
   "|schedule -fa.season -C -m bos |$other_all|-fa.season -h"
   "|schedule -f bad.season ||-fbad.season -h"
   "|schedule -f x.season bos nyr ||"
-  "|schedule -f x.season -|-v -h -C -m -S -H -A -f -oics -ojson -ocsv -n+ -t+ -d+|"
+  "|schedule -f x.season -|-v -h -C -m -S -H -A -f -I -oics -ojson -ocsv -n+ -t+ -d+|"
   "|schedule b|bos buf|"
   "SCHEDULE_FILE=x.season|schedule |$other_all|-h"
   "SCHEDULE_FILE=|schedule b|bos buf|"
