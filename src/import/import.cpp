@@ -1,5 +1,6 @@
 #include "import/import.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -583,14 +584,21 @@ std::string_view user_zone()
     return z;
 }
 
-// The season's title from the games file's name: without its folder and its
-// extension, '_' as a space, at most MAX_TITLE_BYTES bytes.
-void put_title(const char *path)
+// The name of a file without its folder.
+std::string_view file_name(const char *path)
 {
     std::string_view name = path;
     std::size_t slash = name.rfind('/');
     if (slash != name.npos)
         name.remove_prefix(slash + 1);
+    return name;
+}
+
+// The season's title from the games file's name: without its folder and its
+// extension, '_' as a space, at most MAX_TITLE_BYTES bytes.
+void put_title(const char *path)
+{
+    std::string_view name = file_name(path);
     std::size_t dot = name.rfind('.');
     if (dot != name.npos && dot > 0)
         name = piece(name, 0, dot);
@@ -818,17 +826,18 @@ void put_games_line(const char *games_path)
     printf("\n");
 }
 
-// Comment text written in lines of at most 79 columns, each begun by "# "
-// and, after the first, by "#   ".
+// Comment text written in lines of at most 79 columns (but for a word longer
+// than that), each begun by "# ".
 struct comment_writer {
+    const char *next_line; // what begins each line after the first: "#", or "#  " for a list
     int column = 0;
 
     void word(std::string_view w)
     {
         int width = display_width(w);
         if (column > 0 && column + 1 + width > 79) {
-            printf("\n#  ");
-            column = 3;
+            printf("\n%s", next_line);
+            column = static_cast<int>(std::strlen(next_line));
         }
         if (column == 0) {
             printf("#");
@@ -857,7 +866,7 @@ struct comment_writer {
 
 void put_columns_comment()
 {
-    comment_writer out;
+    comment_writer out{"#  "};
     out.text("Columns read:");
     int left = 0;
     for (int r = 0; r < NUM_ROLES; r++)
@@ -866,10 +875,13 @@ void put_columns_comment()
         int k = role_column[r];
         if (k < 0 || header_count(columns[k].header) > 1)
             continue;
-        char what[64];
-        std::snprintf(what, sizeof what, "(%s)%s", ROLES[r].what, --left > 0 ? "," : ".");
-        out.text(columns[k].header);
-        out.text(what);
+        // A header and what it holds stay on one line.
+        char item[300];
+        std::snprintf(item, sizeof item, "%.*s (%s)%s",
+                      static_cast<int>(columns[k].header.size() < 200 ? columns[k].header.size()
+                                                                       : 200),
+                      columns[k].header.data(), ROLES[r].what, --left > 0 ? "," : ".");
+        out.word(item);
     }
     out.end();
     for (int k = 0; k < num_columns; k++) {
@@ -995,14 +1007,19 @@ void print_import(const char *games_path, const char *teams_path)
     bool guess_zone = !zone_known && ((time >= 0 && columns[time].clock) ||
                                       (role_column[R_DATE] < 0 && role_column[R_START] >= 0));
 
-    printf("# The season of the games file %s, as \"schedule -I\" wrote it to read that\n"
-           "# file as it is. Check each line marked \"guess\", and fill in what is left\n"
-           "# (see the end, and schedule-season(5)).\n",
-           games_path);
+    comment_writer intro{"#"};
+    intro.text("The season of the games file");
+    static char named[PATH_MAX + 2];
+    std::snprintf(named, sizeof named, "%s,", games_path);
+    intro.word(named);
+    intro.text("as \"schedule -I\" wrote it to read that file as it is. Check each line "
+               "marked \"guess\", and fill in what is left (see the end, and "
+               "schedule-season(5)).");
+    intro.end();
     printf("season ");
     put_title(games_path);
     printf("\ncredit ");
-    put_string(games_path);
+    put_string(piece(file_name(games_path), 0, MAX_CREDIT_BYTES));
     printf(" # guess: who published the schedule\n");
     civil_day from = civil_from_days(first);
     printf("start ");

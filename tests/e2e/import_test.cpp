@@ -1,0 +1,341 @@
+// -I as a user runs it, in the folder of a league's published files: the
+// season file it prints for each shape of games file (tests/fixtures/import),
+// byte for byte (tests/e2e/expected/import), and that season file read back
+// with -f, game by game; the zone it guesses; and what it refuses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runner.h"
+
+namespace
+{
+
+const std::string FIXTURES = IMPORT_FIXTURES;
+const std::string EXPECTED = IMPORT_EXPECTED;
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The games of an export (-ocsv), one "date,visitor city,host city,time,status"
+// line each: the fields of each game a season reads, by their headers.
+std::vector<std::string> exported_games(const std::string &csv)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    std::string line;
+    while (std::getline(lines, line)) {
+        EXPECT_EQ(line.find('"'), std::string::npos) << "a quoted field: " << line;
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos;
+             start = comma + 1)
+            fields.push_back(line.substr(start, comma - start));
+        fields.push_back(line.substr(start));
+        rows.push_back(fields);
+    }
+    std::vector<std::string> games;
+    if (rows.empty())
+        return games;
+    auto column = [&](const char *name) {
+        for (std::size_t k = 0; k < rows[0].size(); k++)
+            if (rows[0][k] == name)
+                return k;
+        ADD_FAILURE() << "no column " << name;
+        return std::size_t{0};
+    };
+    std::size_t picked[] = {column("date"), column("visitor_city"), column("host_city"),
+                            column("time"), column("status")};
+    for (std::size_t r = 1; r < rows.size(); r++) {
+        std::string game;
+        for (std::size_t k : picked)
+            game += (game.empty() ? "" : ",") + (k < rows[r].size() ? rows[r][k] : "");
+        games.push_back(game);
+    }
+    return games;
+}
+
+struct shape {
+    const char *name;               // its season file: tests/e2e/expected/import/NAME.season
+    std::vector<std::string> files; // the games file, and a teams file
+    // Whether the season reader of this build reads its season file: a
+    // mapping of headers, a teams file, dates day first and an instant with
+    // no zone are read by the reader of published files, which does not take
+    // them yet.
+    bool reads_here;
+    std::vector<std::string> games; // as exported_games gives them
+};
+
+// A folder of its own for each test, with the fixture files copied into it,
+// where the program runs as a user runs it there.
+class Import : public testing::Test
+{
+  protected:
+    std::string dir;
+
+    void SetUp() override
+    {
+        std::string pattern = testing::TempDir() + "import-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    void copy(const std::string &name)
+    {
+        std::ofstream(dir + "/" + name, std::ios::binary) << read_file(FIXTURES + "/" + name);
+    }
+    void write(const std::string &name, const std::string &text)
+    {
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+    }
+
+    void read_back(const shape &s);
+
+    // The program run in the folder with these arguments, as "schedule".
+    run_result run_here(const std::vector<std::string> &args,
+                        const std::vector<std::string> &env = {})
+    {
+        const char *static_program = std::getenv("E2E_STATIC_PROGRAM");
+        std::string program = static_program != nullptr && static_program[0] != '\0'
+                                  ? static_program
+                                  : PROGRAM_schedule_orlune;
+        std::vector<std::string> argv = {"bash", "-c", "cd \"$0\" && exec -a schedule \"$@\"", dir,
+                                         program};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return run_program("/bin/bash", argv, env);
+    }
+};
+
+const std::vector<std::string> MONTREAL_WEEKS = {
+    "2026-10-07,Toronto Maple Leafs,Montr\xc3\xa9"
+    "al Canadiens,19:00,scheduled",
+    "2026-10-08,Boston Bruins,New York Rangers,19:30,scheduled",
+    "2026-10-10,Montr\xc3\xa9"
+    "al Canadiens,Boston Bruins,19:00,scheduled",
+    "2026-10-10,New York Rangers,Toronto Maple Leafs,19:00,scheduled",
+    "2026-10-14,Montr\xc3\xa9"
+    "al Canadiens,New York Rangers,19:00,scheduled",
+    "2026-10-15,Boston Bruins,Toronto Maple Leafs,19:30,scheduled",
+    "2026-10-17,Toronto Maple Leafs,Boston Bruins,13:00,scheduled",
+    "2026-10-17,New York Rangers,Montr\xc3\xa9"
+    "al Canadiens,19:00,scheduled",
+};
+
+const shape SHAPES[] = {
+    // Date,Time,Visitor,G,Home,G,,...: 12-hour times in a zone the file
+    // never names, the goals under one header twice, a column without one.
+    {"visitor_home", {"visitor_home.csv"}, true, MONTREAL_WEEKS},
+    // Codes for teams, ids, TBD and a status, dates month first.
+    {"codes",
+     {"codes.csv"},
+     true,
+     {
+         "2026-10-07,TOR,MTL,19:00,scheduled",
+         "2026-10-08,BOS,NYR,19:30,scheduled",
+         "2026-10-10,MTL,BOS,TBD,scheduled",
+         "2026-10-10,NYR,TOR,19:00,postponed",
+         "2026-10-14,MTL,NYR,19:00,scheduled",
+         "2026-10-15,BOS,TOR,19:30,scheduled",
+         "2026-10-17,TOR,BOS,13:00,scheduled",
+         "2026-10-17,NYR,MTL,19:00,scheduled",
+     }},
+    // Semicolons, German headers, dates day first, the host first, a byte
+    // order mark, CRLF, a weekday column, results and decisions.
+    {"games_nl",
+     {"games_nl.csv"},
+     false,
+     {
+         "2026-10-07,SC Bern,HC Lugano,19:45,scheduled",
+         "2026-10-08,EV Zug,ZSC Lions,19:45,scheduled",
+         "2026-10-10,HC Lugano,EV Zug,19:45,scheduled",
+         "2026-10-10,ZSC Lions,SC Bern,20:00,scheduled",
+         "2026-10-14,HC Lugano,ZSC Lions,19:45,scheduled",
+         "2026-10-15,EV Zug,SC Bern,19:45,scheduled",
+         "2026-10-17,SC Bern,EV Zug,15:45,scheduled",
+         "2026-10-17,ZSC Lions,HC Lugano,19:45,scheduled",
+     }},
+    // A zone word in a header beside instants with fractions of a second and
+    // offsets without a colon: the instants are read, with no zone.
+    {"two_starts",
+     {"two_starts.csv"},
+     false,
+     {
+         "2026-10-07,Toronto,Montreal,,scheduled",
+         "2026-10-08,Boston,New York,,scheduled",
+         "2026-10-10,Montreal,Boston,,scheduled",
+         "2026-10-10,New York,Toronto,,scheduled",
+         "2026-10-14,Montreal,New York,,scheduled",
+         "2026-10-15,Boston,Toronto,,scheduled",
+         "2026-10-17,Toronto,Boston,,scheduled",
+         "2026-10-17,New York,Montreal,,scheduled",
+     }},
+    // A league's games and teams files: ids, instants, arenas, codes in
+    // capitals; the teams, their divisions and conferences from the teams file.
+    {"league",
+     {"league.csv", "league_teams.csv"},
+     false,
+     {
+         "2026-10-07,Toronto,Montr\xc3\xa9"
+         "al,,scheduled",
+         "2026-10-08,Boston,New York,,scheduled",
+         "2026-10-10,Montr\xc3\xa9"
+         "al,Boston,,scheduled",
+         "2026-10-10,New York,Toronto,,scheduled",
+         "2026-10-14,Montr\xc3\xa9"
+         "al,New York,,scheduled",
+         "2026-10-15,Boston,Toronto,,scheduled",
+         "2026-10-17,Toronto,Boston,,scheduled",
+         "2026-10-17,New York,Montr\xc3\xa9"
+         "al,,scheduled",
+     }},
+};
+
+TEST_F(Import, EachShapeItsSeasonFile)
+{
+    for (const shape &s : SHAPES) {
+        SCOPED_TRACE(s.name);
+        std::vector<std::string> args = {"-I"};
+        for (const std::string &f : s.files) {
+            copy(f);
+            args.push_back(f);
+        }
+        run_result r = run_here(args);
+        EXPECT_EQ(r.out, read_file(EXPECTED + "/" + s.name + ".season"));
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+        // The same with the file attached to -I.
+        args.erase(args.begin(), args.begin() + 2);
+        args.insert(args.begin(), "-I" + s.files[0]);
+        EXPECT_EQ(run_here(args).out, r.out);
+    }
+}
+
+// A shape's season file, saved beside its files and read back with -f: every
+// game of the games file, and not one finding.
+void Import::read_back(const shape &s)
+{
+    for (const std::string &f : s.files)
+        copy(f);
+    write("league.season", read_file(EXPECTED + "/" + s.name + ".season"));
+    run_result r = run_here({"-f", "league.season", "-ocsv"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(exported_games(r.out), s.games);
+}
+
+TEST_F(Import, ReadBackGameByGame)
+{
+    for (const shape &s : SHAPES)
+        if (s.reads_here) {
+            SCOPED_TRACE(s.name);
+            read_back(s);
+        }
+}
+
+TEST_F(Import, ReadBackByTheReaderOfPublishedFiles)
+{
+    GTEST_SKIP() << "the season files of games_nl, two_starts and league wait for the reader "
+                    "of mapped headers, teams files, dates day first and zoneless instants";
+    for (const shape &s : SHAPES)
+        if (!s.reads_here) {
+            SCOPED_TRACE(s.name);
+            read_back(s);
+        }
+}
+
+// The zone line of a file with times of day and no zone: the user's own, TZ,
+// without a leading colon or a zoneinfo folder; else UTC.
+TEST_F(Import, GuessesTheUsersZone)
+{
+    copy("codes.csv");
+    struct {
+        std::string tz;
+        std::string zone;
+    } const cases[] = {
+        {"TZ=Europe/Zurich", "Europe/Zurich"},
+        {"TZ=:America/New_York", "America/New_York"},
+        {"TZ=/usr/share/zoneinfo/Europe/Helsinki", "Europe/Helsinki"},
+        {"TZ", "UTC"},
+        {"TZ=", "UTC"},
+        {"TZ=EST5EDT,M3.2.0,M11.1.0", "UTC"},
+        {"TZ=../../etc/passwd", "UTC"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tz);
+        run_result r = run_here({"-I", "codes.csv"}, {c.tz});
+        EXPECT_NE(r.out.find("\nzone " + c.zone +
+                             " # guess: the zone of this computer (TZ, else UTC), for the "
+                             "file's times\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.status, 0);
+    }
+    // Times that say their zone need none: in their header, or after each time.
+    write("et.csv", "Date,Time (ET),Away,Home\n2026-10-07,7:00 PM,TOR,MTL\n");
+    write("words.csv",
+          "Date,Time,Away,Home\n2026-10-07,7:00 PM ET,TOR,MTL\n2026-10-08,TBD,MTL,TOR\n");
+    for (const char *file : {"et.csv", "words.csv"}) {
+        run_result r = run_here({"-I", file});
+        EXPECT_EQ(r.out.find("\nzone "), std::string::npos) << r.out;
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+// What -I cannot use: one line on standard error, nothing on standard output.
+TEST_F(Import, Refuses)
+{
+    copy("codes.csv");
+    write("header.csv", "date,away,home\n");
+    write("one_team.csv", "date,team,opponent_score\n2026-10-07,TOR,3\n");
+    write("no_dates.csv", "day,away,home\nSat Oct 10,TOR,MTL\nSun Oct 11,MTL,TOR\n");
+    write("no_codes.csv", "place,common\nToronto,Maple Leafs\n");
+    struct {
+        const char *name;
+        std::vector<std::string> args;
+        std::string err;
+    } const cases[] = {
+        {"no file", {"-I"}, "schedule: bad or missing value for -I: \"\"\n"},
+        {"no such file",
+         {"-I", "none.csv"},
+         "schedule: cannot read none.csv: No such file or directory\n"},
+        {"a folder", {"-I", "."}, "schedule: cannot read .: is a directory\n"},
+        {"no teams file",
+         {"-I", "codes.csv", "none.csv"},
+         "schedule: cannot read none.csv: No such file or directory\n"},
+        {"a header alone", {"-I", "header.csv"}, "schedule: header.csv: a header and no game\n"},
+        {"one column of teams",
+         {"-I", "one_team.csv"},
+         "schedule: one_team.csv: no two columns of team names found (a visitor and a host)\n"},
+        {"dates of no form it reads",
+         {"-I", "no_dates.csv"},
+         "schedule: no_dates.csv: no column of dates found\n"},
+        {"a teams file without codes",
+         {"-I", "codes.csv", "no_codes.csv"},
+         "schedule: no_codes.csv: no column of team codes (code, abbrev or abbreviation)\n"},
+        {"more after the teams file",
+         {"-I", "codes.csv", "codes.csv", "bos"},
+         "schedule: -I takes a games file and a teams file after it, not also \"bos\"\n"},
+        {"an option after the games file",
+         {"-Icodes.csv", "-m"},
+         "schedule: -I takes a games file and a teams file after it, not also \"-m\"\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        run_result r = run_here(c.args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+} // namespace
