@@ -86,8 +86,8 @@ bool date_at(std::string_view s, std::size_t &at, ymd &date)
     int a = 0;
     int b = 0;
     int c = 0;
-    if (digits(s, at, 4, 4, a) && take(s, at, '-') && digits(s, at, 1, 2, b) &&
-        take(s, at, '-') && digits(s, at, 1, 2, c))
+    if (digits(s, at, 4, 4, a) && take(s, at, '-') && digits(s, at, 1, 2, b) && take(s, at, '-') &&
+        digits(s, at, 1, 2, c))
         date = {a, b, c};
     else if ((at = start, digits(s, at, 1, 2, a)) && at < s.size() &&
              (s[at] == '/' || s[at] == '.')) {
@@ -129,8 +129,8 @@ bool clock_at(std::string_view s, std::size_t &at, int most_hour)
 bool is_instant(std::string_view f, ymd &date)
 {
     std::size_t at = 0;
-    if (!date_at(f, at, date) || f.size() < 5 || f[4] != '-' ||
-        !take(f, at, 'T') || !clock_at(f, at, 23))
+    if (!date_at(f, at, date) || f.size() < 5 || f[4] != '-' || !take(f, at, 'T') ||
+        !clock_at(f, at, 23))
         return false;
     if (take(f, at, 'Z'))
         return at == f.size();
@@ -223,15 +223,14 @@ bool is_weekday(std::string_view f)
 {
     if (!f.empty() && f.back() == '.')
         f.remove_suffix(1);
-    return one_of(f, {"sun",      "mon",     "tue",        "tues",      "wed",      "thu",
-                      "thur",     "thurs",   "fri",        "sat",       "su",       "mo",
-                      "tu",       "we",      "th",         "fr",        "sa",       "sunday",
-                      "monday",   "tuesday", "wednesday",  "thursday",  "friday",   "saturday",
-                      "di",       "mi",      "do",         "so",        "sonntag",  "montag",
-                      "dienstag", "mittwoch", "donnerstag", "freitag",  "samstag",  "lun",
-                      "mar",      "mer",     "jeu",        "ven",       "sam",      "dim",
-                      "lundi",    "mardi",   "mercredi",   "jeudi",     "vendredi", "samedi",
-                      "dimanche"});
+    return one_of(
+        f, {"sun",      "mon",    "tue",      "tues",     "wed",        "thu",     "thur",
+            "thurs",    "fri",    "sat",      "su",       "mo",         "tu",      "we",
+            "th",       "fr",     "sa",       "sunday",   "monday",     "tuesday", "wednesday",
+            "thursday", "friday", "saturday", "di",       "mi",         "do",      "so",
+            "sonntag",  "montag", "dienstag", "mittwoch", "donnerstag", "freitag", "samstag",
+            "lun",      "mar",    "mer",      "jeu",      "ven",        "sam",     "dim",
+            "lundi",    "mardi",  "mercredi", "jeudi",    "vendredi",   "samedi",  "dimanche"});
 }
 
 bool is_decision(std::string_view f)
@@ -255,13 +254,14 @@ bool is_score(std::string_view f)
 
 struct column {
     std::string_view header;
-    unsigned kinds;   // the kinds that every field holding anything has
-    int filled;       // fields that hold anything
-    bool clock;       // a field is a time of day (not TBD)
-    bool zone_words;  // every time of day has a zone word after it
-    long long first;  // the first and last date of its dates or instants
+    unsigned kinds;  // the kinds that every field holding anything has
+    int filled;      // fields that hold anything
+    bool clock;      // a field is a time of day (not TBD)
+    bool zone_words; // every time of day has a zone word after it
+    long long first; // the first and last date of its dates or instants
     long long last;
     std::string_view names[MAX_TEAMS]; // its distinct texts, in the order they come
+    int first_rows[MAX_TEAMS];         // the row each of them comes in first
     int num_names;
     bool many_names; // more than MAX_TEAMS distinct texts
 };
@@ -311,10 +311,12 @@ void take_field(column &c, std::string_view f)
     for (int k = 0; k < c.num_names; k++)
         if (same_name(c.names[k], f))
             return;
-    if (c.num_names == MAX_TEAMS)
+    if (c.num_names == MAX_TEAMS) {
         c.many_names = true;
-    else
+    } else {
+        c.first_rows[c.num_names] = num_rows;
         c.names[c.num_names++] = f;
+    }
 }
 
 // The kind of a column: its first kind, 0 for text, -1 for a column that holds nothing.
@@ -503,22 +505,21 @@ void make_code(made_team &t)
 // name itself.
 void make_nicknames()
 {
+    static std::string_view last_words[MAX_TEAMS];
     for (int k = 0; k < num_made; k++) {
         std::string_view name = made[k].name;
         std::size_t space = name.rfind(' ');
-        made[k].nickname = space == name.npos ? name : piece(name, space + 1);
+        last_words[k] = space == name.npos ? name : piece(name, space + 1);
     }
     for (int k = 0; k < num_made; k++) {
-        bool clash = made[k].nickname.size() == made[k].name.size();
+        std::string_view word = last_words[k];
+        bool clash = word.size() == made[k].name.size();
         for (int j = 0; j < num_made && !clash; j++)
-            clash = j != k && (same_name(made[k].nickname, made[j].nickname) ||
-                               same_name(made[k].nickname, made[j].name));
+            clash = j != k && (same_name(word, last_words[j]) || same_name(word, made[j].name));
         for (int j = 0; j < num_listed && !clash; j++)
-            clash = same_name(made[k].nickname, listed[j].code) ||
-                    same_name(made[k].nickname, listed[j].city) ||
-                    same_name(made[k].nickname, listed[j].name);
-        if (clash)
-            made[k].nickname = made[k].name;
+            clash = same_name(word, listed[j].code) || same_name(word, listed[j].city) ||
+                    same_name(word, listed[j].name);
+        made[k].nickname = clash ? made[k].name : word;
     }
 }
 
@@ -641,9 +642,9 @@ enum role {
 };
 
 struct role_names {
-    const char *column;          // as a mapping writes it
-    const char *known[4];        // the headers the reader finds by itself
-    const char *what;            // in the comment that lists the columns
+    const char *column;   // as a mapping writes it
+    const char *known[4]; // the headers the reader finds by itself
+    const char *what;     // in the comment that lists the columns
 };
 
 // clang-format off
@@ -877,10 +878,10 @@ void put_columns_comment()
             continue;
         // A header and what it holds stay on one line.
         char item[300];
-        std::snprintf(item, sizeof item, "%.*s (%s)%s",
-                      static_cast<int>(columns[k].header.size() < 200 ? columns[k].header.size()
-                                                                       : 200),
-                      columns[k].header.data(), ROLES[r].what, --left > 0 ? "," : ".");
+        std::snprintf(
+            item, sizeof item, "%.*s (%s)%s",
+            static_cast<int>(columns[k].header.size() < 200 ? columns[k].header.size() : 200),
+            columns[k].header.data(), ROLES[r].what, --left > 0 ? "," : ".");
         out.word(item);
     }
     out.end();
@@ -943,7 +944,7 @@ void print_import(const char *games_path, const char *teams_path)
         fatal("%s: no header line: a games file's first line names its columns\n", games_path);
     num_columns = record.count;
     for (int k = 0; k < num_columns; k++)
-        columns[k] = {record.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, 0, false};
+        columns[k] = {record.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, {}, 0, false};
     while (next_record(cur, record)) {
         num_rows++;
         for (int k = 0; k < num_columns && k < record.count; k++)
@@ -953,33 +954,34 @@ void print_import(const char *games_path, const char *teams_path)
         fatal("%s: a header and no game\n", games_path);
     find_roles(games_path);
 
-    // The teams: every name of the two team columns, those of the teams file
-    // first.
-    for (role side : {R_VISITOR, R_HOST}) {
-        const column &c = columns[role_column[side]];
-        for (int k = 0; k < c.num_names; k++) {
-            std::string_view name = c.names[k];
-            bool known = false;
-            for (int j = 0; j < num_listed && !known; j++)
-                known = names_listed_team(name, listed[j]);
-            for (int j = 0; j < num_made && !known; j++)
-                known = same_name(name, made[j].name);
-            if (known)
-                continue;
-            if (num_made + num_listed == MAX_TEAMS)
-                fatal("%s: more than %d teams in its columns %.*s and %.*s\n", games_path,
-                      MAX_TEAMS, static_cast<int>(columns[role_column[R_VISITOR]].header.size()),
-                      columns[role_column[R_VISITOR]].header.data(),
-                      static_cast<int>(columns[role_column[R_HOST]].header.size()),
-                      columns[role_column[R_HOST]].header.data());
-            if (name.size() > static_cast<std::size_t>(MAX_CITY_BYTES) || has_control(name))
-                fatal("%s: the team name \"%.*s\" is no city of a season file (at most %d bytes, "
-                      "no control character)\n",
-                      games_path, static_cast<int>(name.size()), name.data(), MAX_CITY_BYTES);
-            made[num_made].name = name;
-            make_code(made[num_made]);
-            num_made++;
-        }
+    // The teams: every name of the two team columns that the teams file does
+    // not give, in the order they come (a row's visitor before its host).
+    const column &visitors = columns[role_column[R_VISITOR]];
+    const column &hosts = columns[role_column[R_HOST]];
+    for (int v = 0, h = 0; v < visitors.num_names || h < hosts.num_names;) {
+        bool visitor = h == hosts.num_names ||
+                       (v < visitors.num_names && visitors.first_rows[v] <= hosts.first_rows[h]);
+        std::string_view name = visitor ? visitors.names[v++] : hosts.names[h++];
+        bool known = false;
+        for (int j = 0; j < num_listed && !known; j++)
+            known = names_listed_team(name, listed[j]);
+        for (int j = 0; j < num_made && !known; j++)
+            known = same_name(name, made[j].name);
+        if (known)
+            continue;
+        if (num_made + num_listed == MAX_TEAMS)
+            fatal("%s: more than %d teams in its columns %.*s and %.*s\n", games_path, MAX_TEAMS,
+                  static_cast<int>(columns[role_column[R_VISITOR]].header.size()),
+                  columns[role_column[R_VISITOR]].header.data(),
+                  static_cast<int>(columns[role_column[R_HOST]].header.size()),
+                  columns[role_column[R_HOST]].header.data());
+        if (name.size() > static_cast<std::size_t>(MAX_CITY_BYTES) || has_control(name))
+            fatal("%s: the team name \"%.*s\" is no city of a season file (at most %d bytes, "
+                  "no control character)\n",
+                  games_path, static_cast<int>(name.size()), name.data(), MAX_CITY_BYTES);
+        made[num_made].name = name;
+        make_code(made[num_made]);
+        num_made++;
     }
     make_nicknames();
 
@@ -1024,14 +1026,14 @@ void print_import(const char *games_path, const char *teams_path)
     civil_day from = civil_from_days(first);
     printf("start ");
     put_date(first);
-    printf(" %s\nend ", WEEKDAY_NAMES[gregorian_weekday(static_cast<int>(from.year), from.month,
-                                                         from.day)]);
+    printf(" %s\nend ",
+           WEEKDAY_NAMES[gregorian_weekday(static_cast<int>(from.year), from.month, from.day)]);
     put_date(last);
     printf("\n");
     if (guess_zone) {
         printf("zone ");
         put_text(user_zone());
-        printf(" # guess: the zone of this computer (TZ, else UTC), for the file's times\n");
+        printf(" # guess: this computer's zone (TZ, else UTC)\n");
     }
     if (role_column[R_START] >= 0 && !zone_known && !guess_zone)
         printf("# The starts are instants: with no zone, a game's time at its venue is unknown\n"

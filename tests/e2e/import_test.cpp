@@ -273,10 +273,9 @@ TEST_F(Import, GuessesTheUsersZone)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tz);
         run_result r = run_here({"-I", "codes.csv"}, {c.tz});
-        EXPECT_NE(r.out.find("\nzone " + c.zone +
-                             " # guess: the zone of this computer (TZ, else UTC), for the "
-                             "file's times\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            r.out.find("\nzone " + c.zone + " # guess: this computer's zone (TZ, else UTC)\n"),
+            std::string::npos)
             << r.out;
         EXPECT_EQ(r.status, 0);
     }
