@@ -67,11 +67,6 @@ std::vector<std::string> exported_games(const std::string &csv)
 struct shape {
     const char *name;               // its season file: tests/e2e/expected/import/NAME.season
     std::vector<std::string> files; // the games file, and a teams file
-    // Whether the season reader of this build reads its season file: a
-    // mapping of headers, a teams file, dates day first and an instant with
-    // no zone are read by the reader of published files, which does not take
-    // them yet.
-    bool reads_here;
     std::vector<std::string> games; // as exported_games gives them
 };
 
@@ -134,11 +129,10 @@ const std::vector<std::string> MONTREAL_WEEKS = {
 const shape SHAPES[] = {
     // Date,Time,Visitor,G,Home,G,,...: 12-hour times in a zone the file
     // never names, the goals under one header twice, a column without one.
-    {"visitor_home", {"visitor_home.csv"}, true, MONTREAL_WEEKS},
+    {"visitor_home", {"visitor_home.csv"}, MONTREAL_WEEKS},
     // Codes for teams, ids, TBD and a status, dates month first.
     {"codes",
      {"codes.csv"},
-     true,
      {
          "2026-10-07,TOR,MTL,19:00,scheduled",
          "2026-10-08,BOS,NYR,19:30,scheduled",
@@ -153,7 +147,6 @@ const shape SHAPES[] = {
     // order mark, CRLF, a weekday column, results and decisions.
     {"games_nl",
      {"games_nl.csv"},
-     false,
      {
          "2026-10-07,SC Bern,HC Lugano,19:45,scheduled",
          "2026-10-08,EV Zug,ZSC Lions,19:45,scheduled",
@@ -168,7 +161,6 @@ const shape SHAPES[] = {
     // offsets without a colon: the instants are read, with no zone.
     {"two_starts",
      {"two_starts.csv"},
-     false,
      {
          "2026-10-07,Toronto,Montreal,,scheduled",
          "2026-10-08,Boston,New York,,scheduled",
@@ -183,7 +175,6 @@ const shape SHAPES[] = {
     // capitals; the teams, their divisions and conferences from the teams file.
     {"league",
      {"league.csv", "league_teams.csv"},
-     false,
      {
          "2026-10-07,Toronto,Montr\xc3\xa9"
          "al,,scheduled",
@@ -235,22 +226,10 @@ void Import::read_back(const shape &s)
 
 TEST_F(Import, ReadBackGameByGame)
 {
-    for (const shape &s : SHAPES)
-        if (s.reads_here) {
-            SCOPED_TRACE(s.name);
-            read_back(s);
-        }
-}
-
-TEST_F(Import, ReadBackByTheReaderOfPublishedFiles)
-{
-    GTEST_SKIP() << "the season files of games_nl, two_starts and league wait for the reader "
-                    "of mapped headers, teams files, dates day first and zoneless instants";
-    for (const shape &s : SHAPES)
-        if (!s.reads_here) {
-            SCOPED_TRACE(s.name);
-            read_back(s);
-        }
+    for (const shape &s : SHAPES) {
+        SCOPED_TRACE(s.name);
+        read_back(s);
+    }
 }
 
 // The zone line of a file with times of day and no zone: the user's own, TZ,
