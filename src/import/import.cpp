@@ -985,20 +985,21 @@ void print_import(const char *games_path, const char *teams_path)
     }
     make_nicknames();
 
-    // The season's dates: its first game's to its last, taken from the
-    // instants' own dates when there is no date column, a day wider each way
-    // for the zones they may be in.
-    const column *dates = role_column[R_DATE] >= 0    ? &columns[role_column[R_DATE]]
-                          : role_column[R_START] >= 0 ? &columns[role_column[R_START]]
-                                                      : nullptr;
-    if (dates == nullptr)
+    // The season's dates: its first game's to its last. A games file needs
+    // a date column, instants or not.
+    if (role_column[R_DATE] < 0)
         fatal("%s: no column of dates found\n", games_path);
-    long long first = dates->first - (role_column[R_DATE] < 0 ? 1 : 0);
-    long long last = dates->last + (role_column[R_DATE] < 0 ? 1 : 0);
-    if (last - first >= MAX_SEASON_DAYS)
-        fatal("%s: its games run longer than a year, from %lld days before the last; a season "
-              "runs less than a year\n",
-              games_path, last - first);
+    long long first = columns[role_column[R_DATE]].first;
+    long long last = columns[role_column[R_DATE]].last;
+    // A season ends in the year it starts, or in the next one before the
+    // month it starts in.
+    civil_day from = civil_from_days(first);
+    civil_day to = civil_from_days(last);
+    if (to.year != from.year && (to.year != from.year + 1 || to.month >= from.month))
+        fatal("%s: its games run from %d/%d/%lld to %d/%d/%lld, longer than a season: a season "
+              "ends before the month it starts in comes again\n",
+              games_path, from.month, from.day, static_cast<long long>(from.year), to.month, to.day,
+              static_cast<long long>(to.year));
 
     // Whether the times of day have a zone: in their header, a word after
     // each, a zone column, the teams file's.
@@ -1006,8 +1007,7 @@ void print_import(const char *games_path, const char *teams_path)
     bool zone_known = role_column[R_ZONE] >= 0 || listed_zones ||
                       (time >= 0 && (header_zone_word(columns[time].header) ||
                                      (columns[time].clock && columns[time].zone_words)));
-    bool guess_zone = !zone_known && ((time >= 0 && columns[time].clock) ||
-                                      (role_column[R_DATE] < 0 && role_column[R_START] >= 0));
+    bool guess_zone = !zone_known && time >= 0 && columns[time].clock;
 
     comment_writer intro{"#"};
     intro.text("The season of the games file");
@@ -1023,7 +1023,6 @@ void print_import(const char *games_path, const char *teams_path)
     printf("\ncredit ");
     put_string(piece(file_name(games_path), 0, MAX_CREDIT_BYTES));
     printf(" # guess: who published the schedule\n");
-    civil_day from = civil_from_days(first);
     printf("start ");
     put_date(first);
     printf(" %s\nend ",

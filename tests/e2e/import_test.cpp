@@ -259,13 +259,21 @@ TEST_F(Import, GuessesTheUsersZone)
         EXPECT_EQ(r.status, 0);
     }
     // Times that say their zone need none: in their header, or after each time.
-    write("et.csv", "Date,Time (ET),Away,Home\n2026-10-07,7:00 PM,TOR,MTL\n");
+    write("et.csv",
+          "Date,Time (ET),Away,Home\n2026-10-07,7:00 PM,TOR,MTL\n2026-10-08,7:00 PM,MTL,TOR\n");
     write("words.csv",
           "Date,Time,Away,Home\n2026-10-07,7:00 PM ET,TOR,MTL\n2026-10-08,TBD,MTL,TOR\n");
     for (const char *file : {"et.csv", "words.csv"}) {
+        SCOPED_TRACE(file);
         run_result r = run_here({"-I", file});
         EXPECT_EQ(r.out.find("\nzone "), std::string::npos) << r.out;
         EXPECT_EQ(r.status, 0);
+        write("zoned.season", r.out);
+        run_result back = run_here({"-f", "zoned.season", "-ocsv"});
+        EXPECT_NE(back.out.find(",19:00,America/New_York,2026-10-07T23:00:00Z,"), std::string::npos)
+            << back.out;
+        EXPECT_EQ(back.err, "");
+        EXPECT_EQ(back.status, 0);
     }
 }
 
@@ -277,6 +285,8 @@ TEST_F(Import, Refuses)
     write("one_team.csv", "date,team,opponent_score\n2026-10-07,TOR,3\n");
     write("no_dates.csv", "day,away,home\nSat Oct 10,TOR,MTL\nSun Oct 11,MTL,TOR\n");
     write("no_codes.csv", "place,common\nToronto,Maple Leafs\n");
+    write("two_years.csv", "date,away,home\n2026-10-07,TOR,MTL\n2027-10-01,MTL,TOR\n");
+    write("instants_alone.csv", "start,away,home\n2026-10-07T23:00:00Z,TOR,MTL\n");
     struct {
         const char *name;
         std::vector<std::string> args;
@@ -297,6 +307,13 @@ TEST_F(Import, Refuses)
         {"dates of no form it reads",
          {"-I", "no_dates.csv"},
          "schedule: no_dates.csv: no column of dates found\n"},
+        {"instants and no dates",
+         {"-I", "instants_alone.csv"},
+         "schedule: instants_alone.csv: no column of dates found\n"},
+        {"longer than a season",
+         {"-I", "two_years.csv"},
+         "schedule: two_years.csv: its games run from 10/7/2026 to 10/1/2027, longer than a "
+         "season: a season ends before the month it starts in comes again\n"},
         {"a teams file without codes",
          {"-I", "codes.csv", "no_codes.csv"},
          "schedule: no_codes.csv: no column of team codes (code, abbrev or abbreviation)\n"},
