@@ -179,4 +179,46 @@ TEST_F(SeasonFile, GamesFileBesideTheSeasonFile)
                broken + ":7: cannot read \"none.csv\": No such file or directory\n", 1);
 }
 
+// The UID lines of an iCalendar export.
+std::string uids_of(const std::string &ics)
+{
+    std::string uids;
+    for (std::size_t at = ics.find("\nUID:"); at != std::string::npos;
+         at = ics.find("\nUID:", at + 1))
+        uids += ics.substr(at + 1, ics.find('\r', at) - at - 1) + "\n";
+    return uids;
+}
+
+// A game is known by one scheme in every season, whether or not it says
+// when and where its games are: the league's id, else VIS-HOST-K. No two
+// games share an identity: one made of a visitor, host and number that an
+// id already is gets a further number.
+TEST_F(SeasonFile, EveryGameItsOwnIdentityOfOneScheme)
+{
+    const std::string tiny_uids = "UID:aaa-bbb-1@Tiny\nUID:bbb-aaa-1@Tiny\n";
+    std::string plain = write("plain.season", TINY + TINY_GAMES);
+    EXPECT_EQ(uids_of(run({"-f", plain, "-oics"}).out), tiny_uids);
+    // The same games once the season gives a revision, a status, a zone, a time.
+    std::string revised =
+        write("revised.season", TINY + "revision 2 1/2/1995\n" + "zone America/New_York\n" +
+                                    "1/20 aaa bbb 19:30\n1/21 bbb aaa postponed\n");
+    EXPECT_EQ(uids_of(run({"-f", revised, "-oics"}).out), tiny_uids);
+
+    // aaa's second game at bbb would be aaa-bbb-2, an id of its first: and
+    // aaa-bbb-2-2 is the id of another game.
+    std::string taken =
+        write("taken.season", "fixture\n" + TINY +
+                                  "1/20 aaa bbb id aaa-bbb-2\n1/21 bbb aaa id aaa-bbb-2-2\n" +
+                                  "1/22 aaa bbb\n");
+    run_result r = run({"-f", taken, "-oics"});
+    EXPECT_EQ(uids_of(r.out), "UID:aaa-bbb-2@Tiny\nUID:aaa-bbb-2-2@Tiny\nUID:aaa-bbb-2-3@Tiny\n");
+    EXPECT_EQ(r.err, "");
+    // The CSV export gives the same identities, and reads back to the same.
+    run_result csv = run({"-f", taken, "-ocsv"});
+    EXPECT_NE(csv.out.find(",aaa-bbb-2-3,"), std::string::npos) << csv.out;
+    std::string again = write("again.season", "fixture\n" + TINY + "games \"again.csv\"\n");
+    write("again.csv", csv.out);
+    EXPECT_EQ(uids_of(run({"-f", again, "-oics"}).out), uids_of(r.out));
+}
+
 } // namespace
