@@ -126,8 +126,7 @@ int load(const char *name, std::size_t length, int line, int source)
             add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s",
                         shown.text, zone_fault_reason());
         else
-            add_finding(line, source, false, false, "time zone \"%s\" cannot be read",
-                        shown.text);
+            add_finding(line, source, false, false, "time zone \"%s\" cannot be read", shown.text);
         break;
     case ZONE_NO_DATABASE: {
         bool from_tzdir = false;

@@ -131,7 +131,8 @@ const char *followed_links(const char *path)
             return followed;
         target[n] = '\0';
         const char *slash = std::strrchr(followed, '/');
-        int folder = target[0] == '/' || slash == nullptr ? 0 : static_cast<int>(slash + 1 - followed);
+        int folder =
+            target[0] == '/' || slash == nullptr ? 0 : static_cast<int>(slash + 1 - followed);
         int length = std::snprintf(next, sizeof next, "%.*s%s", folder, followed, target);
         if (length < 0 || static_cast<std::size_t>(length) >= sizeof next)
             return path;

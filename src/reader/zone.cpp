@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -594,7 +594,8 @@ bool keep_window(const tzif_data &data, zone *z)
     for (std::uint32_t i = 0; i < data.num_times; i++) {
         long long at = transition(data, i);
         last = at > last ? at : last;
-        if (at > window_start && at < window_end && !add_change(z, &offset, at, file_offset(data, at)))
+        if (at > window_start && at < window_end &&
+            !add_change(z, &offset, at, file_offset(data, at)))
             return false;
     }
     if (!data.footer.present || !data.footer.has_dst)

@@ -173,7 +173,8 @@ TEST_F(SeasonFile, AUserSeasonFileThatIsNotThere)
 TEST_F(SeasonFile, ASymbolicLinkLeadsToTheSeasonFilesFolder)
 {
     write("league/real/my.season", TINY + "games \"games.csv\"\n");
-    write("league/real/games.csv", "date,visitor,host\n1995-01-20,Alpha,bbb\n1995-01-21,Bears,ALPHA\n");
+    write("league/real/games.csv",
+          "date,visitor,host\n1995-01-20,Alpha,bbb\n1995-01-21,Bears,ALPHA\n");
     write("league/real/bad.season", TINY + "games \"bad.csv\"\n");
     write("league/real/bad.csv", "date,visitor,host\n1995-01-20,Alpha,zzz\n");
     // A games.csv beside the links that must not be read.
