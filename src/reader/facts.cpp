@@ -110,9 +110,31 @@ int load(const char *name, std::size_t length, int line, int source)
     case ZONE_TOO_MANY:
         add_finding(line, source, false, false, "more than %d time zones", MAX_ZONES);
         break;
-    case ZONE_UNREADABLE:
-        add_finding(line, source, false, false, "time zone \"%s\" cannot be read", shown.text);
+    case ZONE_NOT_A_ZONE:
+        add_finding(line, source, false, false, "\"%s\" is not a time zone; expected AREA/LOCATION",
+                    shown.text);
         break;
+    case ZONE_TOO_CHANGING:
+        add_finding(line, source, false, false,
+                    "time zone \"%s\" changes its offset more than %d times in the years "
+                    "around the season",
+                    shown.text, MAX_ZONE_CHANGES);
+        break;
+    case ZONE_UNREADABLE:
+        if (zone_fault_reason() != nullptr)
+            add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s",
+                        shown.text, zone_fault_reason());
+        else
+            add_finding(line, source, false, false, "time zone \"%s\" cannot be read", shown.text);
+        break;
+    case ZONE_NO_DATABASE: {
+        bool from_tzdir = false;
+        const char *folder = zone_folder(&from_tzdir);
+        add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s%s%s: %s",
+                    shown.text, from_tzdir ? "TZDIR \"" : "", shown_text(folder).text,
+                    from_tzdir ? "\"" : "", zone_fault_reason());
+        break;
+    }
     default: add_finding(line, source, false, false, "unknown time zone \"%s\"", shown.text); break;
     }
     return -1;
@@ -474,7 +496,8 @@ void settle_facts()
             if (x.zone == -2 && is_zone_word(x.zone_word)) {
                 begin_zones();
                 x.zone = load_zone(x.zone_word, length, &fault);
-                if (x.zone < 0 && fault != ZONE_TOO_MANY) {
+                // A zone that is there and cannot be used is reported below as such.
+                if (x.zone < 0 && fault == ZONE_UNKNOWN) {
                     add_finding(g.line, 0, false, false, "unknown zone word \"%s\"", x.zone_word);
                     continue;
                 }

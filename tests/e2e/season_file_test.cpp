@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -110,6 +112,86 @@ TEST_F(SeasonFile, WhereTheSeasonComesFrom)
         SCOPED_TRACE(c.name);
         expect_run(run(c.args, c.env), c.out, "", 0);
     }
+}
+
+// A user season file that is not there, in any way, leaves the built-in
+// season: a HOME or XDG_CONFIG_HOME that is a file (/dev/null for a service
+// account), a name too long. A relative XDG_CONFIG_HOME is ignored, as the
+// XDG rule bids, for ~/.config.
+TEST_F(SeasonFile, AUserSeasonFileThatIsNotThere)
+{
+    std::string file = write("file", "not a folder\n");
+    std::string tiny = write("xdg/schedule/season", TINY + TINY_GAMES);
+    write("home/.config/schedule/season", TINY + TINY_GAMES);
+    // The tests' folder seen from the folder they run in.
+    std::string up;
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    for (const char *c = cwd; *c != '\0'; c++)
+        if (*c == '/' && c[1] != '\0')
+            up += "../";
+    std::string relative = up + dir.substr(1) + "/xdg";
+    ASSERT_EQ(access((relative + "/schedule/season").c_str(), R_OK), 0);
+    std::string long_name = dir + "/" + std::string(300, 'x');
+    struct {
+        const char *name;
+        std::vector<std::string> env;
+        std::string out;
+    } const cases[] = {
+        {"HOME is /dev/null", {"XDG_CONFIG_HOME", "HOME=/dev/null"}, ORLUNE_VERSION},
+        {"HOME is a file", {"XDG_CONFIG_HOME=", "HOME=" + file}, ORLUNE_VERSION},
+        {"XDG_CONFIG_HOME is a file", {"XDG_CONFIG_HOME=" + file}, ORLUNE_VERSION},
+        {"a part of the name too long", {"XDG_CONFIG_HOME=" + long_name}, ORLUNE_VERSION},
+        {"a HOME too long", {"XDG_CONFIG_HOME", "HOME=/" + std::string(5000, 'x')}, ORLUNE_VERSION},
+        {"a relative XDG_CONFIG_HOME",
+         {"XDG_CONFIG_HOME=" + relative, "HOME=" + dir + "/none"},
+         ORLUNE_VERSION},
+        {"a relative XDG_CONFIG_HOME, then HOME",
+         {"XDG_CONFIG_HOME=" + relative.substr(0, relative.size() - 3) + "none",
+          "HOME=" + dir + "/home"},
+         TINY_VERSION},
+        {"an absolute XDG_CONFIG_HOME", {"XDG_CONFIG_HOME=" + dir + "/xdg"}, TINY_VERSION},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_run(run({"-v"}, c.env), c.out, "", 0);
+    }
+    // One that is there and cannot be read is still refused.
+    std::string folder = dir + "/folder/schedule/season";
+    std::system(("mkdir -p '" + folder + "'").c_str());
+    std::string loop = dir + "/loop/schedule/season";
+    std::system(("mkdir -p '" + dir + "/loop/schedule'").c_str());
+    ASSERT_EQ(symlink("season", loop.c_str()), 0);
+    expect_run(run({"-v"}, {"XDG_CONFIG_HOME=" + dir + "/folder"}), "",
+               "schedule: cannot read " + folder + ": is a directory\n", 1);
+    expect_run(run({"-v"}, {"XDG_CONFIG_HOME=" + dir + "/loop"}), "",
+               "schedule: cannot read " + loop + ": " + std::strerror(ELOOP) + "\n", 1);
+}
+
+// A season file reached through symbolic links reads its games files from
+// its own folder, and names them there.
+TEST_F(SeasonFile, ASymbolicLinkLeadsToTheSeasonFilesFolder)
+{
+    write("league/real/my.season", TINY + "games \"games.csv\"\n");
+    write("league/real/games.csv",
+          "date,visitor,host\n1995-01-20,Alpha,bbb\n1995-01-21,Bears,ALPHA\n");
+    write("league/real/bad.season", TINY + "games \"bad.csv\"\n");
+    write("league/real/bad.csv", "date,visitor,host\n1995-01-20,Alpha,zzz\n");
+    // A games.csv beside the links that must not be read.
+    write("links/games.csv", "date,visitor,host\n1995-01-20,Bravo,aaa\n");
+    std::string link = dir + "/links/season";
+    std::string chain = dir + "/chain";
+    ASSERT_EQ(symlink("../league/real/my.season", link.c_str()), 0);
+    ASSERT_EQ(symlink(link.c_str(), chain.c_str()), 0);
+    std::string bad_link = dir + "/links/bad";
+    ASSERT_EQ(symlink("../league/real/bad.season", bad_link.c_str()), 0);
+    expect_run(run({"-f", link, "1/20"}), TINY_1_20, "", 0);
+    expect_run(run({"-f", chain, "1/20"}), TINY_1_20, "", 0);
+    write("user/schedule/.keep", "");
+    ASSERT_EQ(symlink(link.c_str(), (dir + "/user/schedule/season").c_str()), 0);
+    expect_run(run({"1/20"}, {"XDG_CONFIG_HOME=" + dir + "/user"}), TINY_1_20, "", 0);
+    expect_run(run({"-f", bad_link, "1/20"}), "",
+               dir + "/links/../league/real/bad.csv:2: unknown team \"zzz\"\n", 1);
 }
 
 TEST_F(SeasonFile, FilesItCannotRead)

@@ -7,6 +7,12 @@
 // the clocks go back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -473,6 +479,75 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
         EXPECT_EQ(findings_of(*read), c.finding);
         EXPECT_TRUE(season_fails(*read));
     }
+}
+
+// A zone that cannot be used is a finding that says why: a name of the
+// database that is no zone, a folder, a FIFO or device, a loop of links, or
+// a folder of zones (TZDIR's) that is not there. Fixed-offset names of the
+// database, such as EST, are zones: UTC-5 all year, daylight time or not.
+TEST(ReaderFacts, EachZoneFaultSaysWhatIsWrong)
+{
+    std::string folder = testing::TempDir() + "zone-faults-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    ASSERT_EQ(mkfifo((folder + "/Fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/null", (folder + "/Device").c_str()), 0);
+    ASSERT_EQ(symlink("Loop", (folder + "/Loop").c_str()), 0);
+    ASSERT_EQ(mkdir((folder + "/Area").c_str(), 0700), 0);
+    struct zone_case {
+        const char *name;
+        const char *tzdir; // null: the system's database
+        std::string season;
+        std::string finding;
+    };
+    const std::string none = folder + "/none";
+    const std::vector<zone_case> cases = {
+        {"the machine's own zone", nullptr, "zone localtime\n",
+         "s:9: \"localtime\" is not a time zone; expected AREA/LOCATION\n"},
+        {"the rules of TZ strings", nullptr, "venue ana \"Pond\" posixrules\n",
+         "s:9: \"posixrules\" is not a time zone; expected AREA/LOCATION\n"},
+        {"a zone word that is no zone", nullptr,
+         "zone America/New_York\n10/31 ana bos 19:00 Factory\n",
+         "s:10: \"Factory\" is not a time zone; expected AREA/LOCATION\n"},
+        {"a folder of zones", nullptr, "zone America\n",
+         "s:9: time zone \"America\" cannot be read: is a directory\n"},
+        {"a FIFO", folder.c_str(), "zone Fifo\n",
+         "s:9: time zone \"Fifo\" cannot be read: is not a regular file\n"},
+        {"a device", folder.c_str(), "zone Device\n",
+         "s:9: time zone \"Device\" cannot be read: is not a regular file\n"},
+        {"a folder in TZDIR", folder.c_str(), "zone Area\n",
+         "s:9: time zone \"Area\" cannot be read: is a directory\n"},
+        {"a loop of links", folder.c_str(), "zone Loop\n",
+         "s:9: time zone \"Loop\" cannot be read: " + std::string(std::strerror(ELOOP)) + "\n"},
+        {"a zone TZDIR's folder has not", folder.c_str(), "zone America/New_York\n",
+         "s:9: unknown time zone \"America/New_York\"\n"},
+        {"a TZDIR that is not there", none.c_str(), "zone America/New_York\n",
+         "s:9: time zone \"America/New_York\" cannot be read: TZDIR \"" + none +
+             "\": No such file or directory\n"},
+        {"a zone word and a TZDIR that is not there", none.c_str(), "10/31 ana bos 19:00 EST\n",
+         "s:9: time zone \"EST\" cannot be read: TZDIR \"" + none +
+             "\": No such file or directory\n"},
+    };
+    for (const zone_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tzdir != nullptr)
+            setenv("TZDIR", c.tzdir, 1);
+        else
+            unsetenv("TZDIR");
+        const season_read *read = read_with(c.season, "");
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(findings_of(*read), c.finding);
+        EXPECT_TRUE(season_fails(*read));
+    }
+    unsetenv("TZDIR");
+    // EST is UTC-5 in October as in January: 19:00 EST is 0:00Z.
+    const season_read *read =
+        read_with("zone America/New_York\n10/31 ana bos 19:00 EST\n11/1 bos ana\n", "");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read), "");
+    ASSERT_GE(read->season.num_facts, 1);
+    EXPECT_EQ(read->season.facts[0].day, 1);
+    EXPECT_EQ(read->season.facts[0].start_utc, OCT31_7PM_NY + 3600);
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 // A read forgets the ids, zones and venues of the one before.
