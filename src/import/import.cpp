@@ -450,13 +450,21 @@ struct made_team {
 made_team made[MAX_TEAMS];
 int num_made;
 
-bool code_taken(const char *code)
+// Whether a code would name another team than t: a code of a team before it,
+// or the code, city or nickname of any other team (as the season reader finds
+// a team by any of them).
+bool code_taken(const char *code, const made_team &t)
 {
-    for (int k = 0; k < num_made; k++)
-        if (std::strcmp(made[k].code, code) == 0)
+    for (int k = 0; k < num_made; k++) {
+        if (&made[k] == &t)
+            continue;
+        if ((&made[k] < &t && std::strcmp(made[k].code, code) == 0) ||
+            same_name(made[k].name, code))
             return true;
+    }
     for (int k = 0; k < num_listed; k++)
-        if (same_ascii(listed[k].code, code))
+        if (same_ascii(listed[k].code, code) || same_name(listed[k].city, code) ||
+            same_name(listed[k].name, code))
             return true;
     return false;
 }
@@ -485,7 +493,7 @@ void make_code(made_team &t)
         code[0] = a;
         code[1] = b;
         code[2] = c;
-        return !code_taken(code);
+        return !code_taken(code, t);
     };
     if (words >= 3 && try_code(initials[0], initials[1], initials[words - 1]))
         return;
@@ -515,7 +523,8 @@ void make_nicknames()
         std::string_view word = last_words[k];
         bool clash = word.size() == made[k].name.size();
         for (int j = 0; j < num_made && !clash; j++)
-            clash = j != k && (same_name(word, last_words[j]) || same_name(word, made[j].name));
+            clash = j != k && (same_name(word, last_words[j]) || same_name(word, made[j].name) ||
+                               same_name(word, made[j].code));
         for (int j = 0; j < num_listed && !clash; j++)
             clash = same_name(word, listed[j].code) || same_name(word, listed[j].city) ||
                     same_name(word, listed[j].name);
@@ -915,6 +924,14 @@ void put_columns_comment()
 
 void print_import(const char *games_path, const char *teams_path)
 {
+    // Nothing of an earlier run stays (a harness runs the program twice in one process).
+    num_rows = 0;
+    num_listed = 0;
+    num_made = 0;
+    listed_divisions = false;
+    listed_zones = false;
+    listed_venues = false;
+    roles_guessed = false;
     if (has_control(games_path) || (teams_path != nullptr && has_control(teams_path)))
         fatal("a season file cannot name a file whose name holds a control character\n");
     const char *why = nullptr;
@@ -979,10 +996,10 @@ void print_import(const char *games_path, const char *teams_path)
             fatal("%s: the team name \"%.*s\" is no city of a season file (at most %d bytes, "
                   "no control character)\n",
                   games_path, static_cast<int>(name.size()), name.data(), MAX_CITY_BYTES);
-        made[num_made].name = name;
-        make_code(made[num_made]);
-        num_made++;
+        made[num_made++].name = name;
     }
+    for (int k = 0; k < num_made; k++)
+        make_code(made[k]);
     make_nicknames();
 
     // The season's dates: its first game's to its last. A games file needs

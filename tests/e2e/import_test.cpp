@@ -280,6 +280,35 @@ TEST_F(Import, ReadBackByTheReaderOfPublishedFiles)
     }
 }
 
+// Made codes and nicknames that name one team each: a code is no other
+// team's name ("TOR" beside "Toronto"), a nickname no other team's last word
+// or code ("Rangers" beside "New York Rangers").
+TEST_F(Import, EachNameOneTeam)
+{
+    write("names.csv", "Date,Time,Visitor,Home\n"
+                       "2026-10-07,19:00,Toronto,TOR\n"
+                       "2026-10-08,19:00,TOR,Toronto\n"
+                       "2026-10-09,19:00,Rangers,New York Rangers\n"
+                       "2026-10-10,19:00,New York Rangers,Rangers\n"
+                       "2026-10-11,19:00,Toronto Rangers,Rangers\n"
+                       "2026-10-12,19:00,Rangers,Toronto Rangers\n");
+    run_result r = run_here({"-I", "names.csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("team tor \"TOR\" \"TOR\" # guess\n"), std::string::npos) << r.out;
+    write("names.season", r.out);
+    run_result back = run_here({"-f", "names.season", "-ocsv"});
+    EXPECT_EQ(back.err, "");
+    EXPECT_EQ(back.status, 0);
+    EXPECT_EQ(exported_games(back.out), (std::vector<std::string>{
+                                            "2026-10-07,Toronto,TOR,19:00,scheduled",
+                                            "2026-10-08,TOR,Toronto,19:00,scheduled",
+                                            "2026-10-09,Rangers,New York Rangers,19:00,scheduled",
+                                            "2026-10-10,New York Rangers,Rangers,19:00,scheduled",
+                                            "2026-10-11,Toronto Rangers,Rangers,19:00,scheduled",
+                                            "2026-10-12,Rangers,Toronto Rangers,19:00,scheduled",
+                                        }));
+}
+
 // The zone line of a file with times of day and no zone: the user's own, TZ,
 // without a leading colon or a zoneinfo folder; else UTC.
 TEST_F(Import, GuessesTheUsersZone)
