@@ -17,7 +17,7 @@ constexpr int MAX_CSV_FIELDS = 64;
 
 struct csv_record {
     std::string_view fields[MAX_CSV_FIELDS]; // without the spaces and tabs around them
-    int count;
+    int count = 0;
 };
 
 // A file's text being split: the text, its delimiter and the place reached.

@@ -251,22 +251,24 @@ bool is_score(std::string_view f)
 }
 
 // ---- What a column holds ---------------------------------------------------------
+// The tables of a run are constinit: zeros in the program's image, with no code
+// at start-up to make them, since every other run of the program leaves them be.
 
 struct column {
     std::string_view header;
-    unsigned kinds;  // the kinds that every field holding anything has
-    int filled;      // fields that hold anything
-    bool clock;      // a field is a time of day (not TBD)
-    bool zone_words; // every time of day has a zone word after it
-    long long first; // the first and last date of its dates or instants
-    long long last;
+    unsigned kinds = 0;      // the kinds that every field holding anything has
+    int filled = 0;          // fields that hold anything
+    bool clock = false;      // a field is a time of day (not TBD)
+    bool zone_words = false; // every time of day has a zone word after it
+    long long first = 0;     // the first and last date of its dates or instants
+    long long last = 0;
     std::string_view names[MAX_TEAMS]; // its distinct texts, in the order they come
-    int first_rows[MAX_TEAMS];         // the row each of them comes in first
-    int num_names;
-    bool many_names; // more than MAX_TEAMS distinct texts
+    int first_rows[MAX_TEAMS] = {};    // the row each of them comes in first
+    int num_names = 0;
+    bool many_names = false; // more than MAX_TEAMS distinct texts
 };
 
-column columns[MAX_CSV_FIELDS];
+constinit column columns[MAX_CSV_FIELDS];
 int num_columns;
 int num_rows;
 
@@ -377,7 +379,7 @@ struct listed_team {
     std::string_view code, city, name;
 };
 
-listed_team listed[MAX_TEAMS];
+constinit listed_team listed[MAX_TEAMS];
 int num_listed;
 bool listed_divisions; // the teams file has a division or conference column
 bool listed_zones;     // the teams file gives every team a zone
@@ -443,11 +445,11 @@ bool names_listed_team(std::string_view text, const listed_team &t)
 
 struct made_team {
     std::string_view name; // as the games file writes it first
-    char code[4];
+    char code[4] = {};
     std::string_view nickname;
 };
 
-made_team made[MAX_TEAMS];
+constinit made_team made[MAX_TEAMS];
 int num_made;
 
 // Whether a code would name another team than t: a code of a team before it,
@@ -513,7 +515,7 @@ void make_code(made_team &t)
 // name itself.
 void make_nicknames()
 {
-    static std::string_view last_words[MAX_TEAMS];
+    static constinit std::string_view last_words[MAX_TEAMS];
     for (int k = 0; k < num_made; k++) {
         std::string_view name = made[k].name;
         std::size_t space = name.rfind(' ');
@@ -818,7 +820,7 @@ void find_roles(const char *path)
 // ---- The season file ---------------------------------------------------------------
 
 char buffer[MAX_SEASON_INPUT_BYTES];
-csv_record record; // the record being read
+constinit csv_record record; // the record being read
 
 void put_games_line(const char *games_path)
 {

@@ -16,7 +16,7 @@ const char AUTHOR[] = "the schedule developers";
 static void print_columns(int count, const char *(*code)(int), const char *(*text)(int))
 {
     for (int i = 0; i < count; i++) {
-        printf("   %3s - %s%*s", code(i), text(i), padding_for(text(i), 16), "");
+        printf("   %3s - %-*s", code(i), padded_width(text(i), 16), text(i));
         if (i % 3 == 2)
             printf("\n");
     }

@@ -46,7 +46,7 @@ class listing_sink final : public game_sink
             int h = games[i].host;
             // The visitor's city in 14 columns: padded by the characters it shows.
             const char *visitor = team_city(games[i].visitor);
-            printf("     %s%*s at %s", visitor, padding_for(visitor, 14), "", team_city(h));
+            printf("     %-*s at %s", padded_width(visitor, 14), visitor, team_city(h));
             if (league().num_facts > 0) {
                 char words[GAME_WORDS_SIZE];
                 fputs(game_words(words, day.index, h), stdout);

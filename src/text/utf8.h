@@ -126,3 +126,11 @@ constexpr int padding_for(std::string_view text, int columns)
     int width = display_width(text);
     return width < columns ? columns - width : 0;
 }
+
+// The printf field width ("%-*s") that pads text to `columns` columns: the
+// columns and the bytes its characters take beyond one each; so for ASCII
+// text, the columns themselves.
+constexpr int padded_width(std::string_view text, int columns)
+{
+    return columns + static_cast<int>(text.size()) - display_width(text);
+}
