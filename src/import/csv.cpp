@@ -54,11 +54,15 @@ csv_cursor csv_start(char *text, std::size_t size)
     std::size_t at = 0;
     if (size >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0)
         at = 3;
-    // The delimiter the header line holds most of: a comma, a semicolon or a tab.
+    // The delimiter the header line (the first that holds anything) holds
+    // most of: a comma, a semicolon or a tab; the earlier of two as many.
     const char candidates[] = {',', ';', '\t'};
     int counts[3] = {0, 0, 0};
     bool quoted = false;
-    for (std::size_t i = at; i < size; i++) {
+    std::size_t header = at;
+    while (header < size && (text[header] == '\n' || text[header] == '\r'))
+        header++;
+    for (std::size_t i = header; i < size; i++) {
         char ch = text[i];
         if (ch == '"')
             quoted = !quoted;

@@ -30,7 +30,7 @@ struct csv_cursor {
 
 // A cursor at the start of text, past a byte order mark, with the delimiter
 // that the header line holds most of outside double quotes (a comma when it
-// holds none).
+// holds none, the earlier in the order comma, semicolon, tab of two as many).
 csv_cursor csv_start(char *text, std::size_t size);
 
 // The next record that holds anything; false at the end of the text.

@@ -649,6 +649,7 @@ enum role {
     R_ID,
     R_VENUE,
     R_ZONE,
+    R_NOTE,
     NUM_ROLES
 };
 
@@ -673,6 +674,7 @@ constexpr role_names ROLES[NUM_ROLES] = {
     {"id",            {"id", "game_id"},                         "ids"},
     {"venue",         {"venue"},                                 "arenas"},
     {"zone",          {"zone"},                                  "time zones"},
+    {"note",          {"note"},                                  "notes"},
 };
 // clang-format on
 
@@ -814,6 +816,8 @@ void find_roles(const char *path)
         else if (role_column[R_ZONE] < 0 && kind_of(c) == 0 &&
                  (known_header(R_ZONE, h) || header_has(h, {"zone", "timezone"})))
             role_column[R_ZONE] = k;
+        else if (role_column[R_NOTE] < 0 && known_header(R_NOTE, h))
+            role_column[R_NOTE] = k;
     }
 }
 
@@ -821,6 +825,33 @@ void find_roles(const char *path)
 
 char buffer[MAX_SEASON_INPUT_BYTES];
 constinit csv_record record; // the record being read
+
+// The notes of a note column, which the season reader finds by its name:
+// each text a note of the season, in the order they come, A to I.
+void put_notes()
+{
+    int k = role_column[R_NOTE];
+    if (k < 0)
+        return;
+    const column &c = columns[k];
+    bool fits = !c.many_names && c.num_names <= MAX_NOTES;
+    for (int n = 0; n < c.num_names && fits; n++)
+        fits = c.names[n].size() <= static_cast<std::size_t>(MAX_NOTE_BYTES) &&
+               !has_control(c.names[n]);
+    if (!fits) {
+        printf("# The column ");
+        put_text(c.header);
+        printf(" holds texts that are no notes of a season (at most %d, of %d bytes):\n"
+               "# fill in its notes, or leave its rows' notes out.\n",
+               MAX_NOTES, MAX_NOTE_BYTES);
+        return;
+    }
+    for (int n = 0; n < c.num_names; n++) {
+        printf("note %c ", static_cast<char>('A' + n));
+        put_string(c.names[n]);
+        printf("\n");
+    }
+}
 
 void put_games_line(const char *games_path)
 {
@@ -1056,6 +1087,7 @@ void print_import(const char *games_path, const char *teams_path)
     if (role_column[R_START] >= 0 && !zone_known && !guess_zone)
         printf("# The starts are instants: with no zone, a game's time at its venue is unknown\n"
                "# (a zone line, or a zone column in the teams file, gives it).\n");
+    put_notes();
     printf("\n");
     if (teams_path != nullptr) {
         printf("teams ");

@@ -309,6 +309,38 @@ TEST_F(Import, EachNameOneTeam)
                                         }));
 }
 
+// A note column, which the reader finds by its name: its texts the season's
+// notes, A to I; more than nine are left to the user, with a comment.
+TEST_F(Import, NotesOfANoteColumn)
+{
+    write("notes.csv", "date,time,away,home,note\n"
+                       "2026-10-07,19:00,TOR,MTL,Home opener\n"
+                       "2026-10-08,19:00,MTL,TOR,\n"
+                       "2026-10-09,19:00,TOR,MTL,Rivalry night\n"
+                       "2026-10-10,19:00,MTL,TOR,Home opener\n");
+    run_result r = run_here({"-I", "notes.csv"});
+    EXPECT_NE(r.out.find("\nnote A \"Home opener\"\nnote B \"Rivalry night\"\n"), std::string::npos)
+        << r.out;
+    write("notes.season", r.out);
+    run_result back = run_here({"-f", "notes.season", "10/9"});
+    EXPECT_EQ(back.out, "notes schedule for Friday, 10/9...\n"
+                        "     TOR            at MTL, 19:00 Rivalry night\n");
+    EXPECT_EQ(back.err, "");
+    EXPECT_EQ(back.status, 0);
+
+    std::string many = "date,away,home,note\n";
+    for (int day = 1; day <= 10; day++)
+        many += "2026-10-" + std::to_string(10 + day) + (day % 2 ? ",TOR,MTL," : ",MTL,TOR,") +
+                "note " + std::to_string(day) + "\n";
+    write("many.csv", many);
+    r = run_here({"-I", "many.csv"});
+    EXPECT_NE(r.out.find("\n# The column note holds texts that are no notes of a season (at most "
+                         "9, of 192 bytes):\n# fill in its notes, or leave its rows' notes out.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("\nnote "), std::string::npos) << r.out;
+}
+
 // The zone line of a file with times of day and no zone: the user's own, TZ,
 // without a leading colon or a zoneinfo folder; else UTC.
 TEST_F(Import, GuessesTheUsersZone)
