@@ -1094,10 +1094,13 @@ void print_import(const char *games_path, const char *teams_path)
         put_string(teams_path);
         printf("\n");
     }
-    if (num_made > 0)
-        printf("# %s: a code made from the name, the name as the city, and its last word\n"
-               "# as the nickname.\n",
-               teams_path != nullptr ? "Teams the teams file does not name" : "Teams");
+    if (num_made > 0) {
+        comment_writer teams{"#"};
+        teams.text(teams_path != nullptr ? "Teams the teams file does not name:" : "Teams:");
+        teams.text("a code made from the name, the name as the city, and its last word as the "
+                   "nickname.");
+        teams.end();
+    }
     for (int k = 0; k < num_made; k++) {
         const made_team &t = made[k];
         printf("team %s ", t.code);

@@ -309,6 +309,33 @@ TEST_F(Import, EachNameOneTeam)
                                         }));
 }
 
+// A team the teams file lacks gets a team line after the teams file's, its
+// code none of the file's.
+TEST_F(Import, TeamsTheTeamsFileLacks)
+{
+    copy("league_teams.csv");
+    write("games.csv", "date,time,away,home\n"
+                       "2026-10-07,19:00,TOR,Toronto Arenas\n"
+                       "2026-10-08,19:00,Toronto Arenas,TOR\n");
+    run_result r = run_here({"-I", "games.csv", "league_teams.csv"});
+    EXPECT_NE(r.out.find("\nteams \"league_teams.csv\"\n"
+                         "# Teams the teams file does not name: a code made from the name, the "
+                         "name as\n# the city, and its last word as the nickname.\n"
+                         "team too \"Toronto Arenas\" \"Arenas\" # guess\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.status, 0);
+    if (!reads_published_files())
+        return;
+    write("games.season", r.out);
+    run_result back = run_here({"-f", "games.season", "-ocsv"});
+    EXPECT_EQ(exported_games(back.out), (std::vector<std::string>{
+                                            "2026-10-07,Toronto,Toronto Arenas,19:00,scheduled",
+                                            "2026-10-08,Toronto Arenas,Toronto,19:00,scheduled",
+                                        }));
+    EXPECT_EQ(back.err, "");
+}
+
 // A note column, which the reader finds by its name: its texts the season's
 // notes, A to I; more than nine are left to the user, with a comment.
 TEST_F(Import, NotesOfANoteColumn)
