@@ -85,8 +85,10 @@ void begin_zones()
     if (zones_begun)
         return;
     zones_begun = true;
-    int first = lines.start_line != 0 ? lines.start.year : 2000;
-    int last = lines.end_line != 0 ? lines.end.year : first;
+    // Without a start line, the years around a games file's first date.
+    int hint = lines.year_hint > 0 ? lines.year_hint : 2000;
+    int first = lines.start_line != 0 ? lines.start.year : hint - 1;
+    int last = lines.end_line != 0 ? lines.end.year : lines.start_line != 0 ? first : hint + 1;
     if (last < first || last > first + 1)
         last = first + 1;
     reset_zones(first - 1, last + 1);
@@ -500,11 +502,17 @@ void settle_facts()
             add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
         else if (team_venue[t] >= 0)
-            add_finding(v.line, 0, false, false, "second venue of %s; the first is on line %d",
-                        v.code, lines.venues[team_venue[t]].line);
+            add_finding(v.line, v.source, false, false, "second venue of %s; the first is on %s",
+                        v.code,
+                        place_words({lines.venues[team_venue[t]].line, 0, 0, 0, 0, 0, 0,
+                                     static_cast<unsigned char>(lines.venues[team_venue[t]].source),
+                                     false},
+                                    v.source)
+                            .text);
         else
             team_venue[t] = static_cast<short>(k);
-        load(v.zone, v.line);
+        if (v.zone.name != nullptr)
+            v.zone.handle = load(v.zone.name, std::strlen(v.zone.name), v.line, v.source);
     }
     for (int k = 0; k < lines.num_sites; k++) {
         site_line &s = lines.sites[k];
