@@ -205,8 +205,10 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
     if (findings_so_far() > 0)
         return finish();
     build_season(result.season, quiet);
-    if (lines.has_facts && errors_so_far() == 0)
+    if (lines.has_facts && errors_so_far() == 0) {
+        check_venues();
         fill_facts(result.season);
+    }
     return finish();
 }
 
