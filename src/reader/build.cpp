@@ -363,8 +363,9 @@ bool builder::dates()
     if (ok && dated && lines.start_line == 0 && lines.end_line == 0 &&
         (e.year > s.year + 1 ||
          (e.year == s.year + 1 && (e.month > s.month || (e.month == s.month && e.day >= s.day))))) {
-        error(0, 0, "the games run from %s to %s, longer than a season; give its \"start\" and "
-                    "\"end\" lines",
+        error(0, 0,
+              "the games run from %s to %s, longer than a season; give its \"start\" and "
+              "\"end\" lines",
               b.start_date, b.end_date);
         return false;
     }

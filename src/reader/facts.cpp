@@ -158,7 +158,7 @@ struct known_word {
     const char *zone;
 };
 constexpr known_word KNOWN_WORDS[] = {
-    {"ET", "America/New_York"}, {"CT", "America/Chicago"}, {"MT", "America/Denver"},
+    {"ET", "America/New_York"},    {"CT", "America/Chicago"}, {"MT", "America/Denver"},
     {"PT", "America/Los_Angeles"}, {"AT", "America/Halifax"}, {"UTC", "UTC"},
 };
 constexpr int NUM_KNOWN_WORDS = sizeof KNOWN_WORDS / sizeof KNOWN_WORDS[0];
@@ -295,7 +295,8 @@ void check_near_site(std::string_view venue, int line, int source)
         warned_venues[num_warned++] = pooled(venue);
     add_finding(line, source, true, false,
                 "venue \"%s\" is not the site \"%s\", one character away; write the site's name",
-                shown_text(venue).text, shown_text({lines.sites[site].name, lines.sites[site].length}).text);
+                shown_text(venue).text,
+                shown_text({lines.sites[site].name, lines.sites[site].length}).text);
 }
 
 int team_of_code(int code)
@@ -543,7 +544,8 @@ int zone_word_handle(std::string_view word)
         if (known_zones[k] == -3) {
             begin_zones();
             zone_fault fault = ZONE_OK;
-            known_zones[k] = load_zone(KNOWN_WORDS[k].zone, std::strlen(KNOWN_WORDS[k].zone), &fault);
+            known_zones[k] =
+                load_zone(KNOWN_WORDS[k].zone, std::strlen(KNOWN_WORDS[k].zone), &fault);
         }
         return known_zones[k];
     }
@@ -590,13 +592,12 @@ void settle_facts()
             add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
         else if (team_venue[t] >= 0)
-            add_finding(v.line, v.source, false, false, "second venue of %s; the first is on %s",
-                        v.code,
-                        place_words({lines.venues[team_venue[t]].line, 0, 0, 0, 0, 0, 0,
-                                     static_cast<unsigned char>(lines.venues[team_venue[t]].source),
-                                     false},
-                                    v.source)
-                            .text);
+            add_finding(
+                v.line, v.source, false, false, "second venue of %s; the first is on %s", v.code,
+                place_words({lines.venues[team_venue[t]].line, 0, 0, 0, 0, 0, 0,
+                             static_cast<unsigned char>(lines.venues[team_venue[t]].source), false},
+                            v.source)
+                    .text);
         else
             team_venue[t] = static_cast<short>(k);
         if (v.zone.name != nullptr)

@@ -362,9 +362,8 @@ constexpr const char *COLUMN_NAMES[NUM_COLUMNS][3] = {
 };
 // Each column as a games line's mapping names it.
 constexpr const char *COLUMN_KEYS[NUM_COLUMNS] = {
-    "date",  "visitor",       "host",       "note",   "time",     "zone",  "start", "start_utc",
-    "id",    "status",        "venue",      "visitor_score",      "host_score",    "result",
-    "decision", "phase",
+    "date", "visitor", "host",  "note",          "time",       "zone",   "start",    "start_utc",
+    "id",   "status",  "venue", "visitor_score", "host_score", "result", "decision", "phase",
 };
 
 // The column a header's field names by the column's own names; -1 for none.
@@ -1128,7 +1127,16 @@ namespace
 {
 
 // The columns of a teams file, each under any of its names.
-enum teams_column { TC_CODE, TC_CITY, TC_NAME, TC_DIVISION, TC_CONFERENCE, TC_VENUE, TC_ZONE, NUM_TC };
+enum teams_column {
+    TC_CODE,
+    TC_CITY,
+    TC_NAME,
+    TC_DIVISION,
+    TC_CONFERENCE,
+    TC_VENUE,
+    TC_ZONE,
+    NUM_TC
+};
 constexpr const char *TEAMS_COLUMN_NAMES[NUM_TC][3] = {
     {"code", "abbrev", "abbreviation"}, {"city", "place", "location"},
     {"name", "nickname", "common"},     {"division", nullptr, nullptr},
@@ -1297,8 +1305,9 @@ void read_teams_file(char *text, std::size_t size, int source)
                 reader.error(record_line, "%s of %zu bytes; at most %d", t.what, s.size(), t.most);
                 ok = false;
             } else if (!is_text(s)) {
-                reader.error(record_line, "bad %s \"%s\"; it is UTF-8 text without control characters",
-                             t.what, shown_text(s).text);
+                reader.error(record_line,
+                             "bad %s \"%s\"; it is UTF-8 text without control characters", t.what,
+                             shown_text(s).text);
                 ok = false;
             }
         }
@@ -1369,11 +1378,12 @@ void read_teams_file(char *text, std::size_t size, int source)
     std::memcpy(lines.teams, tf.teams, static_cast<std::size_t>(num_teams) * sizeof tf.teams[0]);
     lines.num_teams = num_teams + keep_lines;
     lines.num_team_lines = cut ? MAX_TEAMS : lines.num_team_lines + num_teams;
-    int keep_venues = lines.num_venues < MAX_TEAMS - num_venues ? lines.num_venues
-                                                                : MAX_TEAMS - num_venues;
+    int keep_venues =
+        lines.num_venues < MAX_TEAMS - num_venues ? lines.num_venues : MAX_TEAMS - num_venues;
     std::memmove(lines.venues + num_venues, lines.venues,
                  static_cast<std::size_t>(keep_venues) * sizeof lines.venues[0]);
-    std::memcpy(lines.venues, tf.venues, static_cast<std::size_t>(num_venues) * sizeof tf.venues[0]);
+    std::memcpy(lines.venues, tf.venues,
+                static_cast<std::size_t>(num_venues) * sizeof tf.venues[0]);
     lines.num_venues = num_venues + keep_venues;
     // Its divisions, then its conferences; a code two of them share, or a
     // division line's, is an error naming both.

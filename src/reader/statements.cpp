@@ -59,7 +59,7 @@ struct token {
 struct line_tokens {
     token toks[MAX_LINE_TOKENS];
     int count;
-    int quoted_past;      // strings past the first MAX_LINE_TOKENS tokens
+    int quoted_past;           // strings past the first MAX_LINE_TOKENS tokens
     std::uint64_t quoted_mask; // bit k: the token k is a string, for the first tokens
 };
 
@@ -640,7 +640,7 @@ constexpr statement_rule STATEMENTS[] = {
          // The builder stops at the division that is one too many.
          if (lines.num_divisions < MAX_DIVS + 1)
              lines.divisions[lines.num_divisions++] = {t.toks[1].text, t.toks[2].text, first,
-                                                       num_members, p.line, 0};
+                                                       num_members,    p.line,         0};
      }},
     {"note", "ws", "note LETTER \"TEXT\"",
      [](parser &p, const line_tokens &t) {
