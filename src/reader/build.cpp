@@ -305,8 +305,13 @@ void builder::teams()
         const team_line &team = lines.teams[t];
         int code = code_number(team.code);
         if (b.team_of_code[code] != 0) {
-            error(team.line, 0, "second team \"%s\"; the first is on line %d", team.code,
-                  lines.teams[b.team_of_code[code] - 1].line);
+            const team_line &first = lines.teams[b.team_of_code[code] - 1];
+            if (first.source == team.source)
+                error(team.line, team.source, "second team \"%s\"; the first is on line %d",
+                      team.code, first.line);
+            else
+                error(team.line, team.source, "second team \"%s\"; the first is on line %d of %s",
+                      team.code, first.line, shown_text(lines.files[first.source - 1].name).text);
             clear();
             return;
         }
@@ -601,8 +606,9 @@ void builder::grid_checks()
     }
     for (int t = 0; t < num_teams; t++)
         if (grid.home[t] != grid.away[t])
-            add_finding(lines.teams[t].line, 0, true, true, "%s has %d home and %d away games",
-                        lines.teams[t].code, grid.home[t], grid.away[t]);
+            add_finding(lines.teams[t].line, lines.teams[t].source, true, true,
+                        "%s has %d home and %d away games", lines.teams[t].code, grid.home[t],
+                        grid.away[t]);
 }
 
 // Empties the grid of a season whose dates are good, and the totals.
