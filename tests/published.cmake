@@ -10,4 +10,5 @@ add_e2e_test(e2e_published_tests SOURCES e2e/published_test.cpp
   PROGRAMS fixture_published_coastal fixture_published_lakes fixture_published_nordliga
            fixture_published_et fixture_published_eastern fixture_published_tabs
            fixture_published_lakes_lines fixture_bigleague_teams fixture_bigleague_lines)
-target_compile_definitions(e2e_published_tests PRIVATE TEST_ZONEINFO="${TEST_ZONEINFO}")
+target_compile_definitions(e2e_published_tests PRIVATE TEST_ZONEINFO="${TEST_ZONEINFO}"
+  PUBLISHED_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/published")

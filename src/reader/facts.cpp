@@ -994,6 +994,15 @@ void fill_facts(season_data &out)
 
 bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }
 
+int venue_zone_of(int host) { return place_of(host, nullptr).zone; }
+
+void local_date_text(long long utc, int zone, char *out)
+{
+    long long local = utc + zone_offset(zone, utc);
+    civil_day d = civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+    std::snprintf(out, 16, "%04d-%02d-%02d", static_cast<int>(d.year) % 10000, d.month, d.day);
+}
+
 bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
 {
     if (!is_id(id)) {

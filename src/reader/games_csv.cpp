@@ -687,8 +687,12 @@ struct csv_reader {
     }
 
     bool header(const column_name *named, int num_named, int line, int (&where)[NUM_COLUMNS]);
+    // What game() returns for a row without a date, which game_by_start may date.
+    static constexpr int NO_DATE = -2;
     int game(int line, std::string_view date_field, std::string_view visitor_field,
              std::string_view host_field, std::string_view note_field, bool has_note);
+    int game_by_start(int line, std::string_view start_field, std::string_view visitor_field,
+                      std::string_view host_field, std::string_view note_field, bool has_note);
     void facts(int line, int host, const std::string_view (&cols)[NUM_COLUMNS]);
 };
 
@@ -755,10 +759,8 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     // The games of a day mostly follow one another: the date of the game
     // before is read again only when its text differs.
     if (!last_date.holds(date_text)) {
-        if (date_text.empty()) {
-            error(line, "empty date");
-            return -1;
-        }
+        if (date_text.empty())
+            return NO_DATE;
         if (!read_date(date_text, last_date.date)) {
             error(line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
                   shown_text(date_text).text);
@@ -792,6 +794,36 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     if (quiet)
         quiet = quiet_game(visitor, host, last_date.day, g.note);
     return host;
+}
+
+// A game of a row without a date, dated by its start, an instant, at its
+// host's venue; -1 after reporting why it is not kept: without an instant,
+// an empty date; at a venue in no zone, the zone to give.
+[[gnu::noinline]] int csv_reader::game_by_start(int line, std::string_view start_field,
+                                                std::string_view visitor_field,
+                                                std::string_view host_field,
+                                                std::string_view note_field, bool has_note)
+{
+    std::string_view start = trimmed(start_field);
+    long long utc = 0;
+    if (start.empty() || !read_instant(start, utc)) {
+        error(line, "empty date");
+        return -1;
+    }
+    int host = team(host_field, "host", line);
+    if (host < 0)
+        return -1;
+    int zone = venue_zone_of(host);
+    if (zone < 0) {
+        error(line,
+              "a start \"%s\" and no date, but no time zone to date it in: give the league's "
+              "with a \"zone\" line",
+              shown_text(start).text);
+        return -1;
+    }
+    char date[16];
+    local_date_text(utc, zone, date);
+    return game(line, date, visitor_field, host_field, note_field, has_note);
 }
 
 // The facts of the game just kept, of host `host`, from the fields of its
@@ -1026,6 +1058,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     std::ptrdiff_t visitor_at = 0;
     std::ptrdiff_t host_at = 0;
     std::ptrdiff_t note_at = -1;
+    std::ptrdiff_t dating_at = -1; // the start column, which dates a row without a date
     plain_record plain;
     while (p < end) {
         // Lines that hold nothing are no records.
@@ -1044,6 +1077,10 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 std::string_view note = note_at >= 0 ? plain.field(p, note_at) : std::string_view();
                 int host = reader.game(line, plain.field(p, date_at), plain.field(p, visitor_at),
                                        plain.field(p, host_at), note, note_at >= 0);
+                if (host == csv_reader::NO_DATE)
+                    host = reader.game_by_start(
+                        line, dating_at >= 0 ? plain.field(p, dating_at) : std::string_view(),
+                        plain.field(p, visitor_at), plain.field(p, host_at), note, note_at >= 0);
                 if (wants_facts && host >= 0) {
                     if (start_column == START_UNSEEN)
                         see_start(plain.field(p, start_at));
@@ -1083,6 +1120,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 visitor_at = where[COL_VISITOR];
                 host_at = where[COL_HOST];
                 note_at = where[COL_NOTE];
+                dating_at = where[COL_START_UTC] >= 0 ? where[COL_START_UTC] : where[COL_START];
                 for (int col = COL_TIME; col < NUM_FACT_COLUMNS; col++)
                     has_facts = has_facts || (col != COL_START && where[col] >= 0);
                 start_at = where[COL_START];
@@ -1097,7 +1135,14 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 else if (int host = reader.game(record_line, r.cols[COL_DATE].view(),
                                                 r.cols[COL_VISITOR].view(), r.cols[COL_HOST].view(),
                                                 r.cols[COL_NOTE].view(), where[COL_NOTE] >= 0);
-                         host >= 0) {
+                         (host == csv_reader::NO_DATE
+                              ? host = reader.game_by_start(
+                                    record_line,
+                                    r.cols[where[COL_START_UTC] >= 0 ? COL_START_UTC : COL_START]
+                                        .view(),
+                                    r.cols[COL_VISITOR].view(), r.cols[COL_HOST].view(),
+                                    r.cols[COL_NOTE].view(), where[COL_NOTE] >= 0)
+                              : host) >= 0) {
                     if (start_column == START_UNSEEN)
                         see_start(r.cols[COL_START].view());
                     if (has_facts || start_column == START_INSTANTS) {

@@ -379,6 +379,11 @@ struct row_fields {
 bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
                     const row_fields &f);
 void fill_facts(season_data &out);
+// The zone of the venue of host `host` (a team's place): its venue's, else
+// the league's; -1 for none.
+int venue_zone_of(int host);
+// The date "YYYY-MM-DD" of an instant in a zone, into `out` (room for 16).
+void local_date_text(long long utc, int zone, char *out);
 // The checks of where games are played, once they are all read: a site no
 // game names, an arena that is no site at which two teams play home games.
 void check_venues();

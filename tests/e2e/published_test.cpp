@@ -5,8 +5,13 @@
 // instants. The fixtures are in tests/fixtures/published/.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "runner.h"
 
@@ -159,4 +164,37 @@ TEST(Published, TeamsFileIsTheTeamLines)
             EXPECT_EQ(a.status, b.status);
             EXPECT_FALSE(a.out.empty());
         }
+}
+
+// The CSV export of a league read from its published files reads back as the
+// same games: a start at a venue in no zone, a site by its arena and city.
+TEST(Published, ExportReadsBack)
+{
+    std::string dir = testing::TempDir() + "published-XXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const struct {
+        const char *program;
+        const char *teams;
+        const char *more;
+    } leagues[] = {{PROGRAM_fixture_published_coastal, "coastal-teams.csv", ""},
+                   {PROGRAM_fixture_published_lakes, "lakes-teams.csv",
+                    "site \"Lakeside Park\" \"Pine Bay\" America/Chicago\n"}};
+    for (const auto &league : leagues) {
+        SCOPED_TRACE(league.teams);
+        run_result first = run_program(league.program, {"schedule", "-ocsv"}, ZONES);
+        ASSERT_EQ(first.status, 0);
+        std::ifstream in(std::string(PUBLISHED_DIR "/") + league.teams, std::ios::binary);
+        std::stringstream teams;
+        teams << in.rdbuf();
+        std::ofstream(dir + "/teams.csv", std::ios::binary) << teams.str();
+        std::ofstream(dir + "/games.csv", std::ios::binary) << first.out;
+        std::ofstream(dir + "/again.season", std::ios::binary)
+            << "season \"Again\"\ncredit \"c\"\nteams \"teams.csv\"\n"
+            << league.more << "games \"games.csv\"\n";
+        run_result again =
+            run_program(season_file_program(dir + "/again.season"), {"schedule", "-ocsv"}, ZONES);
+        EXPECT_EQ(again.err, "");
+        EXPECT_EQ(again.out, first.out);
+    }
+    std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -125,6 +125,16 @@ TEST(PublishedFindings, EachFaultIsNamed)
          {{"g.csv", "date,visitor,host\n2026-10-01,ana,bos\n2027-10-01,bos,ana\n"}},
          "s: the games run from 10/1/2026 to 10/1/2027, longer than a season; give its \"start\" "
          "and \"end\" lines\n"},
+        {"a row with an instant and no date, and no zone to date it in",
+         HEAD + DATED + TEAMS + "games \"g.csv\"\n",
+         {{"g.csv", "date,visitor,host,start\n,ana,bos,2026-11-01T01:00:00Z\n"
+                    "2026-11-01,bos,ana,2026-11-01T23:00:00Z\n"}},
+         "g.csv:2: a start \"2026-11-01T01:00:00Z\" and no date, but no time zone to date it in: "
+         "give the league's with a \"zone\" line\n"},
+        {"a row with neither a date nor an instant",
+         HEAD + DATED + TEAMS + "zone America/New_York\ngames \"g.csv\"\n",
+         {{"g.csv", "date,visitor,host,start\n,ana,bos,\n2026-11-01,bos,ana,\n"}},
+         "g.csv:2: empty date\n"},
         {"no dates and no games file",
          HEAD + TEAMS + "10/31 ana bos\n11/1 bos ana\n",
          {},
@@ -249,6 +259,20 @@ TEST(PublishedFindings, InstantsWithoutAZone)
     EXPECT_EQ(read->season.facts[0].start_utc, 1793494800);
     EXPECT_EQ(read->season.facts[0].zone, -1);
     EXPECT_EQ(read->season.facts[1].start_utc, 1793574000);
+}
+
+// A row without a date is dated by its instant at its venue.
+TEST(PublishedFindings, AnInstantDatesARow)
+{
+    const season_read *read =
+        read_files(HEAD + DATED + TEAMS + "zone America/New_York\ngames \"g.csv\"\n",
+                   {{"g.csv", "date,visitor,host,start\n,ana,bos,2026-11-01T01:00:00Z\n"
+                              "2026-11-01,bos,ana,2026-11-01T23:00:00Z\n"}});
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(findings_of(*read), "");
+    ASSERT_EQ(read->season.num_facts, 2);
+    EXPECT_EQ(read->season.facts[0].day, 1); // 10/31 at 21:00 in New York
+    EXPECT_EQ(read->season.facts[0].minutes, 21 * 60);
 }
 
 // The lookup of a column by the header a games line maps it to.
