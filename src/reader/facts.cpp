@@ -201,8 +201,13 @@ int site_of(std::string_view name)
         std::string_view arena(s.name, s.length);
         if (name == arena || same_loosely(name, arena))
             return k;
-        if (s.city == nullptr)
+        // A site written "Arena, City" in one string is named by its arena too.
+        if (s.city == nullptr) {
+            std::size_t comma = arena.rfind(',');
+            if (comma != std::string_view::npos && same_loosely(name, {arena.data(), comma}))
+                return k;
             continue;
+        }
         // "Arena, City": the arena, a comma, the city.
         std::size_t comma = name.rfind(',');
         if (comma != std::string_view::npos &&

@@ -205,6 +205,13 @@ TEST(PublishedFindings, NewFormsReadClean)
          {{"g.csv", "date,visitor,host,venue,time\n2026-10-31,ana,bos,NOKIA  arena,19:00\n"
                     "2026-11-01,bos,ana,\"nokia arena, tampere\",19:00\n"}},
          ""},
+        {"a site written with its city in one string, named by its arena",
+         HEAD + DATED + TEAMS +
+             "site \"Veikkaus Arena, Helsinki\" Europe/Helsinki\n"
+             "games \"g.csv\"\n",
+         {{"g.csv", "date,visitor,host,venue,time\n2026-10-31,ana,bos,Veikkaus Arena,19:00\n"
+                    "2026-11-01,bos,ana,,\n"}},
+         ""},
         {"zone words every season knows, and one redefined",
          HEAD + DATED + TEAMS +
              "zone-word et Europe/Oslo\n10/31 ana bos 19:00 CT\n"
