@@ -1032,12 +1032,16 @@ void publish_arenas(season_read &out)
 {
     static season_arena venues[MAX_TEAMS];
     static season_arena sites[MAX_SITES];
+    // A teams file's row of a zone and no arena is no venue line.
+    int num_venues = 0;
     for (int k = 0; k < lines.num_venues; k++)
-        venues[k] = {lines.venues[k].code, lines.venues[k].arena, lines.venues[k].zone.name};
+        if (lines.venues[k].arena != nullptr)
+            venues[num_venues++] = {lines.venues[k].code, lines.venues[k].arena,
+                                    lines.venues[k].zone.name, nullptr};
     for (int k = 0; k < lines.num_sites; k++)
-        sites[k] = {nullptr, lines.sites[k].name, lines.sites[k].zone.name};
+        sites[k] = {nullptr, lines.sites[k].name, lines.sites[k].zone.name, lines.sites[k].city};
     out.venues = venues;
-    out.num_venues = lines.num_venues;
+    out.num_venues = num_venues;
     out.sites = sites;
     out.num_sites = lines.num_sites;
 }
