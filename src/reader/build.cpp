@@ -276,7 +276,7 @@ void builder::required()
     calendar_date first{};
     calendar_date last{};
     // Without start and end lines, the season runs from its first game to its last.
-    bool dated = games_span(first, last);
+    bool dated = (lines.start_line == 0 || lines.end_line == 0) && games_span(first, last);
     const struct {
         int line;
         const char *keyword;
