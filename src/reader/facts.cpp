@@ -154,8 +154,8 @@ std::string_view trim(std::string_view text);
 // The zone words every season knows, which a zone-word line may redefine;
 // and their zones once loaded by this read (-3 before).
 struct known_word {
-    const char *word;
-    const char *zone;
+    char word[4];
+    char zone[24];
 };
 constexpr known_word KNOWN_WORDS[] = {
     {"ET", "America/New_York"},    {"CT", "America/Chicago"}, {"MT", "America/Denver"},

@@ -360,8 +360,9 @@ constexpr const char *COLUMN_NAMES[NUM_COLUMNS][3] = {
     {nullptr, nullptr, nullptr},   {nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr},   {nullptr, nullptr, nullptr},
 };
-// Each column as a games line's mapping names it.
-constexpr const char *COLUMN_KEYS[NUM_COLUMNS] = {
+// Each column as a games line's mapping names it. (Arrays of characters, not
+// pointers: a static program relocates no pointer of them at its start.)
+constexpr char COLUMN_KEYS[NUM_COLUMNS][16] = {
     "date", "visitor", "host",  "note",          "time",       "zone",   "start",    "start_utc",
     "id",   "status",  "venue", "visitor_score", "host_score", "result", "decision", "phase",
 };
@@ -1182,14 +1183,17 @@ enum teams_column {
     TC_ZONE,
     NUM_TC
 };
-constexpr const char *TEAMS_COLUMN_NAMES[NUM_TC][3] = {
-    {"code", "abbrev", "abbreviation"}, {"city", "place", "location"},
-    {"name", "nickname", "common"},     {"division", nullptr, nullptr},
-    {"conference", nullptr, nullptr},   {"venue", "arena", nullptr},
-    {"zone", nullptr, nullptr},
+constexpr char TEAMS_COLUMN_NAMES[NUM_TC][3][16] = {
+    {"code", "abbrev", "abbreviation"},
+    {"city", "place", "location"},
+    {"name", "nickname", "common"},
+    {"division", "", ""},
+    {"conference", "", ""},
+    {"venue", "arena", ""},
+    {"zone", "", ""},
 };
-constexpr const char *TEAMS_REQUIRED[] = {"code (or abbrev)", "city (or place)",
-                                          "name (or nickname, common)"};
+constexpr char TEAMS_REQUIRED[][32] = {"code (or abbrev)", "city (or place)",
+                                       "name (or nickname, common)"};
 
 // The divisions a teams file's division and conference columns give, each
 // distinct value one; their codes and members are kept here.
@@ -1278,7 +1282,7 @@ void read_teams_file(char *text, std::size_t size, int source)
                 std::string_view name = trimmed(f.view());
                 for (int col = 0; col < NUM_TC; col++)
                     for (const char *known : TEAMS_COLUMN_NAMES[col])
-                        if (known != nullptr && same_name(name, known)) {
+                        if (known[0] != 0 && same_name(name, known)) {
                             if (where[col] >= 0 && where[col] != k)
                                 reader.error(line, "two columns give the %s",
                                              TEAMS_COLUMN_NAMES[col][0]);
