@@ -694,10 +694,8 @@ void settle_facts()
             x.site = site_of(x.site_name);
             if (x.site >= 0)
                 lines.sites[x.site].named = true;
-            if (x.site < 0) {
-                check_near_site(x.site_name, g.line, 0);
+            if (x.site < 0)
                 x.venue = pooled(x.site_name);
-            }
         }
         place at = place_of(team_of_code(g.host), &x);
         if (x.given_start) {
@@ -815,10 +813,8 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
                 return false;
             }
             const char *&last = last_arena[host];
-            if (last == nullptr || venue != last) {
-                check_near_site(venue, line, source);
+            if (last == nullptr || venue != last)
                 last = pooled(venue);
-            }
             x.venue = last;
         }
     }
@@ -928,6 +924,7 @@ void check_venues()
             u++;
         if (u == num_uses) {
             uses[num_uses++] = {x.venue, g.host, false};
+            check_near_site(x.venue, g.line, g.source);
             continue;
         }
         if (uses[u].warned || uses[u].host == g.host)

@@ -384,8 +384,9 @@ void fill_facts(season_data &out);
 int venue_zone_of(int host);
 // The date "YYYY-MM-DD" of an instant in a zone, into `out` (room for 16).
 void local_date_text(long long utc, int zone, char *out);
-// The checks of where games are played, once they are all read: a site no
-// game names, an arena that is no site at which two teams play home games.
+// The checks of where games are played, once they are all read and the
+// season is built: a site no game names, a venue one character away from a
+// site's name, an arena that is no site at which two teams play home games.
 void check_venues();
 // An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
 // -HH:MM, in seconds since 1970; false for any other text.
