@@ -654,6 +654,14 @@ void fill_facts(season_data &out)
     for (int d = 0; d < num_days; d++)
         for (int t = 0; t < num_teams; t++)
             game_at[d][t] = 0;
+    // The team a cell's character names; -1 for none.
+    signed char team_of_char[256];
+    for (signed char &t : team_of_char)
+        t = -1;
+    for (int t = 0; t < CELL_TEAMS; t++)
+        team_of_char[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<signed char>(t);
+    int visitor_of[MAX_TEAMS];
+    int visitor_day[MAX_TEAMS] = {}; // the day + 1 whose visitor visitor_of holds
     // The last game of a host on a day is the one its cell holds.
     for (int k = 0; k < lines.num_games; k++) {
         const game_line &g = lines.games[k];
@@ -675,15 +683,27 @@ void fill_facts(season_data &out)
         // clash) is only its row, as a day given as a row is: its games
         // have the facts of their hosts' venues alone.
         bool whole = row_is_whole_games(row, num_teams, out.num_notes);
-        for (int h = 0; h < num_teams; h++) {
-            char c = row[h];
-            if (c != '+' && !(c >= 'A' && c < 'A' + out.num_notes))
+        // The hosts in order, and the first visitor of each, from one pass
+        // over the row: the day marks the hosts it has found one for.
+        int hosts[MAX_TEAMS];
+        int num_hosts = 0;
+        for (int t = 0; t < num_teams; t++) {
+            char c = row[t];
+            if (c == '-')
                 continue;
-            int v = 0;
-            while (v < num_teams && row[v] != TEAM_CELLS[h])
-                v++;
-            if (v == num_teams)
+            if (c == '+' || (c >= 'A' && c < 'A' + out.num_notes)) {
+                hosts[num_hosts++] = t;
+            } else if (int h = team_of_char[static_cast<unsigned char>(c)];
+                       h >= 0 && h < num_teams && visitor_day[h] != d + 1) {
+                visitor_day[h] = d + 1;
+                visitor_of[h] = t;
+            }
+        }
+        for (int i = 0; i < num_hosts; i++) {
+            int h = hosts[i];
+            if (visitor_day[h] != d + 1)
                 continue;
+            int v = visitor_of[h];
             int k = game_at[d][h] - 1;
             const game_extra *x =
                 whole && k >= 0 && lines.games[k].facts && team_of[lines.games[k].visitor] == v

@@ -572,6 +572,18 @@ struct csv_reader {
             int code = code_number(name);
             if (code >= 0 && names.code_team[code] > 0)
                 return names.code_team[code] - 1;
+            // A code in capitals: the code as the season writes it names the
+            // teams it names in any case, and its entry knows them.
+            char lower[3];
+            for (std::size_t k = 0; k < 3; k++)
+                lower[k] =
+                    static_cast<char>(name[k] >= 'A' && name[k] <= 'Z' ? name[k] | 0x20 : name[k]);
+            code = code_number({lower, 3});
+            if (code >= 0 && names.code_team[code] > 0) {
+                int t = team_as_written({lower, 3});
+                if (t >= 0)
+                    return t;
+            }
         }
         int t = name.empty() ? -1 : team_as_written(name);
         return t >= 0 ? t : team_compared(name, role, line);
