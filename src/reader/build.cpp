@@ -509,6 +509,10 @@ void builder::rows()
 // Reports team t, already in the game `other` on the day of game g.
 [[gnu::noinline]] void builder::second_game(const game_line &g, int t, const game_line &other)
 {
+    if (!finding_formatted(g.line, g.source, true, false)) {
+        check(g.line, g.source, "%s", "");
+        return;
+    }
     // Where the other game was given, as seen from this one.
     char place[SHOWN_SIZE + 64];
     int n = std::snprintf(place, sizeof place, "line %d", other.line);

@@ -320,13 +320,26 @@ int field_status(std::string_view text)
     return -1;
 }
 
+// The bytes an id is made of: letters, digits, '-', '_' and '.'.
+struct id_bytes {
+    bool in[256];
+};
+constexpr id_bytes make_id_bytes()
+{
+    id_bytes t{};
+    for (int c = 0; c < 256; c++)
+        t.in[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '-' || c == '_' || c == '.';
+    return t;
+}
+constexpr id_bytes ID_BYTES = make_id_bytes();
+
 bool is_id(std::string_view id)
 {
     if (id.size() > static_cast<std::size_t>(MAX_ID_BYTES))
         return false;
     for (char c : id)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '-' || c == '_' || c == '.'))
+        if (!ID_BYTES.in[static_cast<unsigned char>(c)])
             return false;
     return true;
 }
