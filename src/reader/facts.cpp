@@ -674,6 +674,12 @@ void fill_facts(season_data &out)
     for (int t = 0; t < CELL_TEAMS; t++)
         team_of_char[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<signed char>(t);
     int visitor_of[MAX_TEAMS];
+    struct {
+        int zone;
+        int day;
+        int minutes;
+        long long utc;
+    } last_start = {-1, -1, -1, 0};  // the last start of a time in a zone
     int visitor_day[MAX_TEAMS] = {}; // the day + 1 whose visitor visitor_of holds
     // The last game of a host on a day is the one its cell holds.
     for (int k = 0; k < lines.num_games; k++) {
@@ -747,7 +753,13 @@ void fill_facts(season_data &out)
                 if (x->given_start) {
                     r.start_utc = x->start_utc;
                 } else if (x->minutes >= 0 && zone >= 0) {
-                    r.start_utc = zone_utc(zone, year, day_month[d], day_of_month[d], x->minutes);
+                    // The games of a day mostly start at one time in one zone.
+                    if (zone != last_start.zone || d != last_start.day ||
+                        x->minutes != last_start.minutes)
+                        last_start = {
+                            zone, d, x->minutes,
+                            zone_utc(zone, year, day_month[d], day_of_month[d], x->minutes)};
+                    r.start_utc = last_start.utc;
                     // A time written in another zone than the venue's, in the venue's.
                     if (at.zone >= 0 && at.zone != zone)
                         r.minutes = static_cast<short>(

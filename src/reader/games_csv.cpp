@@ -569,19 +569,20 @@ struct csv_reader {
     {
         name = trimmed(name);
         if (name.size() == 3) {
-            int code = code_number(name);
-            if (code >= 0 && names.code_team[code] > 0)
-                return names.code_team[code] - 1;
-            // A code in capitals: the code as the season writes it names the
-            // teams it names in any case, and its entry knows them.
+            // A code as the season writes it; or in capitals, whose code's
+            // entry knows the teams it names in any case.
             char lower[3];
-            for (std::size_t k = 0; k < 3; k++)
-                lower[k] =
-                    static_cast<char>(name[k] >= 'A' && name[k] <= 'Z' ? name[k] | 0x20 : name[k]);
-            code = code_number({lower, 3});
+            bool folded = false;
+            for (std::size_t k = 0; k < 3; k++) {
+                bool capital = name[k] >= 'A' && name[k] <= 'Z';
+                lower[k] = static_cast<char>(capital ? name[k] | 0x20 : name[k]);
+                folded = folded || capital;
+            }
+            int code = code_number({lower, 3});
             if (code >= 0 && names.code_team[code] > 0) {
-                int t = team_as_written({lower, 3});
-                if (t >= 0)
+                if (!folded)
+                    return names.code_team[code] - 1;
+                if (int t = team_as_written({lower, 3}); t >= 0)
                     return t;
             }
         }
