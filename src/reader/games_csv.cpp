@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
 #include <emmintrin.h>
 #endif
 
@@ -21,6 +21,14 @@
 
 namespace
 {
+
+// The plain build (SCHEDULE_PLAIN) scans records a byte at a time and keeps
+// no table of the names as written: every name is found the long way.
+#if defined(SCHEDULE_PLAIN)
+constexpr bool PLAIN = true;
+#else
+constexpr bool PLAIN = false;
+#endif
 
 struct field {
     const char *text;
@@ -240,6 +248,8 @@ void add_name(const char *text, std::size_t length, int team)
         names.any_case.add(e);
     else
         names.others[names.num_others++] = e;
+    if (PLAIN)
+        return;
     // In the slot of its hash, or the next one.
     name_words words({text, length});
     int at = slot_of(words.hash(length));
@@ -326,6 +336,8 @@ void make_names()
 // is written otherwise, or names no team or several.
 [[gnu::always_inline]] inline int team_as_written(std::string_view name)
 {
+    if (PLAIN)
+        return -1; // the table is empty: found by team_compared
     std::size_t n = name.size();
     name_words words(name);
     int at = slot_of(words.hash(n));
@@ -460,7 +472,7 @@ struct chunk_bytes {
 [[gnu::always_inline]] inline chunk_bytes special_bytes(const char *p)
 {
     chunk_bytes b = {0, 0};
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
     const __m128i comma = _mm_set1_epi8(',');
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i cr = _mm_set1_epi8('\r');

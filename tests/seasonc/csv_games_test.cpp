@@ -397,6 +397,9 @@ TEST(CsvGames, ExactCodeWinsOverOtherNames)
         {"fff", "", "b+-"},
         {"EEE", "s/g.csv:2: \"EEE\" names 2 teams; give its code\n", ""},
         {"FFF", "s/g.csv:2: \"FFF\" names 2 teams; give its code\n", ""},
+        // A code in capitals that no other name is, in any case, is that team.
+        {"GGG", "", "-c+"},
+        {" gGg", "", "-c+"},
         {"eee Codes", "", "b+-"},
         {"Montr\xc3\xa9"
          "al \xc3\x89"
