@@ -556,7 +556,10 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     if (!venue.empty()) {
         any = true;
         x.site = site_of(venue);
-        if (x.site < 0) {
+        const char *&last = last_arena[host];
+        if (x.site < 0 && last != nullptr && venue == last) {
+            x.venue = last; // the arena of the host's last game: its checks passed
+        } else if (x.site < 0) {
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
                 add_finding(line, source, false, false, "venue \"%s\" longer than %d bytes",
                             shown_text(venue).text, MAX_ARENA_BYTES);
@@ -570,9 +573,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
                             shown_text(venue).text);
                 return false;
             }
-            const char *&last = last_arena[host];
-            if (last == nullptr || venue != last)
-                last = pooled(venue);
+            last = pooled(venue);
             x.venue = last;
         }
     }
