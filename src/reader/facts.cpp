@@ -669,11 +669,11 @@ void fill_facts(season_data &out)
         for (int t = 0; t < num_teams; t++)
             game_at[d][t] = 0;
     // The team a cell's character names; -1 for none.
-    signed char team_of_char[256];
-    for (signed char &t : team_of_char)
+    short team_of_char[256];
+    for (short &t : team_of_char)
         t = -1;
     for (int t = 0; t < CELL_TEAMS; t++)
-        team_of_char[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<signed char>(t);
+        team_of_char[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<short>(t);
     int visitor_of[MAX_TEAMS];
     struct {
         int zone;
