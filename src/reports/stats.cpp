@@ -8,6 +8,7 @@
 #include "process/process.h"
 #include "reports/data_text.h"
 #include "reports/describe.h"
+#include "reports/game_facts.h"
 #include "reports/games.h"
 #include "season/season.h"
 
@@ -143,7 +144,13 @@ static void count_games(day_range range, week_span weeks)
         if (week >= weeks.count)
             break;
         game games[MAX_DAY_GAMES];
-        int count = selection_games({SEL_NONE, -1, -1}, 0, 0, day, games);
+        int listed = selection_games({SEL_NONE, -1, -1}, 0, 0, day, games);
+        // A game postponed or cancelled is not played that day: it counts for
+        // nothing, and a light night is one of the games played.
+        int count = 0;
+        for (int i = 0; i < listed; i++)
+            if (game_is_on(day, games[i].host))
+                games[count++] = games[i];
         // A light night: fewer than half of the league's teams play, two a game.
         bool light = 4 * count < league().num_teams;
         for (int i = 0; i < count; i++) {
