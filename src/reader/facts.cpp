@@ -7,6 +7,7 @@
 // once, in the zone it was written in.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "league/cell_code.h"
 #include "reader/state.h"
@@ -38,6 +39,7 @@ std::string_view first(std::string_view text, std::size_t k)
 constexpr std::size_t POOL_SIZE =
     static_cast<std::size_t>(MAX_ZONES) * (MAX_ZONE_NAME + 1) +
     static_cast<std::size_t>(MAX_TEAMS + MAX_SITES) * (MAX_ARENA_BYTES + 1) +
+    static_cast<std::size_t>(MAX_SITES) * (MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1) +
     static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1);
 char pool[POOL_SIZE];
 std::size_t pool_used;
@@ -84,8 +86,10 @@ void begin_zones()
     if (zones_begun)
         return;
     zones_begun = true;
-    int first = lines.start_line != 0 ? lines.start.year : 2000;
-    int last = lines.end_line != 0 ? lines.end.year : first;
+    // Without a start line, the years around a games file's first date.
+    int hint = lines.year_hint > 0 ? lines.year_hint : 2000;
+    int first = lines.start_line != 0 ? lines.start.year : hint - 1;
+    int last = lines.end_line != 0 ? lines.end.year : lines.start_line != 0 ? first : hint + 1;
     if (last < first || last > first + 1)
         last = first + 1;
     reset_zones(first - 1, last + 1);
@@ -156,7 +160,8 @@ bool same_ascii_word(std::string_view a, std::string_view b)
     return true;
 }
 
-// The zone of a zone word, in any case; -1 for a word no line declares.
+// The zone of a zone word a zone-word line declares, in any case; -2 for a
+// word no line declares.
 int zone_word_zone(std::string_view word)
 {
     for (int k = 0; k < lines.num_zone_words; k++)
@@ -165,12 +170,159 @@ int zone_word_zone(std::string_view word)
     return -2;
 }
 
+std::string_view trim(std::string_view text);
+
+// The zone words every season knows, which a zone-word line may redefine;
+// and their zones once loaded by this read (-3 before).
+struct known_word {
+    char word[4];
+    char zone[24];
+};
+constexpr known_word KNOWN_WORDS[] = {
+    {"ET", "America/New_York"},    {"CT", "America/Chicago"}, {"MT", "America/Denver"},
+    {"PT", "America/Los_Angeles"}, {"AT", "America/Halifax"}, {"UTC", "UTC"},
+};
+constexpr int NUM_KNOWN_WORDS = sizeof KNOWN_WORDS / sizeof KNOWN_WORDS[0];
+int known_zones[NUM_KNOWN_WORDS];
+
+// A's bytes and B's the same, letters in any case and each run of spaces as one.
+bool same_loosely(std::string_view a, std::string_view b)
+{
+    auto next = [](std::string_view t, std::size_t &at) -> int {
+        if (at >= t.size())
+            return -1;
+        unsigned char c = static_cast<unsigned char>(t[at++]);
+        if (c == ' ' || c == '\t') {
+            while (at < t.size() && (t[at] == ' ' || t[at] == '\t'))
+                at++;
+            return ' ';
+        }
+        return c >= 'A' && c <= 'Z' ? c | 0x20 : c;
+    };
+    a = trim(a);
+    b = trim(b);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;;) {
+        int x = next(a, i);
+        int y = next(b, j);
+        if (x != y)
+            return false;
+        if (x < 0)
+            return true;
+    }
+}
+
+// The site a name names: its arena, or its arena and city as "Arena, City",
+// in any case and with runs of spaces as one; -1 for none.
 int site_of(std::string_view name)
 {
-    for (int k = 0; k < lines.num_sites; k++)
-        if (name == std::string_view(lines.sites[k].name, lines.sites[k].length))
+    for (int k = 0; k < lines.num_sites; k++) {
+        const site_line &s = lines.sites[k];
+        std::string_view arena(s.name, s.length);
+        if (name == arena || same_loosely(name, arena))
             return k;
+        // A site written "Arena, City" in one string is named by its arena too.
+        if (s.city == nullptr) {
+            std::size_t comma = arena.rfind(',');
+            if (comma != std::string_view::npos && same_loosely(name, {arena.data(), comma}))
+                return k;
+            continue;
+        }
+        // "Arena, City": the arena, a comma, the city.
+        std::size_t comma = name.rfind(',');
+        if (comma != std::string_view::npos &&
+            same_loosely(std::string_view(name.data(), comma), arena) &&
+            same_loosely(from(name, comma + 1), s.city))
+            return k;
+    }
     return -1;
+}
+
+// A name folded as sites are found: ASCII letters lowercased, spaces around
+// it left out, each run of spaces one space. Returns its length in `out`.
+std::size_t folded(std::string_view name, char *out, std::size_t room)
+{
+    name = trim(name);
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < name.size() && n < room; k++) {
+        char c = name[k];
+        if (c == ' ' || c == '\t') {
+            if (out[n - 1] != ' ')
+                out[n++] = ' ';
+            continue;
+        }
+        out[n++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c;
+    }
+    return n;
+}
+
+// True when a and b differ by one character left out, added or changed.
+bool one_edit(std::string_view a, std::string_view b)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    if (a.size() - b.size() > 1)
+        return false;
+    std::size_t k = 0;
+    while (k < b.size() && a[k] == b[k])
+        k++;
+    if (k == b.size())
+        return a.size() != b.size();
+    std::size_t skip = a.size() == b.size() ? 1 : 0;
+    return std::string_view(a.data() + k + 1, a.size() - k - 1) ==
+           std::string_view(b.data() + k + skip, b.size() - k - skip);
+}
+
+// The site whose name, or "arena, city", a venue that names no site is one
+// edit away from; -1 for none.
+int near_site(std::string_view venue)
+{
+    constexpr std::size_t ROOM = MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1;
+    char v[ROOM];
+    char w[ROOM];
+    std::string_view fv(v, folded(venue, v, ROOM));
+    for (int k = 0; k < lines.num_sites; k++) {
+        const site_line &site = lines.sites[k];
+        std::size_t n = folded({site.name, site.length}, w, ROOM);
+        if (one_edit(fv, {w, n}))
+            return k;
+        if (site.city == nullptr || n + 2 >= ROOM)
+            continue;
+        w[n] = ',';
+        w[n + 1] = ' ';
+        std::size_t c = folded(site.city, w + n + 2, ROOM - n - 2);
+        if (one_edit(fv, {w, n + 2 + c}))
+            return k;
+        // "Arena,City", as a comma without its space writes it.
+        std::memmove(w + n + 1, w + n + 2, c);
+        if (one_edit(fv, {w, n + 1 + c}))
+            return k;
+    }
+    return -1;
+}
+
+// The venues that names no site were already warned about (once each).
+const char *warned_venues[MAX_SITES];
+int num_warned;
+
+// Warns once about a venue one edit away from a site's name.
+void check_near_site(std::string_view venue, int line, int source)
+{
+    if (lines.num_sites == 0)
+        return;
+    for (int k = 0; k < num_warned; k++)
+        if (venue == warned_venues[k])
+            return;
+    int site = near_site(venue);
+    if (site < 0)
+        return;
+    if (num_warned < MAX_SITES)
+        warned_venues[num_warned++] = pooled(venue);
+    add_finding(line, source, true, false,
+                "venue \"%s\" is not the site \"%s\", one character away; write the site's name",
+                shown_text(venue).text,
+                shown_text({lines.sites[site].name, lines.sites[site].length}).text);
 }
 
 int team_of_code(int code)
@@ -263,14 +415,19 @@ bool instant_of(std::string_view text, long long &utc)
         if (second < 0 || second > 59)
             return false;
         at += 3;
+        // A fraction of a second, left out.
+        if (at < text.size() && text[at] == '.' && digits(text, at + 1, 1) >= 0)
+            for (at++; at < text.size() && text[at] >= '0' && text[at] <= '9';)
+                at++;
     }
     long long offset = 0;
+    // An offset +HH:MM, or +HHMM without its colon.
+    std::size_t colon = at + 6 == text.size() && text[at + 3] == ':' ? 1 : 0;
     if (at + 1 == text.size() && (text[at] | 0x20) == 'z') {
         offset = 0;
-    } else if (at + 6 == text.size() && (text[at] == '+' || text[at] == '-') &&
-               text[at + 3] == ':') {
+    } else if (at + 5 + colon == text.size() && (text[at] == '+' || text[at] == '-')) {
         int oh = digits(text, at + 1, 2);
-        int om = digits(text, at + 4, 2);
+        int om = digits(text, at + 3 + colon, 2);
         if (oh < 0 || oh > 23 || om < 0 || om > 59)
             return false;
         offset = (oh * 3600LL + om * 60LL) * (text[at] == '-' ? -1 : 1);
@@ -366,13 +523,26 @@ int field_status(std::string_view text)
     return -1;
 }
 
+// The bytes an id is made of: letters, digits, '-', '_' and '.'.
+struct id_bytes {
+    bool in[256];
+};
+constexpr id_bytes make_id_bytes()
+{
+    id_bytes t{};
+    for (int c = 0; c < 256; c++)
+        t.in[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '-' || c == '_' || c == '.';
+    return t;
+}
+constexpr id_bytes ID_BYTES = make_id_bytes();
+
 bool is_id(std::string_view id)
 {
     if (id.size() > static_cast<std::size_t>(MAX_ID_BYTES))
         return false;
     for (char c : id)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '-' || c == '_' || c == '.'))
+        if (!ID_BYTES.in[static_cast<unsigned char>(c)])
             return false;
     return true;
 }
@@ -427,9 +597,31 @@ struct place_words {
 
 } // namespace
 
+int zone_word_handle(std::string_view word)
+{
+    int z = zone_word_zone(word);
+    if (z != -2)
+        return z;
+    for (int k = 0; k < NUM_KNOWN_WORDS; k++) {
+        if (!same_ascii_word(word, KNOWN_WORDS[k].word))
+            continue;
+        if (known_zones[k] == -3) {
+            begin_zones();
+            zone_fault fault = ZONE_OK;
+            known_zones[k] =
+                load_zone(KNOWN_WORDS[k].zone, std::strlen(KNOWN_WORDS[k].zone), &fault);
+        }
+        return known_zones[k];
+    }
+    return -2;
+}
+
 void reset_facts()
 {
+    for (int &z : known_zones)
+        z = -3;
     pool_used = 0;
+    num_warned = 0;
     zones_begun = false;
     last_zone.length = 0;
     if (++this_read == 0) {
@@ -464,11 +656,16 @@ void settle_facts()
             add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
         else if (team_venue[t] >= 0)
-            add_finding(v.line, 0, false, false, "second venue of %s; the first is on line %d",
-                        v.code, lines.venues[team_venue[t]].line);
+            add_finding(
+                v.line, v.source, false, false, "second venue of %s; the first is on %s", v.code,
+                place_words({lines.venues[team_venue[t]].line, 0, 0, 0, 0, 0, 0,
+                             static_cast<unsigned char>(lines.venues[team_venue[t]].source), false},
+                            v.source)
+                    .text);
         else
             team_venue[t] = static_cast<short>(k);
-        load(v.zone, v.line);
+        if (v.zone.name != nullptr)
+            v.zone.handle = load(v.zone.name, std::strlen(v.zone.name), v.line, v.source);
     }
     for (int k = 0; k < lines.num_sites; k++) {
         site_line &s = lines.sites[k];
@@ -492,7 +689,7 @@ void settle_facts()
             // A zone word the season declares; else the name of a zone.
             std::size_t length = std::strlen(x.zone_word);
             zone_fault fault = ZONE_OK;
-            x.zone = zone_word_zone(x.zone_word);
+            x.zone = zone_word_handle(x.zone_word);
             if (x.zone == -2 && is_zone_word(x.zone_word)) {
                 begin_zones();
                 x.zone = load_zone(x.zone_word, length, &fault);
@@ -508,34 +705,34 @@ void settle_facts()
         // An arena that no site line names is the game's own, in its host's zone.
         if (x.site_name != nullptr) {
             x.site = site_of(x.site_name);
+            if (x.site >= 0)
+                lines.sites[x.site].named = true;
             if (x.site < 0)
                 x.venue = pooled(x.site_name);
         }
         place at = place_of(team_of_code(g.host), &x);
         if (x.given_start) {
-            if (at.zone < 0) {
-                add_finding(g.line, 0, false, false,
-                            "a start, but the venue has no time zone: give the league's with a "
-                            "\"zone\" line");
-                continue;
-            }
+            // At a venue in no zone, the instant alone: its clock time there is unknown.
             // An instant of another offset than the venue's may fall on
             // another date there.
-            venue_date on(x.start_utc, at.zone);
-            if (!on.is(g.year, g.month, g.day)) {
-                add_finding(g.line, 0, false, false, "the start is on %s at the venue, not on %s",
-                            date_words(on.month, on.day, on.year).text,
-                            date_words(g.month, g.day, g.year).text);
-                continue;
+            if (at.zone >= 0) {
+                venue_date on(x.start_utc, at.zone);
+                if (!on.is(g.year, g.month, g.day)) {
+                    add_finding(g.line, 0, false, false,
+                                "the start is on %s at the venue, not on %s",
+                                date_words(on.month, on.day, on.year).text,
+                                date_words(g.month, g.day, g.year).text);
+                    continue;
+                }
             }
             x.minutes = static_cast<short>(
                 floor_mod(x.start_utc + zone_offset(at.zone, x.start_utc), SECONDS_PER_DAY) / 60);
         } else if (x.minutes >= 0 && x.zone < 0 && at.zone < 0) {
             add_finding(g.line, 0, false, false,
                         "a time, but no time zone: give the league's with a \"zone\" line");
-        } else if (int year = season_year(g.month); x.minutes >= 0 && x.zone >= 0 && at.zone >= 0 &&
-                                                    x.zone != at.zone &&
-                                                    is_real_date(year, g.month, g.day)) {
+        } else if (int year = season_year(g.month);
+                   lines.start_line != 0 && lines.end_line != 0 && x.minutes >= 0 && x.zone >= 0 &&
+                   at.zone >= 0 && x.zone != at.zone && is_real_date(year, g.month, g.day)) {
             // A time in another zone than the venue's may fall on another
             // date there.
             venue_date on(zone_utc(x.zone, year, g.month, g.day, x.minutes), at.zone);
@@ -565,7 +762,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     any = minutes != NO_TIME;
     x.minutes = static_cast<short>(minutes);
     if (!word.empty()) {
-        x.zone = zone_word_zone(word);
+        x.zone = zone_word_handle(word);
         if (x.zone == -2) {
             add_finding(line, source, false, false, "unknown zone word \"%s\"",
                         shown_text(word).text);
@@ -591,7 +788,8 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
             x.zone = handle;
     }
     if (x.zone < 0 && source > 0)
-        x.zone = handle_of(lines.file_zones[source - 1]);
+        x.zone = lines.header_zones[source - 1] >= 0 ? lines.header_zones[source - 1]
+                                                     : handle_of(lines.file_zones[source - 1]);
     int status = field_status(f.status);
     if (status < 0) {
         add_finding(line, source, false, false,
@@ -611,7 +809,12 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     if (!venue.empty()) {
         any = true;
         x.site = site_of(venue);
-        if (x.site < 0) {
+        if (x.site >= 0)
+            lines.sites[x.site].named = true;
+        const char *&last = last_arena[host];
+        if (x.site < 0 && last != nullptr && venue == last) {
+            x.venue = last; // the arena of the host's last game: its checks passed
+        } else if (x.site < 0) {
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
                 add_finding(line, source, false, false, "venue \"%s\" longer than %d bytes",
                             shown_text(venue).text, MAX_ARENA_BYTES);
@@ -625,9 +828,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
                             shown_text(venue).text);
                 return false;
             }
-            const char *&last = last_arena[host];
-            if (last == nullptr || venue != last)
-                last = pooled(venue);
+            last = pooled(venue);
             x.venue = last;
         }
     }
@@ -654,9 +855,12 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         }
         int at = place_of(host, &x).zone;
         if (at < 0) {
-            add_finding(line, source, false, false,
-                        "a start \"%s\", but the venue has no time zone", shown_text(start).text);
-            return false;
+            // At a venue in no zone, the game is on the row's date, and its
+            // clock time there is unknown.
+            x.minutes = static_cast<short>(floor_mod(x.start_utc, SECONDS_PER_DAY) / 60);
+            x.zone = -1;
+            x.given_start = true;
+            return true;
         }
         long long local = x.start_utc + zone_offset(at, x.start_utc);
         venue_date on(x.start_utc, at);
@@ -705,6 +909,53 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     return any;
 }
 
+void check_venues()
+{
+    for (int k = 0; k < lines.num_sites; k++)
+        if (!lines.sites[k].named)
+            add_finding(lines.sites[k].line, 0, true, false, "no game is played at site \"%s\"",
+                        shown_text({lines.sites[k].name, lines.sites[k].length}).text);
+    // The arenas games name that are no site, each with its first host.
+    struct arena_use {
+        const char *name;
+        int host;
+        bool warned;
+    };
+    static arena_use uses[MAX_GAMES];
+    static const char *last_seen[CODES];
+    int num_uses = 0;
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        const game_extra &x = lines.extras[k];
+        if (!g.facts || x.venue == nullptr)
+            continue;
+        // An arena kept once for a host's run of games is judged once.
+        if (last_seen[g.host] == x.venue)
+            continue;
+        last_seen[g.host] = x.venue;
+        int u = 0;
+        while (u < num_uses && std::strcmp(uses[u].name, x.venue) != 0)
+            u++;
+        if (u == num_uses) {
+            uses[num_uses++] = {x.venue, g.host, false};
+            check_near_site(x.venue, g.line, g.source);
+            continue;
+        }
+        if (uses[u].warned || uses[u].host == g.host)
+            continue;
+        uses[u].warned = true;
+        bool near = false;
+        for (int w = 0; w < num_warned && !near; w++)
+            near = std::strcmp(warned_venues[w], x.venue) == 0;
+        if (!near)
+            add_finding(g.line, g.source, true, false,
+                        "two teams play home games at \"%s\": declare it with a \"site\" line",
+                        shown_text(x.venue).text);
+    }
+    for (int k = 0; k < lines.num_games; k++)
+        last_seen[lines.games[k].host] = nullptr;
+}
+
 void fill_facts(season_data &out)
 {
     // The date of each day of the season, from the day of each date.
@@ -726,9 +977,26 @@ void fill_facts(season_data &out)
     // game is played at is then in the pool. The season is built without
     // faults, so none is longer than an arena may be.
     for (int k = 0; k < lines.num_venues; k++)
-        lines.venues[k].arena = pooled(lines.venues[k].arena);
+        if (lines.venues[k].arena != nullptr)
+            lines.venues[k].arena = pooled(lines.venues[k].arena);
     for (int k = 0; k < lines.num_sites; k++)
         lines.sites[k].name = pooled({lines.sites[k].name, lines.sites[k].length});
+    // A site's place as the games give it: its arena, and its city after a comma.
+    static int site_place[MAX_SITES];
+    for (int k = 0; k < lines.num_sites; k++) {
+        site_place[k] = pool_offset(lines.sites[k].name);
+        if (const char *city = lines.sites[k].city; city != nullptr) {
+            std::size_t n = lines.sites[k].length;
+            std::size_t c = std::strlen(city);
+            char *kept = pool + pool_used;
+            std::memcpy(kept, lines.sites[k].name, n);
+            std::memcpy(kept + n, ", ", 2);
+            std::memcpy(kept + n + 2, city, c);
+            kept[n + 2 + c] = 0;
+            pool_used += n + 3 + c;
+            site_place[k] = pool_offset(kept);
+        }
+    }
     // The name of each zone a game is played in, kept at its first game.
     static int zone_text[MAX_ZONES];
     for (int &z : zone_text)
@@ -739,6 +1007,20 @@ void fill_facts(season_data &out)
     for (int d = 0; d < num_days; d++)
         for (int t = 0; t < num_teams; t++)
             game_at[d][t] = 0;
+    // The team a cell's character names; -1 for none.
+    short team_of_char[256];
+    for (short &t : team_of_char)
+        t = -1;
+    for (int t = 0; t < CELL_TEAMS; t++)
+        team_of_char[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<short>(t);
+    int visitor_of[MAX_TEAMS];
+    struct {
+        int zone;
+        int day;
+        int minutes;
+        long long utc;
+    } last_start = {-1, -1, -1, 0};  // the last start of a time in a zone
+    int visitor_day[MAX_TEAMS] = {}; // the day + 1 whose visitor visitor_of holds
     // The games of each team on each day: a team in two (a fixture's
     // clash) leaves its games that day without facts of their own.
     static unsigned char plays[MAX_SEASON_DAYS][MAX_TEAMS];
@@ -758,7 +1040,7 @@ void fill_facts(season_data &out)
         if (d < 0 || d >= num_days)
             continue;
         game_at[d][team_of[g.host]] = k + 1;
-        for (int t : {team_of[g.visitor], team_of[g.host]})
+        for (int t : {int{team_of[g.visitor]}, int{team_of[g.host]}})
             if (plays[d][t] < 2)
                 plays[d][t]++;
     }
@@ -770,15 +1052,27 @@ void fill_facts(season_data &out)
         day_rows[d] = n;
         const char *row = out.schedule[d];
         int year = grid.year_of_month[day_month[d]];
-        for (int h = 0; h < num_teams; h++) {
-            char c = row[h];
-            if (c != '+' && !(c >= 'A' && c < 'A' + out.num_notes))
+        // The hosts in order, and the first visitor of each, from one pass
+        // over the row: the day marks the hosts it has found one for.
+        int hosts[MAX_TEAMS];
+        int num_hosts = 0;
+        for (int t = 0; t < num_teams; t++) {
+            char c = row[t];
+            if (c == '-')
                 continue;
-            int v = 0;
-            while (v < num_teams && row[v] != TEAM_CELLS[h])
-                v++;
-            if (v == num_teams)
+            if (c == '+' || (c >= 'A' && c < 'A' + out.num_notes)) {
+                hosts[num_hosts++] = t;
+            } else if (int h = team_of_char[static_cast<unsigned char>(c)];
+                       h >= 0 && h < num_teams && visitor_day[h] != d + 1) {
+                visitor_day[h] = d + 1;
+                visitor_of[h] = t;
+            }
+        }
+        for (int i = 0; i < num_hosts; i++) {
+            int h = hosts[i];
+            if (visitor_day[h] != d + 1)
                 continue;
+            int v = visitor_of[h];
             // A game of a team in two games that day (a fixture's clash)
             // has the facts of its host's venue alone, as a game of a day
             // given as a row has.
@@ -798,7 +1092,7 @@ void fill_facts(season_data &out)
                  GAME_SCHEDULED,
                  x != nullptr && x->site >= 0,
                  -1,
-                 pool_offset(at.venue),
+                 x != nullptr && x->site >= 0 ? site_place[x->site] : pool_offset(at.venue),
                  -1,
                  NO_GOALS,
                  NO_GOALS,
@@ -813,7 +1107,13 @@ void fill_facts(season_data &out)
                 if (x->given_start) {
                     r.start_utc = x->start_utc;
                 } else if (x->minutes >= 0 && zone >= 0) {
-                    r.start_utc = zone_utc(zone, year, day_month[d], day_of_month[d], x->minutes);
+                    // The games of a day mostly start at one time in one zone.
+                    if (zone != last_start.zone || d != last_start.day ||
+                        x->minutes != last_start.minutes)
+                        last_start = {
+                            zone, d, x->minutes,
+                            zone_utc(zone, year, day_month[d], day_of_month[d], x->minutes)};
+                    r.start_utc = last_start.utc;
                     // A time written in another zone than the venue's, in the venue's.
                     if (at.zone >= 0 && at.zone != zone)
                         r.minutes = static_cast<short>(
@@ -844,6 +1144,15 @@ void fill_facts(season_data &out)
 
 bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }
 
+int venue_zone_of(int host) { return place_of(host, nullptr).zone; }
+
+void local_date_text(long long utc, int zone, char *out)
+{
+    long long local = utc + zone_offset(zone, utc);
+    civil_day d = civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+    std::snprintf(out, 16, "%04d-%02d-%02d", static_cast<int>(d.year) % 10000, d.month, d.day);
+}
+
 bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
 {
     if (!is_id(id)) {
@@ -868,12 +1177,16 @@ void publish_arenas(season_read &out)
 {
     static season_arena venues[MAX_TEAMS];
     static season_arena sites[MAX_SITES];
+    // A teams file's row of a zone and no arena is no venue line.
+    int num_venues = 0;
     for (int k = 0; k < lines.num_venues; k++)
-        venues[k] = {lines.venues[k].code, lines.venues[k].arena, lines.venues[k].zone.name};
+        if (lines.venues[k].arena != nullptr)
+            venues[num_venues++] = {lines.venues[k].code, lines.venues[k].arena,
+                                    lines.venues[k].zone.name, nullptr};
     for (int k = 0; k < lines.num_sites; k++)
-        sites[k] = {nullptr, lines.sites[k].name, lines.sites[k].zone.name};
+        sites[k] = {nullptr, lines.sites[k].name, lines.sites[k].zone.name, lines.sites[k].city};
     out.venues = venues;
-    out.num_venues = lines.num_venues;
+    out.num_venues = num_venues;
     out.sites = sites;
     out.num_sites = lines.num_sites;
 }

@@ -29,6 +29,7 @@ struct team_line {
     const char *city;
     const char *name;
     int line;
+    int source; // 0: a team line; else the teams file's source (see teams_source)
 };
 
 struct division_line {
@@ -37,6 +38,7 @@ struct division_line {
     const char *first_member; // the members are words of the line, each ended by a 0
     int num_members;
     int line;
+    int source; // 0: a division line; else the teams file's
 };
 
 struct note_line {
@@ -80,21 +82,68 @@ struct zone_ref {
     int handle;
 };
 
-// A team's home arena: venue CODE "ARENA" [ZONE].
+// A team's home arena: venue CODE "ARENA" [ZONE], or a row of the teams file
+// (whose arena may be null: a zone alone).
 struct venue_line {
     const char *code;
     const char *arena;
     zone_ref zone;
     int line;
+    int source; // 0: a venue line; else the teams file's
 };
 
-// A neutral site: site "ARENA" ZONE.
+// A neutral site: site "ARENA" ["CITY"] ZONE.
 struct site_line {
     const char *name;
     std::size_t length;
     zone_ref zone;
     int line;
+    const char *city; // or null
+    bool named;       // a game names it
 };
+
+// The columns of a games file. Those from COL_TIME to COL_VENUE are a game's
+// facts; those after them, its result, are named by a games line's mapping
+// and read by nothing yet.
+enum games_column {
+    COL_DATE,
+    COL_VISITOR,
+    COL_HOST,
+    COL_NOTE,
+    COL_TIME,
+    COL_ZONE,
+    COL_START,
+    COL_START_UTC,
+    COL_ID,
+    COL_STATUS,
+    COL_VENUE,
+    COL_VISITOR_SCORE,
+    COL_HOST_SCORE,
+    COL_RESULT,
+    COL_DECISION,
+    COL_PHASE,
+    NUM_COLUMNS
+};
+constexpr int NUM_FACT_COLUMNS = COL_VENUE + 1;
+
+// A games line's COLUMN=HEADER: the header of the games file `source` that
+// gives that column.
+struct column_map {
+    int source;
+    int col;
+    const char *header;
+    std::size_t length;
+    int line;
+};
+constexpr int MAX_COLUMN_MAPS = MAX_GAMES_FILES * NUM_COLUMNS;
+
+// The column that the header field `header` of games file `source` names: by
+// its games line's mapping, else (for a column the mapping does not name) by
+// one of the column's own names in any case, a zone word after it left out
+// ("Time (ET)"); -1 for none.
+int games_column_of(int source, std::string_view header);
+// The column a mapping's COLUMN word names; -1 for none.
+int column_by_key(std::string_view key);
 
 // A word a time may end with for its zone: zone-word WORD ZONE.
 struct zone_word_line {
@@ -168,6 +217,12 @@ struct season_lines {
     int num_sites;
     int num_zone_words;
     zone_ref file_zones[MAX_GAMES_FILES]; // the zone of each games file's times
+    // The zone a games file's time column names in its header; -1 for none.
+    int header_zones[MAX_GAMES_FILES];
+    int num_maps;
+    int teams_line;   // the teams line; 0 for none
+    int teams_source; // its place among the files + 1 (a source of findings)
+    int year_hint;    // without start and end lines: the year of a games file's first date
 
     team_line teams[MAX_TEAMS];
     // Divisions past MAX_DIVS + 1 lines are not kept: the builder stops at the
@@ -182,6 +237,7 @@ struct season_lines {
     venue_line venues[MAX_TEAMS];
     site_line sites[MAX_SITES];
     zone_word_line zone_words[MAX_ZONE_WORDS];
+    column_map maps[MAX_COLUMN_MAPS];
     game_extra extras[MAX_GAMES]; // of the games whose `facts` is set
 };
 
@@ -197,6 +253,14 @@ void add_finding(int line, int source, bool is_check, bool is_total, const char 
     READER_PRINTF(5, 6);
 void add_finding_v(int line, int source, bool is_check, bool is_total, const char *format,
                    va_list args) READER_PRINTF(5, 0);
+// False when a finding of this place and kind would be counted and not
+// shown: past the findings kept, or a fixture's check that the caller of the
+// read shows none of. Such a finding is counted, in its place, with no text:
+// a caller may skip making the words it would have shown.
+bool finding_formatted(int line, int source, bool is_check, bool is_total);
+// Whether the caller of the read shows the checks of a fixture (their text is
+// made only then); true unless a read says otherwise.
+void show_fixture_checks(bool shown);
 // Findings so far, kept or not, and errors among them.
 int findings_so_far();
 int errors_so_far();
@@ -226,6 +290,14 @@ struct date_words {
 
 // The steps of a read. Each appends its findings.
 void read_statements(char *text, std::size_t size);
+// Reads the teams file of the teams line, the file of `source`: its teams
+// before those of the team lines, its venues, zones and divisions.
+void read_teams_file(char *text, std::size_t size, int source);
+// The delimiter of a CSV text's fields, as its header line shows it: ',',
+// ';' or a tab, whichever it has most of (a comma when it has none).
+char delimiter_of(const char *text, const char *end);
+// The year of the first date a games file writes; -1 for none.
+int first_year_of(const char *text, std::size_t size);
 // Reads the games file of the k-th games line (`source`); lays its games into
 // the grid while `quiet`, a quiet build, stays unspoiled (see begin_quiet_build).
 void read_games_file(char *text, std::size_t size, int source, bool &quiet);
@@ -296,6 +368,10 @@ void settle_facts();
 int clock_minutes(std::string_view text);
 // True for a word a time may end with for its zone: 1 to 8 ASCII letters.
 bool is_zone_word(std::string_view word);
+// The zone of a zone word in any case: the one a zone-word line declares,
+// else one every season knows (ET, CT, MT, PT, AT, UTC); -2 for another
+// word, -1 for a zone that cannot be used.
+int zone_word_handle(std::string_view word);
 struct row_fields {
     std::string_view time;
     std::string_view zone;
@@ -308,6 +384,15 @@ struct row_fields {
 bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
                     const row_fields &f);
 void fill_facts(season_data &out);
+// The zone of the venue of host `host` (a team's place): its venue's, else
+// the league's; -1 for none.
+int venue_zone_of(int host);
+// The date "YYYY-MM-DD" of an instant in a zone, into `out` (room for 16).
+void local_date_text(long long utc, int zone, char *out);
+// The checks of where games are played, once they are all read and the
+// season is built: a site no game names, a venue one character away from a
+// site's name, an arena that is no site at which two teams play home games.
+void check_venues();
 // An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
 // -HH:MM, in seconds since 1970; false for any other text.
 bool read_instant(std::string_view text, long long &utc);

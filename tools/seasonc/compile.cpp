@@ -40,16 +40,15 @@ std::string start_word(const season_tables &out, const game_facts &f, const char
         return "";
     char text[96];
     std::snprintf(text, sizeof text, "%d:%02d", f.minutes / 60, f.minutes % 60);
-    if (zone_text == nullptr)
-        return text;
+    // A start at a venue in no zone is an instant alone.
     zone_fault fault = ZONE_OK;
-    int zone = load_zone(zone_text, std::strlen(zone_text), &fault);
+    int zone = zone_text != nullptr ? load_zone(zone_text, std::strlen(zone_text), &fault) : -1;
     int month = 0;
     int day = 0;
     calendar_index_date(out.calendar, f.day, month, day);
     const season_source &src = out.source;
     int year = month < src.start.month ? src.end.year : src.start.year;
-    if (zone_utc(zone, year, month, day, f.minutes) == f.start_utc)
+    if (zone >= 0 && zone_utc(zone, year, month, day, f.minutes) == f.start_utc)
         return venue_has_zone ? std::string(text) : std::string(text) + " " + zone_text;
     constexpr long long DAY = 86400;
     constexpr long long MOST = 23 * 3600 + 59 * 60;
@@ -111,10 +110,11 @@ season_tables copy_season(const season_read &read)
         return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
     };
     for (int k = 0; k < read.num_venues; k++)
-        src.venues.push_back(
-            {read.venues[k].code, read.venues[k].name, optional_text(read.venues[k].zone)});
+        src.venues.push_back({read.venues[k].code, read.venues[k].name,
+                              optional_text(read.venues[k].zone), std::nullopt});
     for (int k = 0; k < read.num_sites; k++)
-        src.sites.push_back({"", read.sites[k].name, optional_text(read.sites[k].zone)});
+        src.sites.push_back({"", read.sites[k].name, optional_text(read.sites[k].zone),
+                             optional_text(read.sites[k].city)});
     out.div_size = s.div_size;
     out.num_periods = s.num_periods;
     for (int d = 0; d < s.num_rows; d++)
