@@ -67,10 +67,6 @@ std::vector<std::string> exported_games(const std::string &csv)
 struct shape {
     const char *name;               // its season file: tests/e2e/expected/import/NAME.season
     std::vector<std::string> files; // the games file, and a teams file
-    // Its season file uses what the reader of published files reads: a
-    // mapping of headers, a teams file, dates day first, an instant at a
-    // venue in no zone, a zone word in a header.
-    bool published_reader;
     std::vector<std::string> games; // as exported_games gives them
 };
 
@@ -99,19 +95,6 @@ class Import : public testing::Test
     }
 
     void read_back(const shape &s);
-
-    // Whether this build's season reader maps a games file's headers: the
-    // reader of published files. Until it is part of the build, a mapping is
-    // read as a games file's zone, and refused as such.
-    bool reads_published_files()
-    {
-        write("probe.csv", "Datum,visitor,host\n2026-10-07,aaa,bbb\n2026-10-08,bbb,aaa\n");
-        write("probe.season", "season \"Probe\"\ncredit \"the tests\"\nstart 10/7/2026 "
-                              "Wednesday\nend 10/8/2026\nteam aaa \"A\" \"Aces\"\nteam bbb "
-                              "\"B\" \"Bees\"\ngames \"probe.csv\" date=Datum\n");
-        run_result r = run_here({"-f", "probe.season", "-v"});
-        return r.err != "probe.season:7: bad time zone \"date=Datum\"; expected AREA/LOCATION\n";
-    }
 
     // The program run in the folder with these arguments, as "schedule".
     run_result run_here(const std::vector<std::string> &args,
@@ -146,11 +129,10 @@ const std::vector<std::string> MONTREAL_WEEKS = {
 const shape SHAPES[] = {
     // Date,Time,Visitor,G,Home,G,,...: 12-hour times in a zone the file
     // never names, the goals under one header twice, a column without one.
-    {"visitor_home", {"visitor_home.csv"}, false, MONTREAL_WEEKS},
+    {"visitor_home", {"visitor_home.csv"}, MONTREAL_WEEKS},
     // Codes for teams, ids, TBD and a status, dates month first.
     {"codes",
      {"codes.csv"},
-     false,
      {
          "2026-10-07,TOR,MTL,19:00,scheduled",
          "2026-10-08,BOS,NYR,19:30,scheduled",
@@ -165,7 +147,6 @@ const shape SHAPES[] = {
     // order mark, CRLF, a weekday column, results and decisions.
     {"games_nl",
      {"games_nl.csv"},
-     true,
      {
          "2026-10-07,SC Bern,HC Lugano,19:45,scheduled",
          "2026-10-08,EV Zug,ZSC Lions,19:45,scheduled",
@@ -180,7 +161,6 @@ const shape SHAPES[] = {
     // offsets without a colon: the instants are read, with no zone.
     {"two_starts",
      {"two_starts.csv"},
-     true,
      {
          "2026-10-07,Toronto,Montreal,,scheduled",
          "2026-10-08,Boston,New York,,scheduled",
@@ -195,7 +175,6 @@ const shape SHAPES[] = {
     // capitals; the teams, their divisions and conferences from the teams file.
     {"league",
      {"league.csv", "league_teams.csv"},
-     true,
      {
          "2026-10-07,Toronto,Montr\xc3\xa9"
          "al,,scheduled",
@@ -247,24 +226,15 @@ void Import::read_back(const shape &s)
 
 TEST_F(Import, ReadBackGameByGame)
 {
-    for (const shape &s : SHAPES)
-        if (!s.published_reader) {
-            SCOPED_TRACE(s.name);
-            read_back(s);
-        }
+    for (const shape &s : SHAPES) {
+        SCOPED_TRACE(s.name);
+        read_back(s);
+    }
 }
 
-TEST_F(Import, ReadBackByTheReaderOfPublishedFiles)
+// Times whose zone is in their header or after each of them need no zone line.
+TEST_F(Import, ZonesOfTheTimesReadBack)
 {
-    if (!reads_published_files())
-        GTEST_SKIP() << "this build's season reader maps no headers: the season files of "
-                        "games_nl, two_starts and league wait for the reader of published files";
-    for (const shape &s : SHAPES)
-        if (s.published_reader) {
-            SCOPED_TRACE(s.name);
-            read_back(s);
-        }
-    // Times whose zone is in their header or after each of them.
     write("et.csv", "Date,Time (ET),Away,Home\n2026-10-07,7:00 PM,TOR,MTL\n2026-10-08,7:00 "
                     "PM,MTL,TOR\n");
     write("words.csv",
@@ -325,8 +295,6 @@ TEST_F(Import, TeamsTheTeamsFileLacks)
               std::string::npos)
         << r.out;
     EXPECT_EQ(r.status, 0);
-    if (!reads_published_files())
-        return;
     write("games.season", r.out);
     run_result back = run_here({"-f", "games.season", "-ocsv"});
     EXPECT_EQ(exported_games(back.out), (std::vector<std::string>{
