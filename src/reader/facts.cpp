@@ -916,6 +916,10 @@ void fill_facts(season_data &out)
     out.has_results = has_results;
     out.decisions_known = has_results && !lines.results_without_decisions &&
                           !(lines.game_line_results && !lines.game_line_marks);
+    // A season that does not say how all its games were decided says it of none.
+    if (!out.decisions_known)
+        for (int k = 0; k < n; k++)
+            rows[k].decision = DECISION_NONE;
 }
 
 void settle_result(game_extra &x, int line, int source)

@@ -602,6 +602,7 @@ struct csv_reader {
     bool any_mark[NUM_MARK_COLUMNS] = {false, false};
     int first_game = 0;
     bool any_result = false;
+    bool any_decision = false; // a mark in the decision column
 
     READER_PRINTF(3, 4) void error(int line, const char *format, ...)
     {
@@ -806,6 +807,8 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     lines.has_facts = lines.has_facts || g.facts;
     if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;
+    if (has_decisions && !trimmed(cols[COL_DECISION]).empty())
+        any_decision = true;
     for (int c = 0; c < num_marks; c++) {
         int decision = decision_of(trimmed(cols[COL_MARK_A + c]));
         if (decision < 0)
@@ -820,8 +823,14 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
 // each game's decision; without one, the file's results give none.
 void csv_reader::end_of_results()
 {
-    if (!has_results || has_decisions)
+    if (!has_results)
         return;
+    // A decision column without a single mark says nothing of overtime.
+    if (has_decisions) {
+        if (any_result && !any_decision)
+            lines.results_without_decisions = true;
+        return;
+    }
     int c = 0;
     while (c < num_marks && !(marks_only[c] && any_mark[c]))
         c++;
