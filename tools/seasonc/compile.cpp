@@ -40,16 +40,15 @@ std::string start_word(const season_tables &out, const game_facts &f, const char
         return "";
     char text[96];
     std::snprintf(text, sizeof text, "%d:%02d", f.minutes / 60, f.minutes % 60);
-    if (zone_text == nullptr)
-        return text;
+    // A start at a venue in no zone is an instant alone.
     zone_fault fault = ZONE_OK;
-    int zone = load_zone(zone_text, std::strlen(zone_text), &fault);
+    int zone = zone_text != nullptr ? load_zone(zone_text, std::strlen(zone_text), &fault) : -1;
     int month = 0;
     int day = 0;
     calendar_index_date(out.calendar, f.day, month, day);
     const season_source &src = out.source;
     int year = month < src.start.month ? src.end.year : src.start.year;
-    if (zone_utc(zone, year, month, day, f.minutes) == f.start_utc)
+    if (zone >= 0 && zone_utc(zone, year, month, day, f.minutes) == f.start_utc)
         return venue_has_zone ? std::string(text) : std::string(text) + " " + zone_text;
     constexpr long long DAY = 86400;
     constexpr long long MOST = 23 * 3600 + 59 * 60;
