@@ -66,3 +66,13 @@ add_fixture_program(fixture_export_control fixtures/export_control.cpp)
 add_test(NAME export_csv_round_trip
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/export/csv_round_trip.sh $<TARGET_FILE:schedule_orlune>
           $<TARGET_FILE:seasonc> ${PROJECT_SOURCE_DIR}/seasons/orlune-94-95.season)
+
+# A season of results read at run time, each of the shapes of published
+# results among them, rebuilt from its CSV export is the same season.
+set(results_fixtures ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/results)
+add_test(NAME export_results_round_trip
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/export/results_round_trip.sh
+          $<TARGET_FILE:schedule_orlune> $<TARGET_FILE:seasonc>
+          ${results_fixtures}/plain.season ${results_fixtures}/shape_goals.season
+          ${results_fixtures}/shape_scores.season ${results_fixtures}/shape_result.season
+          ${results_fixtures}/shape_state.season)

@@ -773,18 +773,31 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         }
     }
     // The columns named by their place.
+    // A `score` column after one team's with no goals after the other's is
+    // the result of both.
+    const column_name *goals[2] = {nullptr, nullptr};
     for (int k = 0; k < num_named; k++) {
         const column_name &n = named[k];
-        if (n.col == COL_GOALS_WORD) {
-            if (where[COL_VISITOR] >= 0 && n.at == where[COL_VISITOR] + 1 &&
-                where[COL_VISITOR_SCORE] < 0)
-                where[COL_VISITOR_SCORE] = n.at;
-            else if (where[COL_HOST] >= 0 && n.at == where[COL_HOST] + 1 &&
-                     where[COL_HOST_SCORE] < 0)
-                where[COL_HOST_SCORE] = n.at;
-            else if (same_name(trimmed(n.text.view()), "score") && where[COL_RESULT] < 0)
-                where[COL_RESULT] = n.at;
+        if (n.col != COL_GOALS_WORD)
+            continue;
+        for (int side = 0; side < 2; side++) {
+            int team = where[side == 0 ? COL_VISITOR : COL_HOST];
+            if (goals[side] == nullptr && team >= 0 && n.at == team + 1 &&
+                where[side == 0 ? COL_VISITOR_SCORE : COL_HOST_SCORE] < 0)
+                goals[side] = &n;
         }
+    }
+    for (int k = 0; k < num_named; k++) {
+        const column_name &n = named[k];
+        if (n.col != COL_GOALS_WORD)
+            continue;
+        bool score = same_name(trimmed(n.text.view()), "score");
+        if (&n == goals[0] && !(score && goals[1] == nullptr))
+            where[COL_VISITOR_SCORE] = n.at;
+        else if (&n == goals[1] && !(score && goals[0] == nullptr))
+            where[COL_HOST_SCORE] = n.at;
+        else if (score && where[COL_RESULT] < 0)
+            where[COL_RESULT] = n.at;
     }
     has_results =
         where[COL_VISITOR_SCORE] >= 0 || where[COL_HOST_SCORE] >= 0 || where[COL_RESULT] >= 0;
