@@ -76,3 +76,13 @@ add_test(NAME export_results_round_trip
           ${results_fixtures}/plain.season ${results_fixtures}/shape_goals.season
           ${results_fixtures}/shape_scores.season ${results_fixtures}/shape_result.season
           ${results_fixtures}/shape_state.season)
+
+# Results as the text reports and the exports show them.
+add_fixture_program(fixture_results_plain fixtures/results/plain.season)
+add_fixture_program(fixture_results_goals fixtures/results/shape_goals.season)
+add_fixture_program(fixture_results_scores fixtures/results/shape_scores.season)
+add_fixture_program(fixture_results_result fixtures/results/shape_result.season)
+add_fixture_program(fixture_results_state fixtures/results/shape_state.season)
+add_e2e_test(e2e_results_tests SOURCES e2e/results_test.cpp
+  PROGRAMS fixture_results_plain fixture_results_goals fixture_results_scores
+           fixture_results_result fixture_results_state)
