@@ -326,6 +326,10 @@ int meridiem(std::string_view word)
 
 std::string_view trim(std::string_view text)
 {
+    // Most fields have no blank at either end: those are as they are.
+    if (text.empty() ||
+        (text.front() != ' ' && text.front() != '\t' && text.back() != ' ' && text.back() != '\t'))
+        return text;
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -415,7 +419,7 @@ int goals_of(std::string_view text)
 
 // The phase a phase column's word gives, in any case; PHASE_NAMED for any
 // other text, which is the name of a postseason phase.
-int phase_of(std::string_view text)
+int phase_words(std::string_view text)
 {
     for (const char *word : {"1", "pr", "pre", "preseason", "exhibition"})
         if (same_ascii_word(text, word))
@@ -427,6 +431,27 @@ int phase_of(std::string_view text)
         if (same_ascii_word(text, word))
             return PHASE_PLAYOFFS;
     return PHASE_NAMED;
+}
+
+// The phase of the last phase column's field, which most rows repeat.
+struct phase_memo {
+    char text[MAX_PHASE_BYTES];
+    std::size_t length; // 0: none
+    int phase;
+} last_phase;
+
+int phase_of(std::string_view text)
+{
+    if (!text.empty() && text.size() == last_phase.length &&
+        std::memcmp(text.data(), last_phase.text, text.size()) == 0)
+        return last_phase.phase;
+    int phase = phase_words(text);
+    if (text.size() <= sizeof last_phase.text) {
+        std::memcpy(last_phase.text, text.data(), text.size());
+        last_phase.length = text.size();
+        last_phase.phase = phase;
+    }
+    return phase;
 }
 
 // The pooled name of a named phase, kept once a read; null after reporting
@@ -596,6 +621,7 @@ void reset_facts()
         z = -3;
     pool_used = 0;
     num_phases = 0;
+    last_phase.length = 0;
     zones_begun = false;
     last_zone.length = 0;
     if (++this_read == 0) {
@@ -863,7 +889,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     return any;
 }
 
-void fill_facts(season_data &out)
+void fill_facts(season_data &out, bool laid)
 {
     // The date of each day of the season, from the day of each date.
     static int day_month[MAX_SEASON_DAYS];
@@ -927,17 +953,24 @@ void fill_facts(season_data &out)
         // A day whose cells are not whole, separate games (a fixture's
         // clash) is only its row, as a day given as a row is: its games
         // have the facts of their hosts' venues alone.
-        bool whole = row_is_whole_games(row, num_teams, out.num_notes);
+        // A grid laid quietly holds whole games on every day not given as a row.
+        bool whole =
+            (laid && grid.row_given[d] == 0) || row_is_whole_games(row, num_teams, out.num_notes);
         for (int h = 0; h < num_teams; h++) {
             char c = row[h];
             if (c != '+' && !(c >= 'A' && c < 'A' + out.num_notes))
                 continue;
-            int v = 0;
-            while (v < num_teams && row[v] != TEAM_CELLS[h])
-                v++;
-            if (v == num_teams)
-                continue;
+            // The visitor: the first team whose cell names the host, which on a
+            // day of whole games is the one of the game laid there.
             int k = game_at[d][h] - 1;
+            int v = whole && k >= 0 ? team_of[lines.games[k].visitor] : 0;
+            if (!whole || k < 0 || row[v] != TEAM_CELLS[h]) {
+                v = 0;
+                while (v < num_teams && row[v] != TEAM_CELLS[h])
+                    v++;
+                if (v == num_teams)
+                    continue;
+            }
             const game_extra *x =
                 whole && k >= 0 && lines.games[k].facts && team_of[lines.games[k].visitor] == v
                     ? &lines.extras[k]

@@ -1056,15 +1056,32 @@ struct plain_record {
     return f.size() > 4 && (f[4] == '-' || f[0] == ' ' || f[0] == '\t');
 }
 
+// The columns of facts a file has, and where each is: a list, so that a
+// record reads those alone.
+struct fact_columns {
+    int col[NUM_COLUMNS];
+    int at[NUM_COLUMNS];
+    int count;
+
+    void make(const int (&where)[NUM_COLUMNS])
+    {
+        count = 0;
+        for (int c = COL_TIME; c < NUM_COLUMNS; c++)
+            if (where[c] >= 0) {
+                col[count] = c;
+                at[count++] = where[c];
+            }
+    }
+};
+
 // The facts of the game just kept from the record at `p`, read the quick way.
 [[gnu::noinline]] void plain_facts(csv_reader &reader, int line, int host,
                                    const plain_record &plain, const char *p,
-                                   const int (&where)[NUM_COLUMNS])
+                                   const fact_columns &facts)
 {
     std::string_view cols[NUM_COLUMNS];
-    for (int col = COL_TIME; col < NUM_COLUMNS; col++)
-        if (where[col] >= 0)
-            cols[col] = plain.field(p, where[col]);
+    for (int k = 0; k < facts.count; k++)
+        cols[facts.col[k]] = plain.field(p, facts.at[k]);
     reader.facts(line, host, cols);
 }
 
@@ -1118,6 +1135,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     // Where the facts' columns are: those of the header, less a start column
     // left out.
     int fact_where[NUM_COLUMNS];
+    fact_columns fact_list{};
     // Records may have facts to read: a column of facts, or a start column
     // not yet left out.
     bool wants_facts = false;
@@ -1128,6 +1146,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
         start_column = may_be_instant(start) ? START_INSTANTS : START_LEFT_OUT;
         if (start_column == START_LEFT_OUT)
             fact_where[COL_START] = -1;
+        fact_list.make(fact_where);
         wants_facts = has_facts || start_column == START_INSTANTS;
     };
     int num_fields = 0; // the header's
@@ -1162,7 +1181,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                     if (start_column == START_UNSEEN)
                         see_start(plain.field(p, start_at));
                     if (has_facts || start_column == START_INSTANTS)
-                        plain_facts(reader, line, host, plain, p, fact_where);
+                        plain_facts(reader, line, host, plain, p, fact_list);
                 }
             }
             games++;
@@ -1205,6 +1224,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 start_column = start_at >= 0 ? START_UNSEEN : START_LEFT_OUT;
                 for (int col = 0; col < NUM_COLUMNS; col++)
                     fact_where[col] = where[col];
+                fact_list.make(fact_where);
                 wants_facts = has_facts || start_column == START_UNSEEN;
             } else if (stage == GAMES) {
                 if (r.num_fields != num_fields)
