@@ -251,16 +251,40 @@ struct builder {
     void grid_checks();
 };
 
+// The dates of the first and the last game that a games file dates (or a
+// game line's instant); false when no game has a year.
+bool games_span(calendar_date &first, calendar_date &last)
+{
+    bool any = false;
+    auto key = [](const calendar_date &d) { return (d.year * 13 + d.month) * 32 + d.day; };
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        if (g.year == 0)
+            continue;
+        calendar_date d = {g.month, g.day, g.year};
+        if (!any || key(d) < key(first))
+            first = d;
+        if (!any || key(d) > key(last))
+            last = d;
+        any = true;
+    }
+    return any;
+}
+
 void builder::required()
 {
+    calendar_date first{};
+    calendar_date last{};
+    // Without start and end lines, the season runs from its first game to its last.
+    bool dated = (lines.start_line == 0 || lines.end_line == 0) && games_span(first, last);
     const struct {
         int line;
         const char *keyword;
     } statements[] = {
         {lines.title_line, "season"},
         {lines.credit_line, "credit"},
-        {lines.start_line, "start"},
-        {lines.end_line, "end"},
+        {dated ? -1 : lines.start_line, "start"},
+        {dated ? -1 : lines.end_line, "end"},
     };
     for (const auto &s : statements)
         if (s.line == 0)
@@ -281,8 +305,13 @@ void builder::teams()
         const team_line &team = lines.teams[t];
         int code = code_number(team.code);
         if (b.team_of_code[code] != 0) {
-            error(team.line, 0, "second team \"%s\"; the first is on line %d", team.code,
-                  lines.teams[b.team_of_code[code] - 1].line);
+            const team_line &first = lines.teams[b.team_of_code[code] - 1];
+            if (first.source == team.source)
+                error(team.line, team.source, "second team \"%s\"; the first is on line %d",
+                      team.code, first.line);
+            else
+                error(team.line, team.source, "second team \"%s\"; the first is on line %d of %s",
+                      team.code, first.line, shown_text(lines.files[first.source - 1].name).text);
             clear();
             return;
         }
@@ -327,11 +356,24 @@ void builder::divisions()
 
 bool builder::dates()
 {
-    const calendar_date &s = lines.start;
-    const calendar_date &e = lines.end;
+    calendar_date first_game{};
+    calendar_date last_game{};
+    bool dated =
+        (lines.start_line == 0 || lines.end_line == 0) && games_span(first_game, last_game);
+    const calendar_date s = lines.start_line != 0 ? lines.start : first_game;
+    const calendar_date e = lines.end_line != 0 ? lines.end : last_game;
     full_date_text(b.start_date, s);
     full_date_text(b.end_date, e);
-    bool ok = lines.start_line != 0 && lines.end_line != 0;
+    bool ok = (lines.start_line != 0 || dated) && (lines.end_line != 0 || dated);
+    if (ok && dated && lines.start_line == 0 && lines.end_line == 0 &&
+        (e.year > s.year + 1 ||
+         (e.year == s.year + 1 && (e.month > s.month || (e.month == s.month && e.day >= s.day))))) {
+        error(0, 0,
+              "the games run from %s to %s, longer than a season; give its \"start\" and "
+              "\"end\" lines",
+              b.start_date, b.end_date);
+        return false;
+    }
     if (lines.start_line != 0 && !is_real_date(s.year, s.month, s.day)) {
         error(lines.start_line, 0, "no such date: %s", b.start_date);
         ok = false;
@@ -397,8 +439,13 @@ bool builder::dates()
     }
     b.days_made = true;
 
-    int named = weekday_number(lines.start_dow);
     int actual = gregorian_weekday(s.year, s.month, s.day);
+    // A start without its weekday, or a season dated by its games, is on the date's.
+    if (lines.start_dow == nullptr || lines.start_line == 0) {
+        lines.start_dow = WEEKDAY_NAMES[actual];
+        return true;
+    }
+    int named = weekday_number(lines.start_dow);
     if (named < 0)
         check(lines.start_line, 0, "\"%s\" is not a weekday name; %s is a %s",
               shown_text(lines.start_dow).text, b.start_date, WEEKDAY_NAMES[actual]);
@@ -569,8 +616,9 @@ void builder::grid_checks()
     }
     for (int t = 0; t < num_teams; t++)
         if (grid.home[t] != grid.away[t])
-            add_finding(lines.teams[t].line, 0, true, true, "%s has %d home and %d away games",
-                        lines.teams[t].code, grid.home[t], grid.away[t]);
+            add_finding(lines.teams[t].line, lines.teams[t].source, true, true,
+                        "%s has %d home and %d away games", lines.teams[t].code, grid.home[t],
+                        grid.away[t]);
 }
 
 // Empties the grid of a season whose dates are good, and the totals.
@@ -682,6 +730,11 @@ bool row_is_whole_games(const char *cells, int num_teams, int num_notes)
 
 bool begin_quiet_build()
 {
+    // A season dated by its games has its dates once they are all read.
+    if (lines.start_line == 0 || lines.end_line == 0) {
+        b.quiet = false;
+        return false;
+    }
     builder bl{lines.num_team_lines};
     b.quiet = true;
     b.quiet_checks = false;

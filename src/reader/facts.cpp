@@ -39,6 +39,7 @@ std::string_view first(std::string_view text, std::size_t k)
 constexpr std::size_t POOL_SIZE =
     static_cast<std::size_t>(MAX_ZONES) * (MAX_ZONE_NAME + 1) +
     static_cast<std::size_t>(MAX_TEAMS + MAX_SITES) * (MAX_ARENA_BYTES + 1) +
+    static_cast<std::size_t>(MAX_SITES) * (MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1) +
     static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1) +
     static_cast<std::size_t>(MAX_PHASES) * (MAX_PHASE_BYTES + 1);
 char pool[POOL_SIZE];
@@ -90,8 +91,10 @@ void begin_zones()
     if (zones_begun)
         return;
     zones_begun = true;
-    int first = lines.start_line != 0 ? lines.start.year : 2000;
-    int last = lines.end_line != 0 ? lines.end.year : first;
+    // Without a start line, the years around a games file's first date.
+    int hint = lines.year_hint > 0 ? lines.year_hint : 2000;
+    int first = lines.start_line != 0 ? lines.start.year : hint - 1;
+    int last = lines.end_line != 0 ? lines.end.year : lines.start_line != 0 ? first : hint + 1;
     if (last < first || last > first + 1)
         last = first + 1;
     reset_zones(first - 1, last + 1);
@@ -177,8 +180,8 @@ std::string_view trim(std::string_view text);
 // The zone words every season knows, which a zone-word line may redefine;
 // and their zones once loaded by this read (-3 before).
 struct known_word {
-    const char *word;
-    const char *zone;
+    char word[4];
+    char zone[24];
 };
 constexpr known_word KNOWN_WORDS[] = {
     {"ET", "America/New_York"},    {"CT", "America/Chicago"}, {"MT", "America/Denver"},
@@ -224,8 +227,13 @@ int site_of(std::string_view name)
         std::string_view arena(s.name, s.length);
         if (name == arena || same_loosely(name, arena))
             return k;
-        if (s.city == nullptr)
+        // A site written "Arena, City" in one string is named by its arena too.
+        if (s.city == nullptr) {
+            std::size_t comma = arena.rfind(',');
+            if (comma != std::string_view::npos && same_loosely(name, {arena.data(), comma}))
+                return k;
             continue;
+        }
         // "Arena, City": the arena, a comma, the city.
         std::size_t comma = name.rfind(',');
         if (comma != std::string_view::npos &&
@@ -234,6 +242,92 @@ int site_of(std::string_view name)
             return k;
     }
     return -1;
+}
+
+// A name folded as sites are found: ASCII letters lowercased, spaces around
+// it left out, each run of spaces one space. Returns its length in `out`.
+std::size_t folded(std::string_view name, char *out, std::size_t room)
+{
+    name = trim(name);
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < name.size() && n < room; k++) {
+        char c = name[k];
+        if (c == ' ' || c == '\t') {
+            if (out[n - 1] != ' ')
+                out[n++] = ' ';
+            continue;
+        }
+        out[n++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c;
+    }
+    return n;
+}
+
+// True when a and b differ by one character left out, added or changed.
+bool one_edit(std::string_view a, std::string_view b)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    if (a.size() - b.size() > 1)
+        return false;
+    std::size_t k = 0;
+    while (k < b.size() && a[k] == b[k])
+        k++;
+    if (k == b.size())
+        return a.size() != b.size();
+    std::size_t skip = a.size() == b.size() ? 1 : 0;
+    return std::string_view(a.data() + k + 1, a.size() - k - 1) ==
+           std::string_view(b.data() + k + skip, b.size() - k - skip);
+}
+
+// The site whose name, or "arena, city", a venue that names no site is one
+// edit away from; -1 for none.
+int near_site(std::string_view venue)
+{
+    constexpr std::size_t ROOM = MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1;
+    char v[ROOM];
+    char w[ROOM];
+    std::string_view fv(v, folded(venue, v, ROOM));
+    for (int k = 0; k < lines.num_sites; k++) {
+        const site_line &site = lines.sites[k];
+        std::size_t n = folded({site.name, site.length}, w, ROOM);
+        if (one_edit(fv, {w, n}))
+            return k;
+        if (site.city == nullptr || n + 2 >= ROOM)
+            continue;
+        w[n] = ',';
+        w[n + 1] = ' ';
+        std::size_t c = folded(site.city, w + n + 2, ROOM - n - 2);
+        if (one_edit(fv, {w, n + 2 + c}))
+            return k;
+        // "Arena,City", as a comma without its space writes it.
+        std::memmove(w + n + 1, w + n + 2, c);
+        if (one_edit(fv, {w, n + 1 + c}))
+            return k;
+    }
+    return -1;
+}
+
+// The venues that names no site were already warned about (once each).
+const char *warned_venues[MAX_SITES];
+int num_warned;
+
+// Warns once about a venue one edit away from a site's name.
+void check_near_site(std::string_view venue, int line, int source)
+{
+    if (lines.num_sites == 0)
+        return;
+    for (int k = 0; k < num_warned; k++)
+        if (venue == warned_venues[k])
+            return;
+    int site = near_site(venue);
+    if (site < 0)
+        return;
+    if (num_warned < MAX_SITES)
+        warned_venues[num_warned++] = pooled(venue);
+    add_finding(line, source, true, false,
+                "venue \"%s\" is not the site \"%s\", one character away; write the site's name",
+                shown_text(venue).text,
+                shown_text({lines.sites[site].name, lines.sites[site].length}).text);
 }
 
 int team_of_code(int code)
@@ -668,6 +762,7 @@ void reset_facts()
     pool_used = 0;
     num_phases = 0;
     last_phase.length = 0;
+    num_warned = 0;
     zones_begun = false;
     last_zone.length = 0;
     if (++this_read == 0) {
@@ -702,11 +797,16 @@ void settle_facts()
             add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
         else if (team_venue[t] >= 0)
-            add_finding(v.line, 0, false, false, "second venue of %s; the first is on line %d",
-                        v.code, lines.venues[team_venue[t]].line);
+            add_finding(
+                v.line, v.source, false, false, "second venue of %s; the first is on %s", v.code,
+                place_words({lines.venues[team_venue[t]].line, 0, 0, 0, 0, 0, 0,
+                             static_cast<unsigned char>(lines.venues[team_venue[t]].source), false},
+                            v.source)
+                    .text);
         else
             team_venue[t] = static_cast<short>(k);
-        load(v.zone, v.line);
+        if (v.zone.name != nullptr)
+            v.zone.handle = load(v.zone.name, std::strlen(v.zone.name), v.line, v.source);
     }
     for (int k = 0; k < lines.num_sites; k++) {
         site_line &s = lines.sites[k];
@@ -748,14 +848,16 @@ void settle_facts()
             x.site = site_of(x.site_name);
             if (x.site >= 0)
                 lines.sites[x.site].named = true;
-            if (x.site < 0)
+            if (x.site < 0) {
+                check_near_site(x.site_name, g.line, 0);
                 x.venue = pooled(x.site_name);
+            }
         }
         place at = place_of(team_of_code(g.host), &x);
         if (x.given_start) {
-            // At a venue in no zone, the instant alone: its clock time there
-            // is unknown. An instant of another offset than the venue's may
-            // fall on another date there.
+            // At a venue in no zone, the instant alone: its clock time there is unknown.
+            // An instant of another offset than the venue's may fall on
+            // another date there.
             if (at.zone >= 0) {
                 venue_date on(x.start_utc, at.zone);
                 if (!on.is(g.year, g.month, g.day)) {
@@ -771,9 +873,9 @@ void settle_facts()
         } else if (x.minutes >= 0 && x.zone < 0 && at.zone < 0) {
             add_finding(g.line, 0, false, false,
                         "a time, but no time zone: give the league's with a \"zone\" line");
-        } else if (int year = season_year(g.month); x.minutes >= 0 && x.zone >= 0 && at.zone >= 0 &&
-                                                    x.zone != at.zone &&
-                                                    is_real_date(year, g.month, g.day)) {
+        } else if (int year = season_year(g.month);
+                   lines.start_line != 0 && lines.end_line != 0 && x.minutes >= 0 && x.zone >= 0 &&
+                   at.zone >= 0 && x.zone != at.zone && is_real_date(year, g.month, g.day)) {
             // A time in another zone than the venue's may fall on another
             // date there.
             venue_date on(zone_utc(x.zone, year, g.month, g.day, x.minutes), at.zone);
@@ -895,8 +997,10 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
                 return false;
             }
             const char *&last = last_arena[host];
-            if (last == nullptr || venue != last)
+            if (last == nullptr || venue != last) {
+                check_near_site(venue, line, source);
                 last = pooled(venue);
+            }
             x.venue = last;
         }
     }
@@ -977,6 +1081,52 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     return any;
 }
 
+void check_venues()
+{
+    for (int k = 0; k < lines.num_sites; k++)
+        if (!lines.sites[k].named)
+            add_finding(lines.sites[k].line, 0, true, false, "no game is played at site \"%s\"",
+                        shown_text({lines.sites[k].name, lines.sites[k].length}).text);
+    // The arenas games name that are no site, each with its first host.
+    struct arena_use {
+        const char *name;
+        int host;
+        bool warned;
+    };
+    static arena_use uses[MAX_GAMES];
+    static const char *last_seen[CODES];
+    int num_uses = 0;
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        const game_extra &x = lines.extras[k];
+        if (!g.facts || x.venue == nullptr)
+            continue;
+        // An arena kept once for a host's run of games is judged once.
+        if (last_seen[g.host] == x.venue)
+            continue;
+        last_seen[g.host] = x.venue;
+        int u = 0;
+        while (u < num_uses && std::strcmp(uses[u].name, x.venue) != 0)
+            u++;
+        if (u == num_uses) {
+            uses[num_uses++] = {x.venue, g.host, false};
+            continue;
+        }
+        if (uses[u].warned || uses[u].host == g.host)
+            continue;
+        uses[u].warned = true;
+        bool near = false;
+        for (int w = 0; w < num_warned && !near; w++)
+            near = std::strcmp(warned_venues[w], x.venue) == 0;
+        if (!near)
+            add_finding(g.line, g.source, true, false,
+                        "two teams play home games at \"%s\": declare it with a \"site\" line",
+                        shown_text(x.venue).text);
+    }
+    for (int k = 0; k < lines.num_games; k++)
+        last_seen[lines.games[k].host] = nullptr;
+}
+
 void fill_facts(season_data &out)
 {
     // The date of each day of the season, from the day of each date.
@@ -1002,6 +1152,22 @@ void fill_facts(season_data &out)
             lines.venues[k].arena = pooled(lines.venues[k].arena);
     for (int k = 0; k < lines.num_sites; k++)
         lines.sites[k].name = pooled({lines.sites[k].name, lines.sites[k].length});
+    // A site's place as the games give it: its arena, and its city after a comma.
+    static int site_place[MAX_SITES];
+    for (int k = 0; k < lines.num_sites; k++) {
+        site_place[k] = pool_offset(lines.sites[k].name);
+        if (const char *city = lines.sites[k].city; city != nullptr) {
+            std::size_t n = lines.sites[k].length;
+            std::size_t c = std::strlen(city);
+            char *kept = pool + pool_used;
+            std::memcpy(kept, lines.sites[k].name, n);
+            std::memcpy(kept + n, ", ", 2);
+            std::memcpy(kept + n + 2, city, c);
+            kept[n + 2 + c] = 0;
+            pool_used += n + 3 + c;
+            site_place[k] = pool_offset(kept);
+        }
+    }
     // The name of each zone a game is played in, kept at its first game.
     static int zone_text[MAX_ZONES];
     for (int &z : zone_text)
@@ -1086,7 +1252,7 @@ void fill_facts(season_data &out)
                  GAME_SCHEDULED,
                  x != nullptr && x->site >= 0,
                  -1,
-                 pool_offset(at.venue),
+                 x != nullptr && x->site >= 0 ? site_place[x->site] : pool_offset(at.venue),
                  -1,
                  NO_GOALS,
                  NO_GOALS,
@@ -1205,6 +1371,15 @@ bool take_mark(game_extra &x, int decision, std::string_view, int line, int sour
 
 bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }
 
+int venue_zone_of(int host) { return place_of(host, nullptr).zone; }
+
+void local_date_text(long long utc, int zone, char *out)
+{
+    long long local = utc + zone_offset(zone, utc);
+    civil_day d = civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+    std::snprintf(out, 16, "%04d-%02d-%02d", static_cast<int>(d.year) % 10000, d.month, d.day);
+}
+
 bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
 {
     if (!is_id(id)) {
@@ -1229,12 +1404,16 @@ void publish_arenas(season_read &out)
 {
     static season_arena venues[MAX_TEAMS];
     static season_arena sites[MAX_SITES];
+    // A teams file's row of a zone and no arena is no venue line.
+    int num_venues = 0;
     for (int k = 0; k < lines.num_venues; k++)
-        venues[k] = {lines.venues[k].code, lines.venues[k].arena, lines.venues[k].zone.name};
+        if (lines.venues[k].arena != nullptr)
+            venues[num_venues++] = {lines.venues[k].code, lines.venues[k].arena,
+                                    lines.venues[k].zone.name, nullptr};
     for (int k = 0; k < lines.num_sites; k++)
-        sites[k] = {nullptr, lines.sites[k].name, lines.sites[k].zone.name};
+        sites[k] = {nullptr, lines.sites[k].name, lines.sites[k].zone.name, lines.sites[k].city};
     out.venues = venues;
-    out.num_venues = lines.num_venues;
+    out.num_venues = num_venues;
     out.sites = sites;
     out.num_sites = lines.num_sites;
 }

@@ -370,11 +370,13 @@ constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
     {nullptr, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr},
 };
-// Each column as a games line's mapping names it; null for one it cannot name.
-constexpr const char *COLUMN_KEYS[NUM_COLUMNS] = {
+// Each column as a games line's mapping names it; empty for one it cannot
+// name. (Arrays of characters, not pointers: a static program relocates no
+// pointer of them at its start.)
+constexpr char COLUMN_KEYS[NUM_COLUMNS][16] = {
     "date",       "visitor",   "host",     "note",   "time",  "zone",
     "start",      "start_utc", "id",       "status", "venue", "visitor_score",
-    "host_score", "result",    "decision", "phase",  nullptr, nullptr,
+    "host_score", "result",    "decision", "phase",  "",      "",
 };
 // Header fields that name a column by their place: `G`, `goals` or
 // `score` right after a team's column holds that team's goals (another
@@ -433,7 +435,7 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
 int column_by_key(std::string_view key)
 {
     for (int col = 0; col < NUM_COLUMNS; col++)
-        if (COLUMN_KEYS[col] != nullptr && key == COLUMN_KEYS[col])
+        if (COLUMN_KEYS[col][0] != 0 && key == COLUMN_KEYS[col])
             return col;
     return -1;
 }
@@ -725,8 +727,12 @@ struct csv_reader {
     }
 
     bool header(const column_name *named, int num_named, int line, int (&where)[NUM_COLUMNS]);
+    // What game() returns for a row without a date, which game_by_start may date.
+    static constexpr int NO_DATE = -2;
     int game(int line, std::string_view date_field, std::string_view visitor_field,
              std::string_view host_field, std::string_view note_field, bool has_note);
+    int game_by_start(int line, std::string_view start_field, std::string_view visitor_field,
+                      std::string_view host_field, std::string_view note_field, bool has_note);
     void facts(int line, int host, const std::string_view (&cols)[NUM_COLUMNS]);
     void end_of_results();
 };
@@ -829,10 +835,8 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     // The games of a day mostly follow one another: the date of the game
     // before is read again only when its text differs.
     if (!last_date.holds(date_text)) {
-        if (date_text.empty()) {
-            error(line, "empty date");
-            return -1;
-        }
+        if (date_text.empty())
+            return NO_DATE;
         if (!read_date(date_text, last_date.date)) {
             error(line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
                   shown_text(date_text).text);
@@ -866,6 +870,36 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     if (quiet)
         quiet = quiet_game(visitor, host, last_date.day, g.note);
     return host;
+}
+
+// A game of a row without a date, dated by its start, an instant, at its
+// host's venue; -1 after reporting why it is not kept: without an instant,
+// an empty date; at a venue in no zone, the zone to give.
+[[gnu::noinline]] int csv_reader::game_by_start(int line, std::string_view start_field,
+                                                std::string_view visitor_field,
+                                                std::string_view host_field,
+                                                std::string_view note_field, bool has_note)
+{
+    std::string_view start = trimmed(start_field);
+    long long utc = 0;
+    if (start.empty() || !read_instant(start, utc)) {
+        error(line, "empty date");
+        return -1;
+    }
+    int host = team(host_field, "host", line);
+    if (host < 0)
+        return -1;
+    int zone = venue_zone_of(host);
+    if (zone < 0) {
+        error(line,
+              "a start \"%s\" and no date, but no time zone to date it in: give the league's "
+              "with a \"zone\" line",
+              shown_text(start).text);
+        return -1;
+    }
+    char date[16];
+    local_date_text(utc, zone, date);
+    return game(line, date, visitor_field, host_field, note_field, has_note);
 }
 
 // The facts of the game just kept, of host `host`, from the fields of its
@@ -1163,6 +1197,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     std::ptrdiff_t visitor_at = 0;
     std::ptrdiff_t host_at = 0;
     std::ptrdiff_t note_at = -1;
+    std::ptrdiff_t dating_at = -1; // the start column, which dates a row without a date
     plain_record plain;
     while (p < end) {
         // Lines that hold nothing are no records.
@@ -1181,6 +1216,10 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 std::string_view note = note_at >= 0 ? plain.field(p, note_at) : std::string_view();
                 int host = reader.game(line, plain.field(p, date_at), plain.field(p, visitor_at),
                                        plain.field(p, host_at), note, note_at >= 0);
+                if (host == csv_reader::NO_DATE)
+                    host = reader.game_by_start(
+                        line, dating_at >= 0 ? plain.field(p, dating_at) : std::string_view(),
+                        plain.field(p, visitor_at), plain.field(p, host_at), note, note_at >= 0);
                 if (wants_facts && host >= 0) {
                     if (start_column == START_UNSEEN)
                         see_start(plain.field(p, start_at));
@@ -1222,6 +1261,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 visitor_at = where[COL_VISITOR];
                 host_at = where[COL_HOST];
                 note_at = where[COL_NOTE];
+                dating_at = where[COL_START_UTC] >= 0 ? where[COL_START_UTC] : where[COL_START];
                 for (int col = COL_TIME; col < COL_MARK_A; col++)
                     has_facts = has_facts || (col != COL_START && where[col] >= 0);
                 start_at = where[COL_START];
@@ -1237,7 +1277,14 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 else if (int host = reader.game(record_line, r.cols[COL_DATE].view(),
                                                 r.cols[COL_VISITOR].view(), r.cols[COL_HOST].view(),
                                                 r.cols[COL_NOTE].view(), where[COL_NOTE] >= 0);
-                         host >= 0) {
+                         (host == csv_reader::NO_DATE
+                              ? host = reader.game_by_start(
+                                    record_line,
+                                    r.cols[where[COL_START_UTC] >= 0 ? COL_START_UTC : COL_START]
+                                        .view(),
+                                    r.cols[COL_VISITOR].view(), r.cols[COL_HOST].view(),
+                                    r.cols[COL_NOTE].view(), where[COL_NOTE] >= 0)
+                              : host) >= 0) {
                     if (start_column == START_UNSEEN)
                         see_start(r.cols[COL_START].view());
                     if (has_facts || start_column == START_INSTANTS) {
@@ -1262,4 +1309,331 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
         reader.error(0, "no header row");
     else if (stage == GAMES && games == 0)
         reader.error(0, "no games after the header row");
+}
+
+namespace
+{
+
+// The columns of a teams file, each under any of its names.
+enum teams_column {
+    TC_CODE,
+    TC_CITY,
+    TC_NAME,
+    TC_DIVISION,
+    TC_CONFERENCE,
+    TC_VENUE,
+    TC_ZONE,
+    NUM_TC
+};
+constexpr char TEAMS_COLUMN_NAMES[NUM_TC][3][16] = {
+    {"code", "abbrev", "abbreviation"},
+    {"city", "place", "location"},
+    {"name", "nickname", "common"},
+    {"division", "", ""},
+    {"conference", "", ""},
+    {"venue", "arena", ""},
+    {"zone", "", ""},
+};
+constexpr char TEAMS_REQUIRED[][32] = {"code (or abbrev)", "city (or place)",
+                                       "name (or nickname, common)"};
+
+// The divisions a teams file's division and conference columns give, each
+// distinct value one; their codes and members are kept here.
+struct file_division {
+    const char *name;
+    char code[4];
+    char members[MAX_TEAMS * 4];
+    int num_members;
+    int line;
+};
+
+struct teams_file_state {
+    team_line teams[MAX_TEAMS];
+    venue_line venues[MAX_TEAMS];
+    file_division divisions[2][MAX_DIVS + 1]; // of the division column, then the conference's
+    int num_divisions[2];
+};
+
+teams_file_state tf;
+
+// UTF-8 text without control characters.
+bool is_text(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[at]);
+        std::size_t n = c < 0x80 ? 1 : utf8_length({text.data() + at, text.size() - at});
+        if (c < 0x20 || c == 0x7f || n == 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// The code of a division of the teams file: the first three letters of its
+// name, lowercased; false when they are not three ASCII letters.
+bool division_code(std::string_view name, char (&code)[4])
+{
+    if (name.size() < 3)
+        return false;
+    for (int k = 0; k < 3; k++) {
+        char c = static_cast<char>(name[static_cast<std::size_t>(k)] | 0x20);
+        if (c < 'a' || c > 'z')
+            return false;
+        code[k] = c;
+    }
+    code[3] = 0;
+    return true;
+}
+
+} // namespace
+
+void read_teams_file(char *text, std::size_t size, int source)
+{
+    bool quiet = false;
+    csv_reader reader{source, false, {}, quiet};
+    if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
+        text += 3;
+        size -= 3;
+    }
+    char *p = text;
+    char *end = text + size;
+    char delimiter = delimiter_of(text, end);
+    int line = 1;
+    int where[NUM_TC];
+    for (int &at : where)
+        at = -1;
+    bool header = true;
+    bool header_ok = false;
+    int num_fields = 0;
+    int num_teams = 0;
+    int num_venues = 0;
+    tf.num_divisions[0] = tf.num_divisions[1] = 0;
+    bool too_many = false;
+    while (p < end) {
+        if (*p == '\n' || *p == '\r') {
+            if (*p++ == '\r' && p < end && *p == '\n')
+                p++;
+            line++;
+            continue;
+        }
+        int record_line = line;
+        field cols[NUM_TC] = {};
+        int n = 0;
+        auto take = [&](int k, const field &f) {
+            if (header) {
+                std::string_view name = trimmed(f.view());
+                for (int col = 0; col < NUM_TC; col++)
+                    for (const char *known : TEAMS_COLUMN_NAMES[col])
+                        if (known[0] != 0 && same_name(name, known)) {
+                            if (where[col] >= 0 && where[col] != k)
+                                reader.error(line, "two columns give the %s",
+                                             TEAMS_COLUMN_NAMES[col][0]);
+                            where[col] = k;
+                        }
+            } else {
+                for (int col = 0; col < NUM_TC; col++)
+                    if (where[col] == k)
+                        cols[col] = f;
+            }
+        };
+        if (!read_record(reader, p, end, line, n, take, delimiter))
+            return;
+        if (p < end) {
+            if (*p++ == '\r' && p < end && *p == '\n')
+                p++;
+            line++;
+        }
+        if (header) {
+            header = false;
+            num_fields = n;
+            header_ok = true;
+            for (int col = TC_CODE; col <= TC_NAME; col++)
+                if (where[col] < 0) {
+                    reader.error(record_line, "no %s column in the header", TEAMS_REQUIRED[col]);
+                    header_ok = false;
+                }
+            if (!header_ok)
+                return;
+            continue;
+        }
+        if (n != num_fields) {
+            reader.error(record_line, "a row of %d fields; the header has %d", n, num_fields);
+            continue;
+        }
+        // Each field trimmed, and ended by a 0 in place: the record is read.
+        std::string_view v[NUM_TC];
+        for (int col = 0; col < NUM_TC; col++) {
+            v[col] = where[col] >= 0 ? trimmed(cols[col].view()) : std::string_view();
+            if (where[col] >= 0)
+                const_cast<char *>(v[col].data())[v[col].size()] = 0;
+        }
+        std::string_view code = v[TC_CODE];
+        char *code_text = const_cast<char *>(code.data());
+        for (std::size_t k = 0; k < code.size(); k++)
+            if (code_text[k] >= 'A' && code_text[k] <= 'Z')
+                code_text[k] = static_cast<char>(code_text[k] | 0x20);
+        if (code_number(code) < 0) {
+            reader.error(record_line, "bad team code \"%s\"; a code is three letters",
+                         shown_text(code).text);
+            continue;
+        }
+        bool ok = true;
+        const struct {
+            int col;
+            int most;
+            const char *what;
+        } texts[] = {{TC_CITY, MAX_CITY_BYTES, "city"},
+                     {TC_NAME, MAX_NAME_BYTES, "team name"},
+                     {TC_DIVISION, MAX_NAME_BYTES, "division name"},
+                     {TC_CONFERENCE, MAX_NAME_BYTES, "conference name"},
+                     {TC_VENUE, MAX_ARENA_BYTES, "arena"}};
+        for (const auto &t : texts) {
+            std::string_view s = v[t.col];
+            if (s.empty() && t.col <= TC_NAME) {
+                reader.error(record_line, "empty %s", t.what);
+                ok = false;
+            } else if (s.size() > static_cast<std::size_t>(t.most)) {
+                reader.error(record_line, "%s of %zu bytes; at most %d", t.what, s.size(), t.most);
+                ok = false;
+            } else if (!is_text(s)) {
+                reader.error(record_line,
+                             "bad %s \"%s\"; it is UTF-8 text without control characters", t.what,
+                             shown_text(s).text);
+                ok = false;
+            }
+        }
+        if (!ok)
+            continue;
+        if (num_teams == MAX_TEAMS) {
+            if (!too_many)
+                reader.error(record_line, "more than %d teams", MAX_TEAMS);
+            too_many = true;
+            continue;
+        }
+        tf.teams[num_teams++] = {code.data(), v[TC_CITY].data(), v[TC_NAME].data(), record_line,
+                                 source};
+        if (!v[TC_VENUE].empty() || !v[TC_ZONE].empty()) {
+            tf.venues[num_venues++] = {code.data(),
+                                       v[TC_VENUE].empty() ? nullptr : v[TC_VENUE].data(),
+                                       {v[TC_ZONE].empty() ? nullptr : v[TC_ZONE].data(), -1},
+                                       record_line,
+                                       source};
+            lines.has_facts = true;
+        }
+        for (int kind = 0; kind < 2; kind++) {
+            std::string_view name = v[kind == 0 ? TC_DIVISION : TC_CONFERENCE];
+            if (name.empty())
+                continue;
+            file_division *divs = tf.divisions[kind];
+            int &count = tf.num_divisions[kind];
+            int d = 0;
+            while (d < count && std::string_view(divs[d].name) != name)
+                d++;
+            if (d == count) {
+                if (count == MAX_DIVS + 1)
+                    continue;
+                file_division &nd = divs[count++];
+                nd.name = name.data();
+                nd.num_members = 0;
+                nd.line = record_line;
+                if (!division_code(name, nd.code)) {
+                    reader.error(record_line,
+                                 "%s \"%s\": its first three characters are not letters, "
+                                 "which would be its code; give it a division line",
+                                 kind == 0 ? "division" : "conference", shown_text(name).text);
+                    count--;
+                    continue;
+                }
+            }
+            file_division &div = divs[d];
+            std::memcpy(div.members + 4 * div.num_members, code.data(), 4);
+            div.num_members++;
+        }
+    }
+    if (header) {
+        reader.error(0, "no header row");
+        return;
+    }
+    if (num_teams == 0 && errors_so_far() == 0)
+        reader.error(0, "no teams after the header row");
+    // The file's teams, venues and divisions before those of the season file's lines.
+    int keep_lines = lines.num_teams;
+    bool cut = num_teams + keep_lines > MAX_TEAMS;
+    if (cut) {
+        add_finding(lines.teams_line, 0, false, false,
+                    "more than %d teams, the teams file's and the team lines'", MAX_TEAMS);
+        keep_lines = MAX_TEAMS - num_teams;
+    }
+    std::memmove(lines.teams + num_teams, lines.teams,
+                 static_cast<std::size_t>(keep_lines) * sizeof lines.teams[0]);
+    std::memcpy(lines.teams, tf.teams, static_cast<std::size_t>(num_teams) * sizeof tf.teams[0]);
+    lines.num_teams = num_teams + keep_lines;
+    lines.num_team_lines = cut ? MAX_TEAMS : lines.num_team_lines + num_teams;
+    int keep_venues =
+        lines.num_venues < MAX_TEAMS - num_venues ? lines.num_venues : MAX_TEAMS - num_venues;
+    std::memmove(lines.venues + num_venues, lines.venues,
+                 static_cast<std::size_t>(keep_venues) * sizeof lines.venues[0]);
+    std::memcpy(lines.venues, tf.venues,
+                static_cast<std::size_t>(num_venues) * sizeof tf.venues[0]);
+    lines.num_venues = num_venues + keep_venues;
+    // Its divisions, then its conferences; a code two of them share, or a
+    // division line's, is an error naming both.
+    division_line made[2 * (MAX_DIVS + 1)];
+    int num_made = 0;
+    for (int kind = 0; kind < 2; kind++)
+        for (int d = 0; d < tf.num_divisions[kind]; d++) {
+            file_division &div = tf.divisions[kind][d];
+            const char *other = nullptr;
+            for (int k = 0; k < num_made && other == nullptr; k++)
+                if (std::strcmp(made[k].code, div.code) == 0)
+                    other = made[k].name;
+            for (int k = 0; k < lines.num_divisions && other == nullptr; k++)
+                if (std::strcmp(lines.divisions[k].code, div.code) == 0)
+                    other = lines.divisions[k].name;
+            if (other != nullptr) {
+                reader.error(div.line, "\"%s\" and \"%s\" have one division code, \"%s\"",
+                             shown_text(other).text, shown_text(div.name).text, div.code);
+                continue;
+            }
+            made[num_made++] = {div.code, div.name, div.members, div.num_members, div.line, source};
+        }
+    int room = MAX_DIVS + 1;
+    if (num_made > room)
+        num_made = room;
+    int keep_divs = lines.num_divisions < room - num_made ? lines.num_divisions : room - num_made;
+    std::memmove(lines.divisions + num_made, lines.divisions,
+                 static_cast<std::size_t>(keep_divs) * sizeof lines.divisions[0]);
+    std::memcpy(lines.divisions, made, static_cast<std::size_t>(num_made) * sizeof made[0]);
+    lines.num_divisions = num_made + keep_divs;
+}
+
+int first_year_of(const char *text, std::size_t size)
+{
+    auto digit = [&](std::size_t k) { return k < size && text[k] >= '0' && text[k] <= '9'; };
+    auto number = [&](std::size_t k, std::size_t n) {
+        int v = 0;
+        for (std::size_t i = k; i < k + n; i++)
+            v = v * 10 + (text[i] - '0');
+        return v;
+    };
+    for (std::size_t k = 0; k + 8 <= size; k++) {
+        if (!digit(k) || (k > 0 && digit(k - 1)))
+            continue;
+        // YYYY-MM-DD
+        if (digit(k + 1) && digit(k + 2) && digit(k + 3) && k + 4 < size && text[k + 4] == '-' &&
+            digit(k + 5) && digit(k + 6) && k + 7 < size && text[k + 7] == '-' && digit(k + 8))
+            return number(k, 4);
+        // M/D/YYYY or D.M.YYYY
+        std::size_t at = k + (digit(k + 1) ? 2u : 1u);
+        if (at >= size || (text[at] != '/' && text[at] != '.'))
+            continue;
+        char sep = text[at++];
+        if (!digit(at))
+            continue;
+        at += digit(at + 1) ? 2u : 1u;
+        if (at < size && text[at] == sep && digit(at + 1) && digit(at + 2) && digit(at + 3) &&
+            digit(at + 4) && !digit(at + 5))
+            return number(at + 1, 4);
+    }
+    return -1;
 }

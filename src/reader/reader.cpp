@@ -178,14 +178,15 @@ const season_read *finish()
 const season_read *read_all_of(char *text, std::size_t size, games_loader load, void *context)
 {
     read_statements(text, size);
-    if (lines.has_facts && findings_so_far() == 0)
-        settle_facts();
     // What follows a line of the wrong form would only repeat its fault.
     if (findings_so_far() > 0)
         return finish();
-    // The games files, read as more lines of the wrong form would be; the
-    // games laid into the grid as they come while nothing is wrong.
-    bool quiet = lines.num_files > 0 && begin_quiet_build();
+    // The texts of the files the lines name, each read whole before any is
+    // judged: the teams file's teams come before the games files', and the
+    // years of a season without dates are those of its games.
+    static char *texts[MAX_GAMES_FILES];
+    static std::size_t sizes[MAX_GAMES_FILES];
+    static char whys[MAX_GAMES_FILES][128]; // kept: strerror's text is overwritten
     for (int k = 0; k < lines.num_files; k++) {
         games_file &file = lines.files[k];
         const char *why = "no games files are read here";
@@ -193,20 +194,53 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         long n = load != nullptr ? load(context, file.name, text_buffer + used, room, &why) : -1;
         if (n > static_cast<long>(room))
             why = TOO_MANY_GAMES_BYTES;
-        if (n < 0 || n > static_cast<long>(room)) {
-            add_finding(file.line, 0, false, false, "cannot read \"%s\": %s",
-                        shown_text(file.name).text, why);
-            continue;
+        texts[k] = nullptr;
+        std::snprintf(whys[k], sizeof whys[k], "%s", why);
+        if (n >= 0 && n <= static_cast<long>(room)) {
+            sizes[k] = static_cast<std::size_t>(n);
+            texts[k] = keep(sizes[k]);
+            file.read = true;
         }
-        file.read = true;
-        read_games_file(keep(static_cast<std::size_t>(n)), static_cast<std::size_t>(n), k + 1,
-                        quiet);
+    }
+    auto cannot_read = [](int k) {
+        add_finding(lines.files[k].line, 0, false, false, "cannot read \"%s\": %s",
+                    shown_text(lines.files[k].name).text, whys[k]);
+    };
+    if (lines.teams_source > 0) {
+        int k = lines.teams_source - 1;
+        if (texts[k] == nullptr)
+            cannot_read(k);
+        else
+            read_teams_file(texts[k], sizes[k], k + 1);
+        if (findings_so_far() > 0)
+            return finish();
+    }
+    if (lines.start_line == 0 || lines.end_line == 0)
+        for (int k = 0; k < lines.num_files && lines.year_hint <= 0; k++)
+            if (texts[k] != nullptr && !lines.files[k].teams)
+                lines.year_hint = first_year_of(texts[k], sizes[k]);
+    if (lines.has_facts)
+        settle_facts();
+    if (findings_so_far() > 0)
+        return finish();
+    // The games files, read as more lines of the wrong form would be; the
+    // games laid into the grid as they come while nothing is wrong.
+    bool quiet = lines.num_files > 0 && begin_quiet_build();
+    for (int k = 0; k < lines.num_files; k++) {
+        if (lines.files[k].teams)
+            continue;
+        if (texts[k] == nullptr)
+            cannot_read(k);
+        else
+            read_games_file(texts[k], sizes[k], k + 1, quiet);
     }
     if (findings_so_far() > 0)
         return finish();
     build_season(result.season, quiet);
-    if (lines.has_facts && errors_so_far() == 0)
+    if (lines.has_facts && errors_so_far() == 0) {
+        check_venues();
         fill_facts(result.season);
+    }
     return finish();
 }
 

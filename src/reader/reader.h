@@ -32,6 +32,7 @@ struct season_arena {
     const char *code; // the team's code; null for a site
     const char *name;
     const char *zone; // its time zone as the line names it; null for none
+    const char *city; // a site's city; null for none (and for a venue)
 };
 
 // What a read gives. The findings come in the order seasonc prints them: by

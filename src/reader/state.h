@@ -427,6 +427,14 @@ void settle_result(game_extra &x, int line, int source);
 // that cannot be kept.
 int phase_word(std::string_view text);
 const char *keep_phase(std::string_view text, int line, int source);
+// The zone of the venue of host `host` (a team's place): its venue's, else
+// the league's; -1 for none.
+int venue_zone_of(int host);
+// The date "YYYY-MM-DD" of an instant in a zone, into `out` (room for 16).
+void local_date_text(long long utc, int zone, char *out);
+// The checks of where games are played, once they are all read: a site no
+// game names, an arena that is no site at which two teams play home games.
+void check_venues();
 // An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
 // -HH:MM, in seconds since 1970; false for any other text.
 bool read_instant(std::string_view text, long long &utc);

@@ -245,6 +245,13 @@ struct parser {
     void read_as(const struct statement_rule &rule, const line_tokens &t);
 };
 
+// True when the word that ends at `at` ends with '=' and a string follows
+// it at once: COLUMN="HEADER" of a games line, a word and a string.
+[[gnu::noinline]] bool string_follows(const char *text, std::size_t at)
+{
+    return text[at] == '"' && text[at - 1] == '=';
+}
+
 // Splits a line into words and quoted strings, changing nothing. A '#' that
 // begins a word starts a comment. False after reporting what is wrong with it.
 bool parser::split(char *text, std::size_t size, line_tokens &t)
@@ -323,12 +330,7 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
             while (kind_of(text[i]) <= BACKSLASH)
                 i++;
             kind = kind_of(text[i]);
-            // COLUMN="HEADER" of a games line: a word that ends with '=', then a string.
-            if (kind == QUOTE && i > begin && text[i - 1] == '=') {
-                add(begin, i, false, false);
-                continue;
-            }
-            if (i < size && kind != BLANK) {
+            if (i < size && kind != BLANK && !string_follows(text, i)) {
                 error(kind == QUOTE ? "a quote inside a word" : "control character in a word");
                 return false;
             }

@@ -234,6 +234,14 @@ TEST(SeasonDump, FactsReadBack)
                              "team bos \"Boston\" \"Bruins\"\nteam chi \"Chicago\" \"Hawks\"\n"
                              "team det \"Detroit\" \"Red Wings\"\nnote A \"Opener\"\n";
     const std::vector<facts_case> cases = {
+        {"a site with its city, an instant at a venue in no zone",
+         "site \"Globe Arena\" \"Stockholm\" Europe/Stockholm\n"
+         "10/31 ana bos 19:00 at \"globe  ARENA, stockholm\"\n"
+         "11/1 chi det 2026-11-01T23:30:00Z\n",
+         "",
+         {"site \"Globe Arena\" \"Stockholm\" Europe/Stockholm\n",
+          "10/31 ana bos 19:00 at \"Globe Arena, Stockholm\"\n",
+          "11/1 chi det 2026-11-01T23:30:00+00:00\n"}},
         {"every statement and word of a season file",
          "revision 4 10/15/2026\nzone America/New_York\nzone-word PT America/Los_Angeles\n"
          "length 2:45\nvenue ana \"Honda Center\" America/Los_Angeles\nvenue bos \"Garden\"\n"

@@ -110,10 +110,11 @@ season_tables copy_season(const season_read &read)
         return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
     };
     for (int k = 0; k < read.num_venues; k++)
-        src.venues.push_back(
-            {read.venues[k].code, read.venues[k].name, optional_text(read.venues[k].zone)});
+        src.venues.push_back({read.venues[k].code, read.venues[k].name,
+                              optional_text(read.venues[k].zone), std::nullopt});
     for (int k = 0; k < read.num_sites; k++)
-        src.sites.push_back({"", read.sites[k].name, optional_text(read.sites[k].zone)});
+        src.sites.push_back({"", read.sites[k].name, optional_text(read.sites[k].zone),
+                             optional_text(read.sites[k].city)});
     out.div_size = s.div_size;
     out.num_periods = s.num_periods;
     for (int d = 0; d < s.num_rows; d++)

@@ -72,6 +72,7 @@ struct arena_entry {
     std::string code; // the team's code; empty for a site
     std::string name;
     std::optional<std::string> zone;
+    std::optional<std::string> city; // a site's
 };
 
 // What a season file says, as the season value holds it.

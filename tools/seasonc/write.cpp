@@ -452,7 +452,8 @@ void write_dump(const season_tables &season, std::ostream &out)
     for (const arena_entry &v : src.venues)
         out << "venue " << v.code << " " << quoted(v.name) << (v.zone ? " " + *v.zone : "") << "\n";
     for (const arena_entry &v : src.sites)
-        out << "site " << quoted(v.name) << " " << v.zone.value_or("") << "\n";
+        out << "site " << quoted(v.name) << (v.city ? " " + quoted(*v.city) : "") << " "
+            << v.zone.value_or("") << "\n";
 
     if (!src.divisions.empty()) {
         std::size_t name_width = 0;
