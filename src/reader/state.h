@@ -177,12 +177,15 @@ struct game_extra {
     unsigned char decision;
     unsigned char phase;
     const char *phase_text;
+    // A result given to a postponed or cancelled game, which keeps none: a
+    // check once the season is built (see check_results).
+    bool result_dropped;
 };
 
 // A game_extra that says nothing yet.
-constexpr game_extra NO_EXTRA = {0,        nullptr,  nullptr,       nullptr,        nullptr,
-                                 -1,       -1,       NO_TIME,       GAME_SCHEDULED, false,
-                                 NO_GOALS, NO_GOALS, DECISION_NONE, PHASE_REGULAR,  nullptr};
+constexpr game_extra NO_EXTRA = {
+    0,     nullptr,  nullptr,  nullptr,       nullptr,       -1,      -1,   NO_TIME, GAME_SCHEDULED,
+    false, NO_GOALS, NO_GOALS, DECISION_NONE, PHASE_REGULAR, nullptr, false};
 
 struct row_line {
     int month;
@@ -278,6 +281,14 @@ void add_finding(int line, int source, bool is_check, bool is_total, const char 
     READER_PRINTF(5, 6);
 void add_finding_v(int line, int source, bool is_check, bool is_total, const char *format,
                    va_list args) READER_PRINTF(5, 0);
+// False when a finding of this place and kind would be counted and not
+// shown: past the findings kept, or a fixture's check that the caller of the
+// read shows none of. Such a finding is counted, in its place, with no text:
+// a caller may skip making the words it would have shown.
+bool finding_formatted(int line, int source, bool is_check, bool is_total);
+// Whether the caller of the read shows the checks of a fixture (their text is
+// made only then); true unless a read says otherwise.
+void show_fixture_checks(bool shown);
 // Findings so far, kept or not, and errors among them.
 int findings_so_far();
 int errors_so_far();
@@ -420,8 +431,12 @@ int decision_of(std::string_view mark);
 // game without a result.
 bool take_mark(game_extra &x, int decision, std::string_view mark, int line, int source);
 // Makes game x, with a result, final; a result on a cancelled or postponed
-// game is a check and no result, as is one on a game under way (no finding).
-void settle_result(game_extra &x, int line, int source);
+// game is no result (result_dropped), nor is one on a game under way.
+void settle_result(game_extra &x);
+// The checks of results once the season is built: each result given to a
+// postponed or cancelled game. (A check found while the files are read would
+// stop the build, and a fixture's season would come out empty.)
+void check_results();
 // The game_phase of a phase's word, in any case (PHASE_NAMED for any other
 // text); and a named phase's text, kept once a read: null after reporting one
 // that cannot be kept.
@@ -432,8 +447,9 @@ const char *keep_phase(std::string_view text, int line, int source);
 int venue_zone_of(int host);
 // The date "YYYY-MM-DD" of an instant in a zone, into `out` (room for 16).
 void local_date_text(long long utc, int zone, char *out);
-// The checks of where games are played, once they are all read: a site no
-// game names, an arena that is no site at which two teams play home games.
+// The checks of where games are played, once they are all read and the
+// season is built: a site no game names, a venue one character away from a
+// site's name, an arena that is no site at which two teams play home games.
 void check_venues();
 // An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
 // -HH:MM, in seconds since 1970; false for any other text.

@@ -868,7 +868,7 @@ constexpr statement_rule STATEMENTS[] = {
                  x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
                  lines.game_line_marks = true;
              }
-             settle_result(x, p.line, 0);
+             settle_result(x);
          }
          if (is_phase_pair(t, k)) {
              const token &phase = t.toks[k + 1];

@@ -8,7 +8,7 @@
 //   10/2   chi at fla 1-4, preseason
 //   10/10  chi at fla 2-3 (final), cgy at edm 3-4 SO (note A)
 //   10/11  fla at cgy 5-4 OT, edm at chi 2-2 OT (a tie after overtime)
-//   10/12  cgy at chi (no result), fla at edm postponed
+//   10/12  cgy at chi (no result), fla at edm postponed (its 1-2 no result)
 //   10/13  chi at edm live;  10/14 edm at fla final, no score
 //   4/20   edm at chi 3-1 2OT, "Play-In Round 1"
 //

@@ -3,6 +3,7 @@
 // case is a season file and the files it names, read from memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -186,6 +187,10 @@ TEST(PublishedFindings, SitesAndVenuesWarn)
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(findings_of(*read), c.findings);
         EXPECT_EQ(read->num_errors, 0);
+        // A warning leaves the season whole.
+        ASSERT_NE(read->season.start_date, nullptr);
+        const std::string &csv = c.csv.begin()->second;
+        EXPECT_EQ(read->season.num_facts, std::count(csv.begin(), csv.end(), '\n') - 1);
     }
 }
 

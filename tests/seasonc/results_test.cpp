@@ -321,3 +321,28 @@ TEST(ReaderResults, EachFaultIsOneFinding)
 }
 
 } // namespace
+
+// A result on a postponed game is a warning of a fixture: the season is built
+// all the same, the game postponed and without the result.
+TEST(ReaderResults, AWarningLeavesTheSeasonWhole)
+{
+    const std::vector<fault_case> cases = {
+        {"a games file", "games \"g.csv\"\n",
+         "date,visitor,host,result,status\n2026-10-30,ana,bos,1-2,PPD\n2026-10-31,chi,det,3-1,\n",
+         "g.csv:2: warning: a result on a postponed game\n"},
+        {"a game line", "10/30 ana bos postponed 1-2\n10/31 chi det 3-1\n", "",
+         "s:10: warning: a result on a postponed game\n"},
+    };
+    for (const fault_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const season_read *read = read_with(c.season, c.csv);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(findings_of(*read), c.finding);
+        EXPECT_EQ(read->num_errors, 0);
+        EXPECT_FALSE(season_fails(*read));
+        const season_data &s = read->season;
+        ASSERT_EQ(s.num_rows, 10);
+        EXPECT_EQ(result_of(s, 0, BOS), "none - postponed regular");
+        EXPECT_EQ(result_of(s, 1, DET), "3-1 - final regular");
+    }
+}
