@@ -1589,7 +1589,7 @@ void read_teams_file(char *text, std::size_t size, int source)
                 }
             }
             file_division &div = divs[d];
-            std::memcpy(div.members + 4 * div.num_members, code.data(), 4);
+            std::memcpy(div.members + std::ptrdiff_t{4} * div.num_members, code.data(), 4);
             div.num_members++;
         }
     }
