@@ -349,7 +349,10 @@ void make_names()
 }
 
 // The columns a games file may have, each under any of its names.
-// The columns of a game's facts come last, from COL_TIME on.
+// The columns of a game's facts come last, from COL_TIME on; the results'
+// among them, from COL_VISITOR_SCORE on. COL_MARK_A and COL_MARK_B have no
+// name: they are the first two columns with an empty name in a file of
+// results without a decision column, either of which may hold the decisions.
 enum column {
     COL_DATE,
     COL_VISITOR,
@@ -362,16 +365,41 @@ enum column {
     COL_ID,
     COL_STATUS,
     COL_VENUE,
+    COL_VISITOR_SCORE,
+    COL_HOST_SCORE,
+    COL_RESULT,
+    COL_DECISION,
+    COL_PHASE,
+    COL_MARK_A,
+    COL_MARK_B,
     NUM_COLUMNS
 };
-constexpr const char *COLUMN_NAMES[NUM_COLUMNS][3] = {
-    {"date", nullptr, nullptr},    {"visitor", "away", "visitor_code"},
-    {"host", "home", "host_code"}, {"note", nullptr, nullptr},
-    {"time", nullptr, nullptr},    {"zone", nullptr, nullptr},
-    {"start", nullptr, nullptr},   {"start_utc", nullptr, nullptr},
-    {"id", "game_id", nullptr},    {"status", nullptr, nullptr},
-    {"venue", nullptr, nullptr},
+constexpr int NUM_MARK_COLUMNS = 2;
+constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
+    {"date", nullptr, nullptr, nullptr},
+    {"visitor", "away", "visitor_code", nullptr},
+    {"host", "home", "host_code", nullptr},
+    {"note", nullptr, nullptr, nullptr},
+    {"time", nullptr, nullptr, nullptr},
+    {"zone", nullptr, nullptr, nullptr},
+    {"start", nullptr, nullptr, nullptr},
+    {"start_utc", nullptr, nullptr, nullptr},
+    {"id", "game_id", nullptr, nullptr},
+    {"status", "state", nullptr, nullptr},
+    {"venue", nullptr, nullptr, nullptr},
+    {"visitor_score", "away_score", nullptr, nullptr},
+    {"host_score", "home_score", nullptr, nullptr},
+    {"result", nullptr, nullptr, nullptr},
+    {"decision", "ot/so", "ot", nullptr},
+    {"phase", "type", "game_type", "season_type"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr},
 };
+// Header fields that name a column by their place: `G`, `goals` or
+// `score` right after a team's column holds that team's goals (another
+// `score` is a result column); an empty name may be the decisions'.
+constexpr int COL_GOALS_WORD = NUM_COLUMNS;
+constexpr int COL_EMPTY = NUM_COLUMNS + 1;
 
 // The column a header's field names; -1 for none.
 int column_of(std::string_view name)
@@ -381,6 +409,11 @@ int column_of(std::string_view name)
         for (const char *known : COLUMN_NAMES[col])
             if (known != nullptr && same_name(name, known))
                 return col;
+    if (name.empty())
+        return COL_EMPTY;
+    for (const char *known : {"g", "goals", "score"})
+        if (same_name(name, known))
+            return COL_GOALS_WORD;
     return -1;
 }
 
@@ -548,11 +581,28 @@ struct date_memo {
     }
 };
 
+// The marks of each game of a games file in its columns of an empty name, a
+// game_decision by game, until the file's end shows which column holds them.
+unsigned char file_marks[NUM_MARK_COLUMNS][MAX_GAMES];
+
 struct csv_reader {
     int source;
     bool full_games;
     date_memo last_date;
     bool &quiet; // a quiet build lays each game as it comes
+    // Results: the file has columns of them; its host column comes first;
+    // it has a decision column; the columns that may hold the decisions,
+    // whether each holds only marks so far and any mark; its first game;
+    // whether any game of it has a result.
+    bool has_results = false;
+    bool host_first = false;
+    bool has_decisions = false;
+    int num_marks = 0;
+    bool marks_only[NUM_MARK_COLUMNS] = {true, true};
+    bool any_mark[NUM_MARK_COLUMNS] = {false, false};
+    int first_game = 0;
+    bool any_result = false;
+    bool any_decision = false; // a mark in the decision column
 
     READER_PRINTF(3, 4) void error(int line, const char *format, ...)
     {
@@ -630,6 +680,7 @@ struct csv_reader {
     int game(int line, std::string_view date_field, std::string_view visitor_field,
              std::string_view host_field, std::string_view note_field, bool has_note);
     void facts(int line, int host, const std::string_view (&cols)[NUM_COLUMNS]);
+    void end_of_results();
 };
 
 // Finds each column in the header; false after reporting a column that is
@@ -654,6 +705,28 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
             first = &named[k].text;
         }
     }
+    // The columns named by their place.
+    for (int k = 0; k < num_named; k++) {
+        const column_name &n = named[k];
+        if (n.col == COL_GOALS_WORD) {
+            if (where[COL_VISITOR] >= 0 && n.at == where[COL_VISITOR] + 1 &&
+                where[COL_VISITOR_SCORE] < 0)
+                where[COL_VISITOR_SCORE] = n.at;
+            else if (where[COL_HOST] >= 0 && n.at == where[COL_HOST] + 1 &&
+                     where[COL_HOST_SCORE] < 0)
+                where[COL_HOST_SCORE] = n.at;
+            else if (same_name(trimmed(n.text.view()), "score") && where[COL_RESULT] < 0)
+                where[COL_RESULT] = n.at;
+        }
+    }
+    has_results =
+        where[COL_VISITOR_SCORE] >= 0 || where[COL_HOST_SCORE] >= 0 || where[COL_RESULT] >= 0;
+    host_first = where[COL_HOST] < where[COL_VISITOR];
+    has_decisions = where[COL_DECISION] >= 0;
+    for (int k = 0; k < num_named && has_results && !has_decisions; k++)
+        if (named[k].col == COL_EMPTY && num_marks < NUM_MARK_COLUMNS)
+            where[COL_MARK_A + num_marks++] = named[k].at;
+    first_game = lines.num_games;
     const char *const required[] = {"date", "visitor (or away)", "host (or home)"};
     for (int col = COL_DATE; col <= COL_HOST; col++) {
         if (where[col] < 0) {
@@ -721,17 +794,56 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                                          const std::string_view (&cols)[NUM_COLUMNS])
 {
     bool utc = !cols[COL_START_UTC].empty();
-    row_fields f = {cols[COL_TIME],
-                    cols[COL_ZONE],
-                    utc ? cols[COL_START_UTC] : cols[COL_START],
-                    cols[COL_ID],
-                    cols[COL_STATUS],
-                    cols[COL_VENUE],
-                    utc};
+    row_fields f = {cols[COL_TIME],       cols[COL_VISITOR_SCORE],
+                    cols[COL_HOST_SCORE], cols[COL_RESULT],
+                    cols[COL_DECISION],   cols[COL_PHASE],
+                    host_first,           has_decisions,
+                    cols[COL_ZONE],       utc ? cols[COL_START_UTC] : cols[COL_START],
+                    cols[COL_ID],         cols[COL_STATUS],
+                    cols[COL_VENUE],      utc};
     int k = lines.num_games - 1;
     game_line &g = lines.games[k];
     g.facts = read_row_facts(g, lines.extras[k], host, line, source, f);
     lines.has_facts = lines.has_facts || g.facts;
+    if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
+        any_result = true;
+    if (has_decisions && !trimmed(cols[COL_DECISION]).empty())
+        any_decision = true;
+    for (int c = 0; c < num_marks; c++) {
+        int decision = decision_of(trimmed(cols[COL_MARK_A + c]));
+        if (decision < 0)
+            marks_only[c] = false;
+        file_marks[c][k] = static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
+        any_mark[c] = any_mark[c] || decision > DECISION_NONE;
+    }
+}
+
+// At the end of a file of results without a decision column: the first
+// column of an empty name that holds only marks, and at least one, gives
+// each game's decision; without one, the file's results give none.
+void csv_reader::end_of_results()
+{
+    if (!has_results)
+        return;
+    // A decision column without a single mark says nothing of overtime.
+    if (has_decisions) {
+        if (any_result && !any_decision)
+            lines.results_without_decisions = true;
+        return;
+    }
+    int c = 0;
+    while (c < num_marks && !(marks_only[c] && any_mark[c]))
+        c++;
+    if (c == num_marks) {
+        lines.results_without_decisions = lines.results_without_decisions || any_result;
+        return;
+    }
+    for (int k = first_game; k < lines.num_games; k++) {
+        game_line &g = lines.games[k];
+        game_extra none = NO_EXTRA;
+        game_extra &x = g.facts ? lines.extras[k] : none;
+        take_mark(x, file_marks[c][k], {}, g.line, source);
+    }
 }
 
 // Reads one record at `p` field by field, unquoting quoted fields in place,
@@ -894,6 +1006,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     // The header's fields that name columns, then where each column is.
     column_name named[MAX_COLUMN_NAMES];
     int num_named = 0;
+    int empty_names = 0;
     int where[NUM_COLUMNS];
     for (int &at : where)
         at = -1;
@@ -967,6 +1080,8 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
             auto take = [&](int k, const field &f) {
                 if (stage == HEADER) {
                     int col = column_of(f.view());
+                    if (col == COL_EMPTY && empty_names++ >= NUM_MARK_COLUMNS)
+                        col = -1;
                     if (col >= 0 && num_named < MAX_COLUMN_NAMES)
                         named[num_named++] = {col, k, f};
                 } else if (stage == GAMES) {
@@ -985,7 +1100,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 visitor_at = where[COL_VISITOR];
                 host_at = where[COL_HOST];
                 note_at = where[COL_NOTE];
-                for (int col = COL_TIME; col < NUM_COLUMNS; col++)
+                for (int col = COL_TIME; col < COL_MARK_A; col++)
                     has_facts = has_facts || (col != COL_START && where[col] >= 0);
                 start_at = where[COL_START];
                 start_column = start_at >= 0 ? START_UNSEEN : START_LEFT_OUT;
@@ -1019,6 +1134,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
             line++;
         }
     }
+    reader.end_of_results();
     if (stage == HEADER)
         reader.error(0, "no header row");
     else if (stage == GAMES && games == 0)

@@ -117,7 +117,20 @@ struct game_extra {
     short minutes;         // the time as written, minutes after 0:00; or NO_TIME, TIME_TBD
     unsigned char status;  // a game_status
     bool given_start;
+    // Its result: both goals, or NO_GOALS in both; how it was decided (a
+    // game_decision, DECISION_NONE when its source gives no decisions); its
+    // phase, and for PHASE_NAMED the phase's name, 0-ended.
+    short visitor_goals;
+    short host_goals;
+    unsigned char decision;
+    unsigned char phase;
+    const char *phase_text;
 };
+
+// A game_extra that says nothing yet.
+constexpr game_extra NO_EXTRA = {0,        nullptr,  nullptr,       nullptr,        nullptr,
+                                 -1,       -1,       NO_TIME,       GAME_SCHEDULED, false,
+                                 NO_GOALS, NO_GOALS, DECISION_NONE, PHASE_REGULAR,  nullptr};
 
 struct row_line {
     int month;
@@ -167,6 +180,16 @@ struct season_lines {
     int num_sites;
     int num_zone_words;
     zone_ref file_zones[MAX_GAMES_FILES]; // the zone of each games file's times
+    // Results: any game with one; a source of results (a games file, or the
+    // game lines) that gives no decisions; the game lines' marks, if any.
+    bool has_results;
+    bool results_without_decisions;
+    bool game_line_results;
+    bool game_line_marks;
+    // The points and tiebreak statements, as ranking_rules holds them.
+    ranking_rules ranking;
+    int points_line;
+    int tiebreak_line;
 
     team_line teams[MAX_TEAMS];
     // Divisions past MAX_DIVS + 1 lines are not kept: the builder stops at the
@@ -301,6 +324,13 @@ int clock_minutes(std::string_view text);
 bool is_zone_word(std::string_view word);
 struct row_fields {
     std::string_view time;
+    std::string_view visitor_score;
+    std::string_view host_score;
+    std::string_view result; // two numbers in the file's order of its team columns
+    std::string_view decision;
+    std::string_view phase;
+    bool host_first;    // the file's host column comes before its visitor column
+    bool has_decisions; // the file has a decision column
     std::string_view zone;
     std::string_view start;
     std::string_view id;
@@ -311,6 +341,21 @@ struct row_fields {
 bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
                     const row_fields &f);
 void fill_facts(season_data &out);
+// A game's decision mark, in any case: REG or empty, OT, 2OT..., SO; -1 for
+// another text.
+int decision_of(std::string_view mark);
+// Gives game x the result of its mark `mark` once its file's decision column
+// is known (a column with an empty name); false after reporting a mark on a
+// game without a result.
+bool take_mark(game_extra &x, int decision, std::string_view mark, int line, int source);
+// Makes game x, with a result, final; a result on a cancelled or postponed
+// game is a check and no result, as is one on a game under way (no finding).
+void settle_result(game_extra &x, int line, int source);
+// The game_phase of a phase's word, in any case (PHASE_NAMED for any other
+// text); and a named phase's text, kept once a read: null after reporting one
+// that cannot be kept.
+int phase_word(std::string_view text);
+const char *keep_phase(std::string_view text, int line, int source);
 // An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
 // -HH:MM, in seconds since 1970; false for any other text.
 bool read_instant(std::string_view text, long long &utc);

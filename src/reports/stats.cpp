@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "league/grid.h"
 #include "league/league.h"
 #include "options/number.h"
 #include "process/process.h"
@@ -144,6 +145,16 @@ static void count_games(day_range range, week_span weeks)
             break;
         game games[MAX_DAY_GAMES];
         int count = selection_games({SEL_NONE, -1, -1}, 0, 0, day, games);
+        // The regular season alone: a preseason or playoff game is not counted.
+        if (league().num_facts > 0) {
+            int kept = 0;
+            for (int i = 0; i < count; i++) {
+                const game_facts *f = game_facts_of(day, games[i].host);
+                if (f == nullptr || f->phase == PHASE_REGULAR)
+                    games[kept++] = games[i];
+            }
+            count = kept;
+        }
         // A light night: fewer than half of the league's teams play, two a game.
         bool light = 4 * count < league().num_teams;
         for (int i = 0; i < count; i++) {
