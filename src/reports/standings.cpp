@@ -156,13 +156,14 @@ static int compare(rank_value a, rank_value b)
 }
 
 // Whether a rule can be applied: without decisions, only those that need
-// none (wins and goals): points, the percentage of them, regulation and
-// overtime wins are not known, nor the points of head-to-head games.
+// none, the goals (wins rank the table already): points, the percentage of
+// them, regulation and overtime wins are not known, nor the points of
+// head-to-head games.
 static bool rule_known(int rule)
 {
     if (standings_decided())
         return rule >= 0 && rule < NUM_TIEBREAK_RULES;
-    return rule == TIEBREAK_W || rule == TIEBREAK_GD || rule == TIEBREAK_GF;
+    return rule == TIEBREAK_GD || rule == TIEBREAK_GF;
 }
 
 // The value of team t by rule, among the count teams of group (h2h counts
