@@ -1,0 +1,25 @@
+# The standings (-T): a small season of results counted by hand and its 3-2-1-0
+# variant, a season whose results give no decisions, cities too long for every
+# column, and the 32-team league with a result for every game, written by
+# make-results.py into the build tree when the tests are configured.
+add_fixture_program(fixture_standings fixtures/standings/standings.season)
+add_fixture_program(fixture_standings_three_points fixtures/standings/three_points.season)
+add_fixture_program(fixture_standings_no_decisions fixtures/standings/nodecisions.season)
+add_fixture_program(fixture_standings_wide fixtures/standings/wide.season)
+
+set(bigleague_results_dir ${CMAKE_CURRENT_BINARY_DIR}/bigleague-results)
+set(make_results ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/bigleague/make-results.py)
+file(MAKE_DIRECTORY ${bigleague_results_dir})
+execute_process(COMMAND /usr/bin/python3 ${make_results} ${bigleague_results_dir}
+                RESULT_VARIABLE make_results_status ERROR_VARIABLE make_results_errors)
+if(NOT make_results_status EQUAL 0)
+  message(FATAL_ERROR "make-results.py failed: ${make_results_errors}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${make_results}
+             ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/bigleague/bigleague.season
+             ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/bigleague/bigleague-games.csv)
+add_season_file_fixture(fixture_bigleague_results ${bigleague_results_dir}/results.season)
+
+add_e2e_test(e2e_standings_tests SOURCES e2e/standings_test.cpp
+  PROGRAMS schedule_orlune fixture_standings fixture_standings_three_points
+           fixture_standings_no_decisions fixture_standings_wide fixture_bigleague_results)
