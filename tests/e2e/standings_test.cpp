@@ -101,7 +101,8 @@ TEST(Standings, SeasonCountedByHand)
                  "3 Dogwood  6 4 1   1 0   9 .750  2   3 17  9   +8 3-0-0-0 1-1-1-0 4-1-1-0   W2\n"
                  "4 Alder    5 1 1   2 1   5 .500  1   1 10 12   -2 1-1-1-0 0-0-1-1 1-1-2-1   W1\n"
                  "5 Elm      5 1 1   2 1   5 .500  0   1  7 10   -3 0-0-0-1 1-1-2-0 1-1-2-1  OT1\n"
-                 "6 Fir      6 2 3   1 0   5 .417  1   2 11 18   -7 1-1-1-0 1-2-0-0 2-3-1-0   W1\n" +
+                 "6 Fir      6 2 3   1 0   5 .417  1   2 11 18   -7 1-1-1-0 1-2-0-0 2-3-1-0   "
+                 "W1\n" +
                  LEGEND_TIES,
              "",
              0},
@@ -118,7 +119,8 @@ TEST(Standings, SeasonCountedByHand)
                  "3 Dogwood  3 2 1   0 0   4 .667  1   2  8  6   +2 2-0-0-0 0-1-0-0 2-1-0-0   W2\n"
                  "4 Alder    4 0 1   2 1   3 .375  0   0  7 11   -4 0-1-1-0 0-0-1-1 0-1-2-1  OT2\n"
                  "5 Elm      1 0 0   0 1   1 .500  0   0  2  2    0 0-0-0-1 0-0-0-0 0-0-0-1   T1\n"
-                 "6 Fir      1 0 1   0 0   0 .000  0   0  0  3   -3 0-0-0-0 0-1-0-0 0-1-0-0   L1\n" +
+                 "6 Fir      1 0 1   0 0   0 .000  0   0  0  3   -3 0-0-0-0 0-1-0-0 0-1-0-0   "
+                 "L1\n" +
                  LEGEND_TIES,
              "",
              0},
@@ -142,7 +144,8 @@ TEST(Standings, SeasonCountedByHand)
                  HEADING_TIES +
                  "1 Dogwood  4 2 1   1 0   5 .625  1   2  9  8   +1 2-0-0-0 0-1-1-0 2-1-1-0  OT1\n"
                  "2 Fir      3 1 1   1 0   3 .500  1   1  8  8    0 0-0-1-0 1-1-0-0 1-1-1-0   W1\n"
-                 "3 Elm      2 0 1   0 1   1 .250  0   0  2  4   -2 0-0-0-1 0-1-0-0 0-1-0-1   L1\n" +
+                 "3 Elm      2 0 1   0 1   1 .250  0   0  2  4   -2 0-0-0-1 0-1-0-0 0-1-0-1   "
+                 "L1\n" +
                  LEGEND_TIES,
              "",
              0},
@@ -244,23 +247,28 @@ TEST(Standings, Data)
           "  \"tiebreak\": [\"pct\", \"rw\", \"row\", \"w\", \"h2h\", \"gd\", \"gf\"],\n"
           "  \"decisions_known\": true,\n"
           "  \"teams\": [\n"
-          "    {\"rank\": 1, \"code\": \"bbb\", \"city\": \"Birch\", \"name\": \"Bees\", \"gp\": 6, "
+          "    {\"rank\": 1, \"code\": \"bbb\", \"city\": \"Birch\", \"name\": \"Bees\", \"gp\": "
+          "6, "
           "\"w\": 4, \"l\": 1, \"otl\": 1, \"t\": 0, \"pts\": 9, \"pct\": 0.750, \"rw\": 2, "
           "\"row\": 3, \"gf\": 15, \"ga\": 12, \"diff\": 3, \"home\": \"2-0-1-0\", \"away\": "
           "\"2-1-0-0\", \"last10\": \"4-1-1-0\", \"streak\": \"OT1\"},\n"
-          "    {\"rank\": 2, \"code\": \"ccc\", \"city\": \"Cedar\", \"name\": \"Crows\", \"gp\": 6, "
+          "    {\"rank\": 2, \"code\": \"ccc\", \"city\": \"Cedar\", \"name\": \"Crows\", \"gp\": "
+          "6, "
           "\"w\": 4, \"l\": 1, \"otl\": 1, \"t\": 0, \"pts\": 9, \"pct\": 0.750, \"rw\": 2, "
           "\"row\": 3, \"gf\": 14, \"ga\": 13, \"diff\": 1, \"home\": \"2-1-1-0\", \"away\": "
           "\"2-0-0-0\", \"last10\": \"4-1-1-0\", \"streak\": \"L1\"},\n"
-          "    {\"rank\": 3, \"code\": \"ddd\", \"city\": \"Dogwood\", \"name\": \"Ducks\", \"gp\": "
+          "    {\"rank\": 3, \"code\": \"ddd\", \"city\": \"Dogwood\", \"name\": \"Ducks\", "
+          "\"gp\": "
           "6, \"w\": 4, \"l\": 1, \"otl\": 1, \"t\": 0, \"pts\": 9, \"pct\": 0.750, \"rw\": 2, "
           "\"row\": 3, \"gf\": 17, \"ga\": 9, \"diff\": 8, \"home\": \"3-0-0-0\", \"away\": "
           "\"1-1-1-0\", \"last10\": \"4-1-1-0\", \"streak\": \"W2\"},\n"
-          "    {\"rank\": 4, \"code\": \"aaa\", \"city\": \"Alder\", \"name\": \"Axes\", \"gp\": 5, "
+          "    {\"rank\": 4, \"code\": \"aaa\", \"city\": \"Alder\", \"name\": \"Axes\", \"gp\": "
+          "5, "
           "\"w\": 1, \"l\": 1, \"otl\": 2, \"t\": 1, \"pts\": 5, \"pct\": 0.500, \"rw\": 1, "
           "\"row\": 1, \"gf\": 10, \"ga\": 12, \"diff\": -2, \"home\": \"1-1-1-0\", \"away\": "
           "\"0-0-1-1\", \"last10\": \"1-1-2-1\", \"streak\": \"W1\"},\n"
-          "    {\"rank\": 5, \"code\": \"eee\", \"city\": \"Elm\", \"name\": \"Eagles\", \"gp\": 5, "
+          "    {\"rank\": 5, \"code\": \"eee\", \"city\": \"Elm\", \"name\": \"Eagles\", \"gp\": "
+          "5, "
           "\"w\": 1, \"l\": 1, \"otl\": 2, \"t\": 1, \"pts\": 5, \"pct\": 0.500, \"rw\": 0, "
           "\"row\": 1, \"gf\": 7, \"ga\": 10, \"diff\": -3, \"home\": \"0-0-0-1\", \"away\": "
           "\"1-1-2-0\", \"last10\": \"1-1-2-1\", \"streak\": \"OT1\"},\n"
@@ -297,11 +305,13 @@ TEST(Standings, Today)
     // Birch's row, first after 10/9 and after the season alike; a row
     // without a tie has records of three numbers.
     auto case_for = [](const char *name, const std::string &row) {
-        return program_case{name, {"-T", "-ocsv", "bbb"},
+        return program_case{name,
+                            {"-T", "-ocsv", "bbb"},
                             "rank,code,city,name,gp,w,l,otl,t,pts,pct,rw,row,gf,ga,diff,home,"
                             "away,last10,streak\r\n" +
                                 row,
-                            "", 0};
+                            "",
+                            0};
     };
     check_cases(PROGRAM_fixture_standings,
                 {case_for("today in the season: after the games of 10/9",
@@ -367,7 +377,8 @@ TEST(Standings, WithoutDecisions)
           "  \"tiebreak\": [\"pct\", \"rw\", \"row\", \"w\", \"h2h\", \"gd\", \"gf\"],\n"
           "  \"decisions_known\": false,\n"
           "  \"teams\": [\n"
-          "    {\"rank\": 2, \"code\": \"nor\", \"city\": \"North\", \"name\": \"Gales\", \"gp\": 3, "
+          "    {\"rank\": 2, \"code\": \"nor\", \"city\": \"North\", \"name\": \"Gales\", \"gp\": "
+          "3, "
           "\"w\": 2, \"l\": 1, \"otl\": null, \"t\": 0, \"pts\": null, \"pct\": null, \"rw\": "
           "null, \"row\": null, \"gf\": 5, \"ga\": 5, \"diff\": 0, \"home\": \"1-1\", \"away\": "
           "\"1-0\", \"last10\": \"2-1\", \"streak\": \"L1\"}\n"
