@@ -23,3 +23,16 @@ add_season_file_fixture(fixture_bigleague_results ${bigleague_results_dir}/resul
 add_e2e_test(e2e_standings_tests SOURCES e2e/standings_test.cpp
   PROGRAMS schedule_orlune fixture_standings fixture_standings_three_points
            fixture_standings_no_decisions fixture_standings_wide fixture_bigleague_results)
+
+# The tables worked out again in Python from the games of the -ocsv export, for
+# the league, each division and two teams after several days, over the 32-team
+# league with results and the four seasons above (all read at run time); the
+# JSON read by Python's json (and jq when installed), the CSV by Python's csv.
+add_test(NAME standings_clients
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/export/check_standings.py
+          $<TARGET_FILE:schedule_orlune> ${bigleague_results_dir}/results.season
+          ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/standings.season
+          ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/three_points.season
+          ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/nodecisions.season
+          ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/wide.season)
+set_tests_properties(standings_clients PROPERTIES TIMEOUT 300)
