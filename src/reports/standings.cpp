@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "league/grid.h"
 #include "league/league.h"
 #include "options/number.h"
 #include "process/process.h"
@@ -83,11 +82,10 @@ static void add_to(record_counts &r, game_outcome outcome)
 }
 
 // Counts one game of team t against opp, its goals for and against, at home
-// or away, decided as the season says.
-static void add_game(int t, int opp, int gf, int ga, int decision, bool home)
+// or away, decided as the season says (decided: standings_decided()).
+static void add_game(int t, int opp, int gf, int ga, int decision, bool home, bool decided)
 {
     const int *points = league().ranking.points;
-    bool decided = standings_decided();
     bool extra = decision == DECISION_OVERTIME || decision == DECISION_SHOOTOUT;
     team_standing &s = standings[t];
     game_outcome outcome;
@@ -110,7 +108,8 @@ static void add_game(int t, int opp, int gf, int ga, int decision, bool home)
         outcome = OUTCOME_TIE;
         earned = decided ? points[POINTS_TIE] : 0;
     }
-    s.last[s.gp % LAST_GAMES] = outcome;
+    s.last[s.next_last] = outcome;
+    s.next_last = s.next_last == LAST_GAMES - 1 ? 0 : s.next_last + 1;
     s.gp++;
     s.gf += gf;
     s.ga += ga;
@@ -126,18 +125,41 @@ static void add_game(int t, int opp, int gf, int ga, int decision, bool home)
     }
 }
 
+// The row of facts of each host's game on the day count_day looks at, -1 for
+// none: a day's rows are found once, not once a game.
+static int host_facts[MAX_TEAMS];
+static bool host_facts_ready;
+
 // The games that count: of the regular season, final, with a result.
 static void count_day(int d, const game *games, int count)
 {
+    const season_data &s = league();
+    if (s.num_facts == 0 || count == 0)
+        return;
+    if (!host_facts_ready) {
+        for (int &k : host_facts)
+            k = -1;
+        host_facts_ready = true;
+    }
+    // A day has a row per host (the first, should a grid name a host twice).
+    for (int k = s.day_facts[d + 1] - 1; k >= s.day_facts[d]; k--)
+        if (s.facts[k].host >= 0 && s.facts[k].host < MAX_TEAMS)
+            host_facts[s.facts[k].host] = k;
+    bool decided = standings_decided();
     for (int i = 0; i < count; i++) {
         int v = games[i].visitor, h = games[i].host;
-        const game_facts *f = game_facts_of(d, h);
-        if (f == nullptr || f->status != GAME_FINAL || f->phase != PHASE_REGULAR ||
-            f->visitor_goals < 0 || f->host_goals < 0 || v >= MAX_TEAMS || h >= MAX_TEAMS)
+        if (v < 0 || v >= MAX_TEAMS || h < 0 || h >= MAX_TEAMS || host_facts[h] < 0)
             continue;
-        add_game(v, h, f->visitor_goals, f->host_goals, f->decision, false);
-        add_game(h, v, f->host_goals, f->visitor_goals, f->decision, true);
+        const game_facts &f = s.facts[host_facts[h]];
+        if (f.status != GAME_FINAL || f.phase != PHASE_REGULAR || f.visitor_goals < 0 ||
+            f.host_goals < 0)
+            continue;
+        add_game(v, h, f.visitor_goals, f.host_goals, f.decision, false, decided);
+        add_game(h, v, f.host_goals, f.visitor_goals, f.decision, true, decided);
     }
+    for (int k = s.day_facts[d]; k < s.day_facts[d + 1]; k++)
+        if (s.facts[k].host >= 0 && s.facts[k].host < MAX_TEAMS)
+            host_facts[s.facts[k].host] = -1;
 }
 
 // ---- Ranking -------------------------------------------------------------------
@@ -280,16 +302,17 @@ struct cell_text {
 // Writes value in decimal at p; returns the end.
 static char *put_int(char *p, long long value)
 {
+    unsigned long long v = static_cast<unsigned long long>(value);
     if (value < 0) {
         *p++ = '-';
-        value = -value;
+        v = 0 - v;
     }
     char digits[24];
     int n = 0;
     do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
     while (n > 0)
         *p++ = digits[--n];
     *p = '\0';
@@ -489,9 +512,10 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
 static void put_wrapped(int *used, const char *text)
 {
     while (*text != '\0') {
-        const char *end = strchr(text, ' ');
-        size_t length = end != nullptr ? static_cast<size_t>(end - text) : strlen(text);
-        int columns = text_columns(text) - (end != nullptr ? text_columns(end) : 0);
+        size_t length = 0;
+        int columns = 0;
+        for (; text[length] != '\0' && text[length] != ' '; length++)
+            columns += (text[length] & 0xC0) != 0x80;
         if (*used > 0 && *used + 1 + columns > TABLE_WIDTH) {
             put('\n');
             *used = 0;
@@ -501,7 +525,7 @@ static void put_wrapped(int *used, const char *text)
         }
         fwrite(text, 1, length, stdout);
         *used += columns;
-        text = end != nullptr ? end + 1 : text + length;
+        text += text[length] == ' ' ? length + 1 : length;
     }
 }
 
@@ -620,12 +644,14 @@ static void write_text(const selection &sel, int last_day, const int *teams, int
         shown[c] = c != COL_T || ties;
         widths[c] = text_columns(HEADINGS[c]);
     }
+    // The columns each cell shows: the city's characters, the figures' bytes.
+    static int columns[MAX_TEAMS][NUM_COLUMNS];
     for (int i = 0; i < count; i++) {
         make_row(cells[i], teams[i], ranks[i], ties);
-        int city = text_columns(team_city(teams[i]));
-        widths[COL_TEAM] = city > widths[COL_TEAM] ? city : widths[COL_TEAM];
         for (int c = 0; c < NUM_COLUMNS; c++) {
-            int w = static_cast<int>(strlen(cells[i][c].text));
+            int w = c == COL_TEAM ? text_columns(team_city(teams[i]))
+                                  : static_cast<int>(strlen(cells[i][c].text));
+            columns[i][c] = w;
             widths[c] = w > widths[c] ? w : widths[c];
         }
     }
@@ -641,28 +667,28 @@ static void write_text(const selection &sel, int last_day, const int *teams, int
         shown[step[0]] = shown[step[1]] = false;
     }
 
-    auto put_cell = [&](int c, const char *text) {
+    int last_shown = 0;
+    for (int c = 0; c < NUM_COLUMNS; c++)
+        last_shown = shown[c] ? c : last_shown;
+    auto put_cell = [&](int c, const char *text, int text_width) {
         if (c > 0)
             put(' ');
-        int pad = widths[c] - text_columns(text);
+        int pad = widths[c] - text_width;
         if (c != COL_TEAM)
             put_spaces(pad);
         put_text(text);
         // The last column's blanks would only end the line.
-        bool last = true;
-        for (int later = c + 1; later < NUM_COLUMNS; later++)
-            last = last && !shown[later];
-        if (c == COL_TEAM && !last)
+        if (c == COL_TEAM && c != last_shown)
             put_spaces(pad);
     };
     for (int c = 0; c < NUM_COLUMNS; c++)
         if (shown[c])
-            put_cell(c, HEADINGS[c]);
+            put_cell(c, HEADINGS[c], text_columns(HEADINGS[c]));
     put('\n');
     for (int i = 0; i < count; i++) {
         for (int c = 0; c < NUM_COLUMNS; c++)
             if (shown[c])
-                put_cell(c, c == COL_TEAM ? team_city(teams[i]) : cells[i][c].text);
+                put_cell(c, c == COL_TEAM ? team_city(teams[i]) : cells[i][c].text, columns[i][c]);
         put('\n');
     }
     write_legend(shown, ties, decided);

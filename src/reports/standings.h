@@ -44,8 +44,9 @@ struct team_standing {
     record_counts home;
     record_counts away;
     // Its last games, a ring: game k (from 0, in date order) is in
-    // last[k % LAST_GAMES]; gp of them are counted.
+    // last[k % LAST_GAMES], the next at last[next_last]; gp of them are counted.
     game_outcome last[LAST_GAMES];
+    int next_last;
     game_outcome streak_kind; // how its last game ended
     int streak;               // its games in a row that ended so, 0 before its first
 };
