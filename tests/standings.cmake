@@ -1,9 +1,11 @@
-# The standings (-T): a small season of results counted by hand and its 3-2-1-0
-# variant, a season whose results give no decisions, cities too long for every
-# column, and the 32-team league with a result for every game, written by
-# make-results.py into the build tree when the tests are configured.
+# The standings (-T): a small season of results counted by hand, its 3-2-1-0
+# variant and its variant ranked by wins alone, a season whose results give no
+# decisions, cities too long for every column, and the 32-team league with a
+# result for every game, written by make-results.py into the build tree when
+# the tests are configured.
 add_fixture_program(fixture_standings fixtures/standings/standings.season)
 add_fixture_program(fixture_standings_three_points fixtures/standings/three_points.season)
+add_fixture_program(fixture_standings_wins_only fixtures/standings/wins_only.season)
 add_fixture_program(fixture_standings_no_decisions fixtures/standings/nodecisions.season)
 add_fixture_program(fixture_standings_wide fixtures/standings/wide.season)
 
@@ -21,7 +23,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${make_results}
 add_season_file_fixture(fixture_bigleague_results ${bigleague_results_dir}/results.season)
 
 add_e2e_test(e2e_standings_tests SOURCES e2e/standings_test.cpp
-  PROGRAMS schedule_orlune fixture_standings fixture_standings_three_points
+  PROGRAMS schedule_orlune fixture_standings fixture_standings_three_points fixture_standings_wins_only
            fixture_standings_no_decisions fixture_standings_wide fixture_bigleague_results)
 
 # The tables worked out again in Python from the games of the -ocsv export, for
@@ -33,6 +35,7 @@ add_test(NAME standings_clients
           $<TARGET_FILE:schedule_orlune> ${bigleague_results_dir}/results.season
           ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/standings.season
           ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/three_points.season
+          ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/wins_only.season
           ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/nodecisions.season
           ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/wide.season)
 set_tests_properties(standings_clients PROPERTIES TIMEOUT 300)

@@ -600,10 +600,12 @@ static void write_legend(const bool *shown, bool ties, bool decided)
             known[said++] = rules.tiebreaks[k];
     for (int k = 0; k < said; k++) {
         char piece[64];
-        snprintf(piece, sizeof piece, "%s,", RULE_WORDS[known[k]]);
+        snprintf(piece, sizeof piece, "%s%s", RULE_WORDS[known[k]], said > 1 ? "," : ";");
         say(piece);
     }
-    say(said > 0 ? "in that order; those still level keep team order." : "team order.");
+    if (said > 1)
+        say("in that order;");
+    say(said > 0 ? "those still level keep team order." : "team order.");
     put('\n');
     if (!league().has_results) {
         used = 0;

@@ -231,6 +231,46 @@ TEST(Standings, ThreePointsForAWin)
           0}});
 }
 
+// The same season with one tie-breaker, wins (tiebreak w): Birch, Cedar and
+// Dogwood, level on points and on wins (4), keep team order, where goal
+// difference would have put Dogwood first; of Alder, Elm and Fir (5 points),
+// Fir has the most wins (2), and Alder and Elm (1 each) keep team order.
+TEST(Standings, NothingSeparatesKeepsTeamOrder)
+{
+    check_cases(
+        PROGRAM_fixture_standings_wins_only,
+        {{"CSV",
+          {"-T", "-ocsv"},
+          "rank,code,city,name,gp,w,l,otl,t,pts,pct,rw,row,gf,ga,diff,home,away,last10,"
+          "streak\r\n"
+          "1,bbb,Birch,Bees,6,4,1,1,0,9,0.750,2,3,15,12,3,2-0-1-0,2-1-0-0,4-1-1-0,OT1\r\n"
+          "2,ccc,Cedar,Crows,6,4,1,1,0,9,0.750,2,3,14,13,1,2-1-1-0,2-0-0-0,4-1-1-0,L1\r\n"
+          "3,ddd,Dogwood,Ducks,6,4,1,1,0,9,0.750,2,3,17,9,8,3-0-0-0,1-1-1-0,4-1-1-0,W2\r\n"
+          "4,fff,Fir,Foxes,6,2,3,1,0,5,0.417,1,2,11,18,-7,1-1-1-0,1-2-0-0,2-3-1-0,W1\r\n"
+          "5,aaa,Alder,Axes,5,1,1,2,1,5,0.500,1,1,10,12,-2,1-1-1-0,0-0-1-1,1-1-2-1,W1\r\n"
+          "6,eee,Elm,Eagles,5,1,1,2,1,5,0.500,0,1,7,10,-3,0-0-0-1,1-1-2-0,1-1-2-1,OT1\r\n",
+          "",
+          0},
+         {"JSON names the one rule",
+          {"-T", "-ojson", "eee"},
+          "{\n"
+          "  \"season\": \"Standings test, wins\",\n"
+          "  \"selection\": \"Eagles\",\n"
+          "  \"as_of\": \"2025-10-31\",\n"
+          "  \"points\": {\"w\": 2, \"otw\": 2, \"otl\": 1, \"l\": 0, \"t\": 1},\n"
+          "  \"tiebreak\": [\"w\"],\n"
+          "  \"decisions_known\": true,\n"
+          "  \"teams\": [\n"
+          "    {\"rank\": 6, \"code\": \"eee\", \"city\": \"Elm\", \"name\": \"Eagles\", "
+          "\"gp\": 5, \"w\": 1, \"l\": 1, \"otl\": 2, \"t\": 1, \"pts\": 5, \"pct\": 0.500, "
+          "\"rw\": 0, \"row\": 1, \"gf\": 7, \"ga\": 10, \"diff\": -3, \"home\": \"0-0-0-1\", "
+          "\"away\": \"1-1-2-0\", \"last10\": \"1-1-2-1\", \"streak\": \"OT1\"}\n"
+          "  ]\n"
+          "}\n",
+          "",
+          0}});
+}
+
 // The whole table as data: every field of every team, in rank order, pct
 // with three decimals and a leading zero, diff a plain number.
 TEST(Standings, Data)
