@@ -141,7 +141,8 @@ bool same_ascii_word(std::string_view a, std::string_view b)
     return true;
 }
 
-// The zone of a zone word, in any case; -1 for a word no line declares.
+// The zone of a zone word a zone-word line declares, in any case; -2 for a
+// word no line declares.
 int zone_word_zone(std::string_view word)
 {
     for (int k = 0; k < lines.num_zone_words; k++)
@@ -150,11 +151,67 @@ int zone_word_zone(std::string_view word)
     return -2;
 }
 
+std::string_view trim(std::string_view text);
+
+// The zone words every season knows, which a zone-word line may redefine;
+// and their zones once loaded by this read (-3 before).
+struct known_word {
+    const char *word;
+    const char *zone;
+};
+constexpr known_word KNOWN_WORDS[] = {
+    {"ET", "America/New_York"},    {"CT", "America/Chicago"}, {"MT", "America/Denver"},
+    {"PT", "America/Los_Angeles"}, {"AT", "America/Halifax"}, {"UTC", "UTC"},
+};
+constexpr int NUM_KNOWN_WORDS = sizeof KNOWN_WORDS / sizeof KNOWN_WORDS[0];
+int known_zones[NUM_KNOWN_WORDS];
+
+// A's bytes and B's the same, letters in any case and each run of spaces as one.
+bool same_loosely(std::string_view a, std::string_view b)
+{
+    auto next = [](std::string_view t, std::size_t &at) -> int {
+        if (at >= t.size())
+            return -1;
+        unsigned char c = static_cast<unsigned char>(t[at++]);
+        if (c == ' ' || c == '\t') {
+            while (at < t.size() && (t[at] == ' ' || t[at] == '\t'))
+                at++;
+            return ' ';
+        }
+        return c >= 'A' && c <= 'Z' ? c | 0x20 : c;
+    };
+    a = trim(a);
+    b = trim(b);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;;) {
+        int x = next(a, i);
+        int y = next(b, j);
+        if (x != y)
+            return false;
+        if (x < 0)
+            return true;
+    }
+}
+
+// The site a name names: its arena, or its arena and city as "Arena, City",
+// in any case and with runs of spaces as one; -1 for none.
 int site_of(std::string_view name)
 {
-    for (int k = 0; k < lines.num_sites; k++)
-        if (name == std::string_view(lines.sites[k].name, lines.sites[k].length))
+    for (int k = 0; k < lines.num_sites; k++) {
+        const site_line &s = lines.sites[k];
+        std::string_view arena(s.name, s.length);
+        if (name == arena || same_loosely(name, arena))
             return k;
+        if (s.city == nullptr)
+            continue;
+        // "Arena, City": the arena, a comma, the city.
+        std::size_t comma = name.rfind(',');
+        if (comma != std::string_view::npos &&
+            same_loosely(std::string_view(name.data(), comma), arena) &&
+            same_loosely(from(name, comma + 1), s.city))
+            return k;
+    }
     return -1;
 }
 
@@ -223,14 +280,19 @@ bool instant_of(std::string_view text, long long &utc)
         if (second < 0 || second > 59)
             return false;
         at += 3;
+        // A fraction of a second, left out.
+        if (at < text.size() && text[at] == '.' && digits(text, at + 1, 1) >= 0)
+            for (at++; at < text.size() && text[at] >= '0' && text[at] <= '9';)
+                at++;
     }
     long long offset = 0;
+    // An offset +HH:MM, or +HHMM without its colon.
+    std::size_t colon = at + 6 == text.size() && text[at + 3] == ':' ? 1 : 0;
     if (at + 1 == text.size() && (text[at] | 0x20) == 'z') {
         offset = 0;
-    } else if (at + 6 == text.size() && (text[at] == '+' || text[at] == '-') &&
-               text[at + 3] == ':') {
+    } else if (at + 5 + colon == text.size() && (text[at] == '+' || text[at] == '-')) {
         int oh = digits(text, at + 1, 2);
-        int om = digits(text, at + 4, 2);
+        int om = digits(text, at + 3 + colon, 2);
         if (oh < 0 || oh > 23 || om < 0 || om > 59)
             return false;
         offset = (oh * 3600LL + om * 60LL) * (text[at] == '-' ? -1 : 1);
@@ -264,6 +326,10 @@ int meridiem(std::string_view word)
 
 std::string_view trim(std::string_view text)
 {
+    // Most fields have no blank at either end: those are as they are.
+    if (text.empty() ||
+        (text.front() != ' ' && text.front() != '\t' && text.back() != ' ' && text.back() != '\t'))
+        return text;
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -353,7 +419,7 @@ int goals_of(std::string_view text)
 
 // The phase a phase column's word gives, in any case; PHASE_NAMED for any
 // other text, which is the name of a postseason phase.
-int phase_of(std::string_view text)
+int phase_words(std::string_view text)
 {
     for (const char *word : {"1", "pr", "pre", "preseason", "exhibition"})
         if (same_ascii_word(text, word))
@@ -365,6 +431,27 @@ int phase_of(std::string_view text)
         if (same_ascii_word(text, word))
             return PHASE_PLAYOFFS;
     return PHASE_NAMED;
+}
+
+// The phase of the last phase column's field, which most rows repeat.
+struct phase_memo {
+    char text[MAX_PHASE_BYTES];
+    std::size_t length; // 0: none
+    int phase;
+} last_phase;
+
+int phase_of(std::string_view text)
+{
+    if (!text.empty() && text.size() == last_phase.length &&
+        std::memcmp(text.data(), last_phase.text, text.size()) == 0)
+        return last_phase.phase;
+    int phase = phase_words(text);
+    if (text.size() <= sizeof last_phase.text) {
+        std::memcpy(last_phase.text, text.data(), text.size());
+        last_phase.length = text.size();
+        last_phase.phase = phase;
+    }
+    return phase;
 }
 
 // The pooled name of a named phase, kept once a read; null after reporting
@@ -509,10 +596,32 @@ struct place_words {
 
 } // namespace
 
+int zone_word_handle(std::string_view word)
+{
+    int z = zone_word_zone(word);
+    if (z != -2)
+        return z;
+    for (int k = 0; k < NUM_KNOWN_WORDS; k++) {
+        if (!same_ascii_word(word, KNOWN_WORDS[k].word))
+            continue;
+        if (known_zones[k] == -3) {
+            begin_zones();
+            zone_fault fault = ZONE_OK;
+            known_zones[k] =
+                load_zone(KNOWN_WORDS[k].zone, std::strlen(KNOWN_WORDS[k].zone), &fault);
+        }
+        return known_zones[k];
+    }
+    return -2;
+}
+
 void reset_facts()
 {
+    for (int &z : known_zones)
+        z = -3;
     pool_used = 0;
     num_phases = 0;
+    last_phase.length = 0;
     zones_begun = false;
     last_zone.length = 0;
     if (++this_read == 0) {
@@ -575,7 +684,7 @@ void settle_facts()
             // A zone word the season declares; else the name of a zone.
             std::size_t length = std::strlen(x.zone_word);
             zone_fault fault = ZONE_OK;
-            x.zone = zone_word_zone(x.zone_word);
+            x.zone = zone_word_handle(x.zone_word);
             if (x.zone == -2 && is_zone_word(x.zone_word)) {
                 begin_zones();
                 x.zone = load_zone(x.zone_word, length, &fault);
@@ -590,17 +699,14 @@ void settle_facts()
         // An arena that no site line names is the game's own, in its host's zone.
         if (x.site_name != nullptr) {
             x.site = site_of(x.site_name);
+            if (x.site >= 0)
+                lines.sites[x.site].named = true;
             if (x.site < 0)
                 x.venue = pooled(x.site_name);
         }
         place at = place_of(team_of_code(g.host), &x);
         if (x.given_start) {
-            if (at.zone < 0) {
-                add_finding(g.line, 0, false, false,
-                            "a start, but the venue has no time zone: give the league's with a "
-                            "\"zone\" line");
-                continue;
-            }
+            // At a venue in no zone, the instant alone: its clock time there is unknown.
             x.minutes = static_cast<short>(
                 floor_mod(x.start_utc + zone_offset(at.zone, x.start_utc), SECONDS_PER_DAY) / 60);
         } else if (x.minutes >= 0 && x.zone < 0 && at.zone < 0) {
@@ -626,7 +732,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     any = minutes != NO_TIME;
     x.minutes = static_cast<short>(minutes);
     if (!word.empty()) {
-        x.zone = zone_word_zone(word);
+        x.zone = zone_word_handle(word);
         if (x.zone == -2) {
             add_finding(line, source, false, false, "unknown zone word \"%s\"",
                         shown_text(word).text);
@@ -652,7 +758,8 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
             x.zone = handle;
     }
     if (x.zone < 0 && source > 0)
-        x.zone = handle_of(lines.file_zones[source - 1]);
+        x.zone = lines.header_zones[source - 1] >= 0 ? lines.header_zones[source - 1]
+                                                     : handle_of(lines.file_zones[source - 1]);
     int status = field_status(f.status);
     if (status < 0) {
         add_finding(line, source, false, false,
@@ -700,6 +807,8 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     if (!venue.empty()) {
         any = true;
         x.site = site_of(venue);
+        if (x.site >= 0)
+            lines.sites[x.site].named = true;
         if (x.site < 0) {
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
                 add_finding(line, source, false, false, "venue \"%s\" longer than %d bytes",
@@ -735,9 +844,12 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         }
         int at = place_of(host, &x).zone;
         if (at < 0) {
-            add_finding(line, source, false, false,
-                        "a start \"%s\", but the venue has no time zone", shown_text(start).text);
-            return false;
+            // At a venue in no zone, the game is on the row's date, and its
+            // clock time there is unknown.
+            x.minutes = static_cast<short>(floor_mod(x.start_utc, SECONDS_PER_DAY) / 60);
+            x.zone = -1;
+            x.given_start = true;
+            return true;
         }
         long long local = x.start_utc + zone_offset(at, x.start_utc);
         civil_day local_date =
@@ -777,7 +889,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     return any;
 }
 
-void fill_facts(season_data &out)
+void fill_facts(season_data &out, bool laid)
 {
     // The date of each day of the season, from the day of each date.
     static int day_month[MAX_SEASON_DAYS];
@@ -798,7 +910,8 @@ void fill_facts(season_data &out)
     // game is played at is then in the pool. The season is built without
     // faults, so none is longer than an arena may be.
     for (int k = 0; k < lines.num_venues; k++)
-        lines.venues[k].arena = pooled(lines.venues[k].arena);
+        if (lines.venues[k].arena != nullptr)
+            lines.venues[k].arena = pooled(lines.venues[k].arena);
     for (int k = 0; k < lines.num_sites; k++)
         lines.sites[k].name = pooled({lines.sites[k].name, lines.sites[k].length});
     // The name of each zone a game is played in, kept at its first game.
@@ -840,17 +953,24 @@ void fill_facts(season_data &out)
         // A day whose cells are not whole, separate games (a fixture's
         // clash) is only its row, as a day given as a row is: its games
         // have the facts of their hosts' venues alone.
-        bool whole = row_is_whole_games(row, num_teams, out.num_notes);
+        // A grid laid quietly holds whole games on every day not given as a row.
+        bool whole =
+            (laid && grid.row_given[d] == 0) || row_is_whole_games(row, num_teams, out.num_notes);
         for (int h = 0; h < num_teams; h++) {
             char c = row[h];
             if (c != '+' && !(c >= 'A' && c < 'A' + out.num_notes))
                 continue;
-            int v = 0;
-            while (v < num_teams && row[v] != TEAM_CELLS[h])
-                v++;
-            if (v == num_teams)
-                continue;
+            // The visitor: the first team whose cell names the host, which on a
+            // day of whole games is the one of the game laid there.
             int k = game_at[d][h] - 1;
+            int v = whole && k >= 0 ? team_of[lines.games[k].visitor] : 0;
+            if (!whole || k < 0 || row[v] != TEAM_CELLS[h]) {
+                v = 0;
+                while (v < num_teams && row[v] != TEAM_CELLS[h])
+                    v++;
+                if (v == num_teams)
+                    continue;
+            }
             const game_extra *x =
                 whole && k >= 0 && lines.games[k].facts && team_of[lines.games[k].visitor] == v
                     ? &lines.extras[k]

@@ -349,31 +349,6 @@ void make_names()
 }
 
 // The columns a games file may have, each under any of its names.
-// The columns of a game's facts come last, from COL_TIME on; the results'
-// among them, from COL_VISITOR_SCORE on. COL_MARK_A and COL_MARK_B have no
-// name: they are the first two columns with an empty name in a file of
-// results without a decision column, either of which may hold the decisions.
-enum column {
-    COL_DATE,
-    COL_VISITOR,
-    COL_HOST,
-    COL_NOTE,
-    COL_TIME,
-    COL_ZONE,
-    COL_START,
-    COL_START_UTC,
-    COL_ID,
-    COL_STATUS,
-    COL_VENUE,
-    COL_VISITOR_SCORE,
-    COL_HOST_SCORE,
-    COL_RESULT,
-    COL_DECISION,
-    COL_PHASE,
-    COL_MARK_A,
-    COL_MARK_B,
-    NUM_COLUMNS
-};
 constexpr int NUM_MARK_COLUMNS = 2;
 constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
     {"date", nullptr, nullptr, nullptr},
@@ -395,20 +370,32 @@ constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
     {nullptr, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr},
 };
+// Each column as a games line's mapping names it; null for one it cannot name.
+constexpr const char *COLUMN_KEYS[NUM_COLUMNS] = {
+    "date",       "visitor",   "host",     "note",   "time",  "zone",
+    "start",      "start_utc", "id",       "status", "venue", "visitor_score",
+    "host_score", "result",    "decision", "phase",  nullptr, nullptr,
+};
 // Header fields that name a column by their place: `G`, `goals` or
 // `score` right after a team's column holds that team's goals (another
 // `score` is a result column); an empty name may be the decisions'.
 constexpr int COL_GOALS_WORD = NUM_COLUMNS;
 constexpr int COL_EMPTY = NUM_COLUMNS + 1;
 
-// The column a header's field names; -1 for none.
-int column_of(std::string_view name)
+// The column a header's field names by the column's own names; -1 for none.
+// A column that `source`'s mapping names has none but its mapped header.
+int column_of(std::string_view name, int source)
 {
-    name = trimmed(name);
-    for (int col = 0; col < NUM_COLUMNS; col++)
+    for (int col = 0; col < NUM_COLUMNS; col++) {
+        bool mapped = false;
+        for (int m = 0; m < lines.num_maps && !mapped; m++)
+            mapped = lines.maps[m].source == source && lines.maps[m].col == col;
+        if (mapped)
+            continue;
         for (const char *known : COLUMN_NAMES[col])
             if (known != nullptr && same_name(name, known))
                 return col;
+    }
     if (name.empty())
         return COL_EMPTY;
     for (const char *known : {"g", "goals", "score"})
@@ -416,6 +403,58 @@ int column_of(std::string_view name)
             return COL_GOALS_WORD;
     return -1;
 }
+
+// The zone word a header ends with, "Time (ET)", "start_time_ET" or "Start ET",
+// and the header before it; empty when it ends with none a season knows.
+std::string_view header_zone_word(std::string_view header, std::string_view &before)
+{
+    std::string_view word;
+    if (!header.empty() && header.back() == ')') {
+        std::size_t open = header.rfind('(');
+        if (open == std::string_view::npos)
+            return {};
+        word = trimmed({header.data() + open + 1, header.size() - open - 2});
+        before = {header.data(), open};
+    } else {
+        std::size_t cut = header.find_last_of(" _");
+        if (cut == std::string_view::npos)
+            return {};
+        word = {header.data() + cut + 1, header.size() - cut - 1};
+        before = {header.data(), cut};
+    }
+    before = trimmed(before);
+    if (before.empty() || !is_zone_word(word) || zone_word_handle(word) == -2)
+        return {};
+    return word;
+}
+
+} // namespace
+
+int column_by_key(std::string_view key)
+{
+    for (int col = 0; col < NUM_COLUMNS; col++)
+        if (COLUMN_KEYS[col] != nullptr && key == COLUMN_KEYS[col])
+            return col;
+    return -1;
+}
+
+int games_column_of(int source, std::string_view header)
+{
+    header = trimmed(header);
+    for (int m = 0; m < lines.num_maps; m++) {
+        const column_map &map = lines.maps[m];
+        if (map.source == source && same_name(header, trimmed({map.header, map.length})))
+            return map.col;
+    }
+    int col = column_of(header, source);
+    std::string_view before;
+    if (col < 0 && !header_zone_word(header, before).empty())
+        col = column_of(before, source);
+    return col;
+}
+
+namespace
+{
 
 // Reads `least` to `most` decimal digits from `text` at `at`, moving `at`
 // past them; -1 when there are fewer.
@@ -467,6 +506,15 @@ bool read_date(std::string_view text, calendar_date &date)
         date.month = read_digits(text, at, 2, 2);
         at++;
         date.day = read_digits(text, at, 2, 2);
+    } else if (text.find('.') != std::string_view::npos) {
+        // A dot puts the day first: D.M.YYYY.
+        date.day = read_digits(text, at, 1, 2);
+        if (at >= text.size() || text[at++] != '.')
+            return false;
+        date.month = read_digits(text, at, 1, 2);
+        if (at >= text.size() || text[at++] != '.')
+            return false;
+        date.year = read_digits(text, at, 4, 4);
     } else {
         date.month = read_digits(text, at, 1, 2);
         if (at >= text.size() || text[at++] != '/')
@@ -684,7 +732,7 @@ struct csv_reader {
 };
 
 // Finds each column in the header; false after reporting a column that is
-// missing or given twice.
+// missing or given twice, or a header of the mapping that the file lacks.
 bool csv_reader::header(const column_name *named, int num_named, int line,
                         int (&where)[NUM_COLUMNS])
 {
@@ -698,26 +746,58 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
             if (first != nullptr) {
                 error(line, "columns \"%s\" and \"%s\" both give the %s",
                       shown_text(first->view()).text, shown_text(named[k].text.view()).text,
-                      COLUMN_NAMES[col][0]);
+                      COLUMN_KEYS[col]);
                 ok = false;
             }
             where[col] = named[k].at;
             first = &named[k].text;
         }
+        // The zone a time column's header names, as "Time (ET)".
+        if (col == COL_TIME && first != nullptr) {
+            std::string_view before;
+            std::string_view word = header_zone_word(trimmed(first->view()), before);
+            if (!word.empty())
+                lines.header_zones[source - 1] = zone_word_handle(word);
+        }
+    }
+    bool mapped[NUM_COLUMNS] = {};
+    for (int m = 0; m < lines.num_maps; m++) {
+        const column_map &map = lines.maps[m];
+        if (map.source != source)
+            continue;
+        mapped[map.col] = true;
+        if (where[map.col] < 0) {
+            error(line, "no column \"%s\" in the header, which the games line gives the %s",
+                  shown_text({map.header, map.length}).text, COLUMN_KEYS[map.col]);
+            ok = false;
+        }
     }
     // The columns named by their place.
+    // A `score` column after one team's with no goals after the other's is
+    // the result of both.
+    const column_name *goals[2] = {nullptr, nullptr};
     for (int k = 0; k < num_named; k++) {
         const column_name &n = named[k];
-        if (n.col == COL_GOALS_WORD) {
-            if (where[COL_VISITOR] >= 0 && n.at == where[COL_VISITOR] + 1 &&
-                where[COL_VISITOR_SCORE] < 0)
-                where[COL_VISITOR_SCORE] = n.at;
-            else if (where[COL_HOST] >= 0 && n.at == where[COL_HOST] + 1 &&
-                     where[COL_HOST_SCORE] < 0)
-                where[COL_HOST_SCORE] = n.at;
-            else if (same_name(trimmed(n.text.view()), "score") && where[COL_RESULT] < 0)
-                where[COL_RESULT] = n.at;
+        if (n.col != COL_GOALS_WORD)
+            continue;
+        for (int side = 0; side < 2; side++) {
+            int team = where[side == 0 ? COL_VISITOR : COL_HOST];
+            if (goals[side] == nullptr && team >= 0 && n.at == team + 1 &&
+                where[side == 0 ? COL_VISITOR_SCORE : COL_HOST_SCORE] < 0)
+                goals[side] = &n;
         }
+    }
+    for (int k = 0; k < num_named; k++) {
+        const column_name &n = named[k];
+        if (n.col != COL_GOALS_WORD)
+            continue;
+        bool score = same_name(trimmed(n.text.view()), "score");
+        if (&n == goals[0] && !(score && goals[1] == nullptr))
+            where[COL_VISITOR_SCORE] = n.at;
+        else if (&n == goals[1] && !(score && goals[0] == nullptr))
+            where[COL_HOST_SCORE] = n.at;
+        else if (score && where[COL_RESULT] < 0)
+            where[COL_RESULT] = n.at;
     }
     has_results =
         where[COL_VISITOR_SCORE] >= 0 || where[COL_HOST_SCORE] >= 0 || where[COL_RESULT] >= 0;
@@ -729,7 +809,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     first_game = lines.num_games;
     const char *const required[] = {"date", "visitor (or away)", "host (or home)"};
     for (int col = COL_DATE; col <= COL_HOST; col++) {
-        if (where[col] < 0) {
+        if (where[col] < 0 && !mapped[col]) {
             error(line, "no %s column in the header", required[col]);
             ok = false;
         }
@@ -853,7 +933,7 @@ void csv_reader::end_of_results()
 // the reading of the file.
 template <typename take_field>
 bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fields,
-                 take_field take)
+                 take_field take, char delimiter)
 {
     num_fields = 0;
     for (;;) {
@@ -882,13 +962,13 @@ bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fi
                 *out++ = c;
             }
             f.length = static_cast<std::size_t>(out - f.text);
-            if (p < end && *p != ',' && *p != '\n' && *p != '\r') {
+            if (p < end && *p != delimiter && *p != '\n' && *p != '\r') {
                 reader.error(line, "text after the closing quote of a field");
                 return false;
             }
         } else {
             f.text = p;
-            while (p < end && *p != ',' && *p != '"' && *p != '\n' && *p != '\r')
+            while (p < end && *p != delimiter && *p != '"' && *p != '\n' && *p != '\r')
                 p++;
             if (p < end && *p == '"') {
                 reader.error(line, "a quote inside a field that does not begin with one");
@@ -897,7 +977,7 @@ bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fi
             f.length = static_cast<std::size_t>(p - f.text);
         }
         take(num_fields++, f);
-        if (p < end && *p == ',') {
+        if (p < end && *p == delimiter) {
             p++;
             continue;
         }
@@ -976,19 +1056,54 @@ struct plain_record {
     return f.size() > 4 && (f[4] == '-' || f[0] == ' ' || f[0] == '\t');
 }
 
+// The columns of facts a file has, and where each is: a list, so that a
+// record reads those alone.
+struct fact_columns {
+    int col[NUM_COLUMNS];
+    int at[NUM_COLUMNS];
+    int count;
+
+    void make(const int (&where)[NUM_COLUMNS])
+    {
+        count = 0;
+        for (int c = COL_TIME; c < NUM_COLUMNS; c++)
+            if (where[c] >= 0) {
+                col[count] = c;
+                at[count++] = where[c];
+            }
+    }
+};
+
 // The facts of the game just kept from the record at `p`, read the quick way.
 [[gnu::noinline]] void plain_facts(csv_reader &reader, int line, int host,
                                    const plain_record &plain, const char *p,
-                                   const int (&where)[NUM_COLUMNS])
+                                   const fact_columns &facts)
 {
     std::string_view cols[NUM_COLUMNS];
-    for (int col = COL_TIME; col < NUM_COLUMNS; col++)
-        if (where[col] >= 0)
-            cols[col] = plain.field(p, where[col]);
+    for (int k = 0; k < facts.count; k++)
+        cols[facts.col[k]] = plain.field(p, facts.at[k]);
     reader.facts(line, host, cols);
 }
 
 } // namespace
+
+char delimiter_of(const char *p, const char *end)
+{
+    // The first line that holds something, the header, outside quotes.
+    while (p < end && (*p == '\n' || *p == '\r'))
+        p++;
+    int commas = 0;
+    int semicolons = 0;
+    int tabs = 0;
+    bool quoted = false;
+    for (; p < end && (quoted || (*p != '\n' && *p != '\r')); p++) {
+        quoted = quoted != (*p == '"');
+        commas += !quoted && *p == ',';
+        semicolons += !quoted && *p == ';';
+        tabs += !quoted && *p == '\t';
+    }
+    return semicolons > commas && semicolons >= tabs ? ';' : tabs > commas ? '\t' : ',';
+}
 
 void reset_games_files() { names.made = false; }
 
@@ -1003,6 +1118,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     char *p = text;
     char *end = text + size;
     int line = 1;
+    char delimiter = delimiter_of(text, end);
     // The header's fields that name columns, then where each column is.
     column_name named[MAX_COLUMN_NAMES];
     int num_named = 0;
@@ -1019,6 +1135,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     // Where the facts' columns are: those of the header, less a start column
     // left out.
     int fact_where[NUM_COLUMNS];
+    fact_columns fact_list{};
     // Records may have facts to read: a column of facts, or a start column
     // not yet left out.
     bool wants_facts = false;
@@ -1029,6 +1146,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
         start_column = may_be_instant(start) ? START_INSTANTS : START_LEFT_OUT;
         if (start_column == START_LEFT_OUT)
             fact_where[COL_START] = -1;
+        fact_list.make(fact_where);
         wants_facts = has_facts || start_column == START_INSTANTS;
     };
     int num_fields = 0; // the header's
@@ -1063,7 +1181,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                     if (start_column == START_UNSEEN)
                         see_start(plain.field(p, start_at));
                     if (has_facts || start_column == START_INSTANTS)
-                        plain_facts(reader, line, host, plain, p, fact_where);
+                        plain_facts(reader, line, host, plain, p, fact_list);
                 }
             }
             games++;
@@ -1079,7 +1197,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
             record r{{}, 0};
             auto take = [&](int k, const field &f) {
                 if (stage == HEADER) {
-                    int col = column_of(f.view());
+                    int col = games_column_of(source, f.view());
                     if (col == COL_EMPTY && empty_names++ >= NUM_MARK_COLUMNS)
                         col = -1;
                     if (col >= 0 && num_named < MAX_COLUMN_NAMES)
@@ -1090,12 +1208,12 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                             r.cols[col] = f;
                 }
             };
-            if (!read_record(reader, p, end, line, r.num_fields, take))
+            if (!read_record(reader, p, end, line, r.num_fields, take, delimiter))
                 return;
             if (stage == HEADER) {
                 num_fields = r.num_fields;
                 stage = reader.header(named, num_named, record_line, where) ? GAMES : NO_GAMES;
-                quick = stage == GAMES;
+                quick = stage == GAMES && delimiter == ',';
                 date_at = where[COL_DATE];
                 visitor_at = where[COL_VISITOR];
                 host_at = where[COL_HOST];
@@ -1106,6 +1224,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 start_column = start_at >= 0 ? START_UNSEEN : START_LEFT_OUT;
                 for (int col = 0; col < NUM_COLUMNS; col++)
                     fact_where[col] = where[col];
+                fact_list.make(fact_where);
                 wants_facts = has_facts || start_column == START_UNSEEN;
             } else if (stage == GAMES) {
                 if (r.num_fields != num_fields)

@@ -174,7 +174,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         return finish();
     build_season(result.season, quiet);
     if (lines.has_facts && errors_so_far() == 0)
-        fill_facts(result.season);
+        fill_facts(result.season, quiet);
     return finish();
 }
 

@@ -24,6 +24,7 @@ struct games_file {
     const char *name; // as its games line writes it
     int line;         // that line of the season file
     bool read;        // its text was read (else a finding says why not)
+    bool teams;       // the teams file of a teams line, not a games file
 };
 
 // A team's home arena, of a venue line, or a neutral site, of a site line.

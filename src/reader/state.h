@@ -28,6 +28,7 @@ struct team_line {
     const char *city;
     const char *name;
     int line;
+    int source; // 0: a team line; else the teams file's source (see teams_source)
 };
 
 struct division_line {
@@ -36,6 +37,7 @@ struct division_line {
     const char *first_member; // the members are words of the line, each ended by a 0
     int num_members;
     int line;
+    int source; // 0: a division line; else the teams file's
 };
 
 struct note_line {
@@ -79,21 +81,71 @@ struct zone_ref {
     int handle;
 };
 
-// A team's home arena: venue CODE "ARENA" [ZONE].
+// A team's home arena: venue CODE "ARENA" [ZONE], or a row of the teams file
+// (whose arena may be null: a zone alone).
 struct venue_line {
     const char *code;
     const char *arena;
     zone_ref zone;
     int line;
+    int source; // 0: a venue line; else the teams file's
 };
 
-// A neutral site: site "ARENA" ZONE.
+// A neutral site: site "ARENA" ["CITY"] ZONE.
 struct site_line {
     const char *name;
     std::size_t length;
     zone_ref zone;
     int line;
+    const char *city; // or null
+    bool named;       // a game names it
 };
+
+// The columns of a games file. Those from COL_TIME to COL_VENUE are a game's
+// facts; those after them, its result and phase. COL_MARK_A and COL_MARK_B
+// have no name: they are the first two columns with an empty name in a file
+// of results without a decision column, either of which may hold the
+// decisions (see read_games_file).
+enum games_column {
+    COL_DATE,
+    COL_VISITOR,
+    COL_HOST,
+    COL_NOTE,
+    COL_TIME,
+    COL_ZONE,
+    COL_START,
+    COL_START_UTC,
+    COL_ID,
+    COL_STATUS,
+    COL_VENUE,
+    COL_VISITOR_SCORE,
+    COL_HOST_SCORE,
+    COL_RESULT,
+    COL_DECISION,
+    COL_PHASE,
+    COL_MARK_A,
+    COL_MARK_B,
+    NUM_COLUMNS
+};
+
+// A games line's COLUMN=HEADER: the header of the games file `source` that
+// gives that column.
+struct column_map {
+    int source;
+    int col;
+    const char *header;
+    std::size_t length;
+    int line;
+};
+constexpr int MAX_COLUMN_MAPS = MAX_GAMES_FILES * NUM_COLUMNS;
+
+// The column that the header field `header` of games file `source` names: by
+// its games line's mapping, else (for a column the mapping does not name) by
+// one of the column's own names in any case, a zone word after it left out
+// ("Time (ET)"); -1 for none.
+int games_column_of(int source, std::string_view header);
+// The column a mapping's COLUMN word names; -1 for none.
+int column_by_key(std::string_view key);
 
 // A word a time may end with for its zone: zone-word WORD ZONE.
 struct zone_word_line {
@@ -190,6 +242,12 @@ struct season_lines {
     ranking_rules ranking;
     int points_line;
     int tiebreak_line;
+    // The zone a games file's time column names in its header; -1 for none.
+    int header_zones[MAX_GAMES_FILES];
+    int num_maps;
+    int teams_line;   // the teams line; 0 for none
+    int teams_source; // its place among the files + 1 (a source of findings)
+    int year_hint;    // without start and end lines: the year of a games file's first date
 
     team_line teams[MAX_TEAMS];
     // Divisions past MAX_DIVS + 1 lines are not kept: the builder stops at the
@@ -204,6 +262,7 @@ struct season_lines {
     venue_line venues[MAX_TEAMS];
     site_line sites[MAX_SITES];
     zone_word_line zone_words[MAX_ZONE_WORDS];
+    column_map maps[MAX_COLUMN_MAPS];
     game_extra extras[MAX_GAMES]; // of the games whose `facts` is set
 };
 
@@ -252,6 +311,14 @@ struct date_words {
 
 // The steps of a read. Each appends its findings.
 void read_statements(char *text, std::size_t size);
+// Reads the teams file of the teams line, the file of `source`: its teams
+// before those of the team lines, its venues, zones and divisions.
+void read_teams_file(char *text, std::size_t size, int source);
+// The delimiter of a CSV text's fields, as its header line shows it: ',',
+// ';' or a tab, whichever it has most of (a comma when it has none).
+char delimiter_of(const char *text, const char *end);
+// The year of the first date a games file writes; -1 for none.
+int first_year_of(const char *text, std::size_t size);
 // Reads the games file of the k-th games line (`source`); lays its games into
 // the grid while `quiet`, a quiet build, stays unspoiled (see begin_quiet_build).
 void read_games_file(char *text, std::size_t size, int source, bool &quiet);
@@ -315,13 +382,18 @@ inline bool quiet_game(int v, int h, int d, char note)
 // the statements are read (each fault a finding of its line); a games file's
 // columns of them read for the game `g` of host `host` (a team's place) into
 // `x`, true when it has any, false too after reporting a bad value; the table
-// of the facts of a season built without errors, put in `out`.
+// of the facts of a season built without errors, put in `out` (`laid`: by a
+// quiet build, unspoiled).
 void settle_facts();
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
 int clock_minutes(std::string_view text);
 // True for a word a time may end with for its zone: 1 to 8 ASCII letters.
 bool is_zone_word(std::string_view word);
+// The zone of a zone word in any case: the one a zone-word line declares,
+// else one every season knows (ET, CT, MT, PT, AT, UTC); -2 for another
+// word, -1 for a zone that cannot be used.
+int zone_word_handle(std::string_view word);
 struct row_fields {
     std::string_view time;
     std::string_view visitor_score;
@@ -340,7 +412,7 @@ struct row_fields {
 };
 bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
                     const row_fields &f);
-void fill_facts(season_data &out);
+void fill_facts(season_data &out, bool laid);
 // A game's decision mark, in any case: REG or empty, OT, 2OT..., SO; -1 for
 // another text.
 int decision_of(std::string_view mark);

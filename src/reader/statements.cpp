@@ -4,6 +4,7 @@
 // the first judges it without changing a byte, so that a finding's column
 // counts the characters as written; the second, for a line of the right form,
 // unescapes its strings and ends each word and string with a 0 in place.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -42,7 +43,7 @@ byte_kind kind_of(char c) { return BYTE_KINDS.of[static_cast<unsigned char>(c)];
 // The words and strings of a line; past the first MAX_LINE_TOKENS only their
 // number, and how many of them are strings, are kept (a division's members
 // are read from the line itself).
-constexpr int MAX_LINE_TOKENS = 11;
+constexpr int MAX_LINE_TOKENS = 40;
 
 struct token {
     const char *text;  // 0-ended in place, once the line is settled
@@ -58,8 +59,8 @@ struct token {
 struct line_tokens {
     token toks[MAX_LINE_TOKENS];
     int count;
-    int quoted_past;      // strings past the first MAX_LINE_TOKENS tokens
-    unsigned quoted_mask; // bit k: the token k is a string, for the first tokens
+    int quoted_past;           // strings past the first MAX_LINE_TOKENS tokens
+    std::uint64_t quoted_mask; // bit k: the token k is a string, for the first tokens
 };
 
 // Reads a run of 1 to `max_digits` decimal digits from the start of `text`;
@@ -92,6 +93,16 @@ bool parse_month_day(std::string_view text, int &month, int &day)
 
 bool parse_full_date(std::string_view text, calendar_date &date)
 {
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        std::string_view y(text.data(), 4);
+        std::string_view m(text.data() + 5, 2);
+        std::string_view d(text.data() + 8, 2);
+        date.year = read_number(y, 4);
+        date.month = read_number(m, 2);
+        date.day = read_number(d, 2);
+        return date.year >= 0 && date.month >= 0 && date.day >= 0 && y.empty() && m.empty() &&
+               d.empty();
+    }
     date.month = read_number(text, 2);
     if (date.month < 0 || text.empty() || text[0] != '/')
         return false;
@@ -212,6 +223,24 @@ struct parser {
         return false;
     }
 
+    // True when the file `name` of a line may be read: in a season read for
+    // the build, not a name the build cannot depend on (see the games line).
+    bool input_name(const char *name)
+    {
+        // The build lists a games file among the tables' inputs in a depfile,
+        // which CMake reads again for make or ninja: it writes a ':' where make
+        // takes it for a rule's own (every build after the first fails) and
+        // turns a backslash into a '/' (the tables are made at every build),
+        // whichever way seasonc writes them.
+        const char *bad = std::strpbrk(name, ":\\");
+        if (!lines.for_build || bad == nullptr)
+            return true;
+        error("games file \"%s\": a name holding '%c' cannot be an input of the build; "
+              "rename the file",
+              shown_text(name).text, *bad);
+        return false;
+    }
+
     void statement(const line_tokens &t);
     void read_as(const struct statement_rule &rule, const line_tokens &t);
 };
@@ -226,7 +255,7 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
     auto add = [&](std::size_t begin, std::size_t end, bool quoted, bool escaped) {
         if (t.count < MAX_LINE_TOKENS) {
             t.toks[t.count] = {nullptr, begin, end, end - begin, quoted, escaped};
-            t.quoted_mask |= (quoted ? 1u : 0u) << t.count;
+            t.quoted_mask |= std::uint64_t{quoted ? 1u : 0u} << t.count;
         } else if (quoted) {
             t.quoted_past++;
         }
@@ -294,6 +323,11 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
             while (kind_of(text[i]) <= BACKSLASH)
                 i++;
             kind = kind_of(text[i]);
+            // COLUMN="HEADER" of a games line: a word that ends with '=', then a string.
+            if (kind == QUOTE && i > begin && text[i - 1] == '=') {
+                add(begin, i, false, false);
+                continue;
+            }
             if (i < size && kind != BLANK) {
                 error(kind == QUOTE ? "a quote inside a word" : "control character in a word");
                 return false;
@@ -368,10 +402,10 @@ bool has_form(const line_tokens &t, std::string_view form)
         std::size_t have = static_cast<std::size_t>(t.count - 1);
         if (have < form.size())
             return false;
-        unsigned want = 0;
+        std::uint64_t want = 0;
         for (std::size_t k = 0; k < form.size(); k++)
-            want |= (form[k] == 's' ? 2u : 0u) << k;
-        unsigned fixed_bits = ((2u << form.size()) - 1) & ~1u;
+            want |= std::uint64_t{form[k] == 's' ? 2u : 0u} << k;
+        std::uint64_t fixed_bits = ((std::uint64_t{2} << form.size()) - 1) & ~std::uint64_t{1};
         return (t.quoted_mask & fixed_bits) == want;
     }
     if (form.ends_with("[w]")) {
@@ -386,11 +420,18 @@ bool has_form(const line_tokens &t, std::string_view form)
     if (have < fixed || (!rest && have > fixed + (optional ? 1 : 0)) || t.quoted_past > 0)
         return false;
     // Strings where the form has them, words everywhere else.
-    unsigned want = 0;
+    std::uint64_t want = 0;
     for (std::size_t k = 0; k < fixed; k++)
-        want |= (form[k] == 's' ? 2u : 0u) << k;
-    return (t.quoted_mask & ~1u) == want;
+        want |= std::uint64_t{form[k] == 's' ? 2u : 0u} << k;
+    return (t.quoted_mask & ~std::uint64_t{1}) == want;
 }
+
+// The form of a games line.
+constexpr const char GAMES_USAGE[] = "games \"FILE.csv\" [AREA/LOCATION] [COLUMN=HEADER]...";
+// The columns a games line's mapping may name.
+constexpr const char COLUMN_KEYS[] =
+    "date, visitor, host, note, time, zone, start, start_utc, id, status, venue, "
+    "visitor_score, host_score, result, decision or phase";
 
 // The words of a game line after its host.
 constexpr const char GAME_USAGE[] =
@@ -488,12 +529,12 @@ constexpr statement_rule STATEMENTS[] = {
              p.limit(t.toks[1], MAX_CREDIT_BYTES, "credit");
          }
      }},
-    {"start", "ww", "start M/D/YYYY WEEKDAY",
+    {"start", "w[w]", "start M/D/YYYY [WEEKDAY]",
      [](parser &p, const line_tokens &t) {
          calendar_date date{};
          if (p.full(t.toks[1], date) && p.first_time(lines.start_line, "start")) {
              lines.start = date;
-             lines.start_dow = t.toks[2].text;
+             lines.start_dow = t.count == 3 ? t.toks[2].text : nullptr;
          }
      }},
     {"end", "w", "end M/D/YYYY",
@@ -549,7 +590,7 @@ constexpr statement_rule STATEMENTS[] = {
              return;
          if (lines.num_teams < MAX_TEAMS)
              lines.teams[lines.num_teams++] = {t.toks[1].text, t.toks[2].text, t.toks[3].text,
-                                               p.line};
+                                               p.line, 0};
          else if (lines.extra_team_line == 0)
              lines.extra_team_line = p.line;
          lines.num_team_lines++;
@@ -557,6 +598,17 @@ constexpr statement_rule STATEMENTS[] = {
          p.not_blank(t.toks[2], "city");
          p.limit(t.toks[3], MAX_NAME_BYTES, "team name");
          p.not_blank(t.toks[3], "team name");
+     }},
+    {"teams", "s", "teams \"FILE.csv\"",
+     [](parser &p, const line_tokens &t) {
+         const char *name = t.toks[1].text;
+         if (!p.input_name(name) || !p.first_time(lines.teams_line, "teams") ||
+             !p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+             return;
+         lines.file_zones[lines.num_files] = {nullptr, -1};
+         lines.header_zones[lines.num_files] = -1;
+         lines.files[lines.num_files++] = {name, p.line, false, true};
+         lines.teams_source = lines.num_files;
      }},
     {"venue", "ws[w]", "venue CODE \"ARENA\" [AREA/LOCATION]",
      [](parser &p, const line_tokens &t) {
@@ -569,16 +621,30 @@ constexpr statement_rule STATEMENTS[] = {
              lines.venues[lines.num_venues++] = {t.toks[1].text,
                                                  t.toks[2].text,
                                                  {t.count == 4 ? t.toks[3].text : nullptr, -1},
-                                                 p.line};
+                                                 p.line,
+                                                 0};
      }},
-    {"site", "sw", "site \"ARENA\" AREA/LOCATION",
+    {"site", "s[*]", "site \"ARENA\" [\"CITY\"] AREA/LOCATION",
      [](parser &p, const line_tokens &t) {
          lines.has_facts = true;
+         bool city = t.count == 4 && t.toks[2].quoted && !t.toks[3].quoted;
+         if (!city && !(t.count == 3 && !t.toks[2].quoted)) {
+             p.error("expected: site \"ARENA\" [\"CITY\"] AREA/LOCATION");
+             return;
+         }
          p.limit(t.toks[1], MAX_ARENA_BYTES, "arena");
          p.not_blank(t.toks[1], "arena");
+         if (city) {
+             p.limit(t.toks[2], MAX_CITY_BYTES, "city");
+             p.not_blank(t.toks[2], "city");
+         }
          if (p.room(lines.num_sites, MAX_SITES, p.full_sites, "sites"))
-             lines.sites[lines.num_sites++] = {
-                 t.toks[1].text, t.toks[1].length, {t.toks[2].text, -1}, p.line};
+             lines.sites[lines.num_sites++] = {t.toks[1].text,
+                                               t.toks[1].length,
+                                               {t.toks[city ? 3 : 2].text, -1},
+                                               p.line,
+                                               city ? t.toks[2].text : nullptr,
+                                               false};
      }},
     {"division", "ws*", "division CODE \"NAME\" MEMBER...",
      [](parser &p, const line_tokens &t) {
@@ -598,7 +664,7 @@ constexpr statement_rule STATEMENTS[] = {
          // The builder stops at the division that is one too many.
          if (lines.num_divisions < MAX_DIVS + 1)
              lines.divisions[lines.num_divisions++] = {t.toks[1].text, t.toks[2].text, first,
-                                                       num_members, p.line};
+                                                       num_members,    p.line,         0};
      }},
     {"note", "ws", "note LETTER \"TEXT\"",
      [](parser &p, const line_tokens &t) {
@@ -827,24 +893,51 @@ constexpr statement_rule STATEMENTS[] = {
                                            0,
                                            facts};
      }},
-    {"games", "s[w]", "games \"FILE.csv\" [AREA/LOCATION]",
+    {"games", "s[*]", GAMES_USAGE,
      [](parser &p, const line_tokens &t) {
-         // The build lists a games file among the tables' inputs in a depfile,
-         // which CMake reads again for make or ninja: it writes a ':' where make
-         // takes it for a rule's own (every build after the first fails) and
-         // turns a backslash into a '/' (the tables are made at every build),
-         // whichever way seasonc writes them.
          const char *name = t.toks[1].text;
-         const char *bad = std::strpbrk(name, ":\\");
-         if (lines.for_build && bad != nullptr)
-             p.error("games file \"%s\": a name holding '%c' cannot be an input of the build; "
-                     "rename the file",
-                     shown_text(name).text, *bad);
-         else if (p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files")) {
-             lines.file_zones[lines.num_files] = {t.count == 3 ? t.toks[2].text : nullptr, -1};
-             lines.files[lines.num_files++] = {name, p.line, false};
+         if (!p.input_name(name) ||
+             !p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+             return;
+         int source = lines.num_files + 1;
+         const char *zone = nullptr;
+         int first_map = lines.num_maps;
+         for (int k = 2; k < t.count; k++) {
+             const token &tok = t.toks[k];
+             std::string_view w = tok.view();
+             std::size_t eq = tok.quoted ? std::string_view::npos : w.find('=');
+             if (k == 2 && !tok.quoted && eq == std::string_view::npos) {
+                 zone = tok.text;
+                 continue;
+             }
+             if (eq == std::string_view::npos || eq == 0) {
+                 p.error("expected: %s", GAMES_USAGE);
+                 return;
+             }
+             std::string_view key(w.data(), eq);
+             std::string_view header(w.data() + eq + 1, w.size() - eq - 1);
+             if (header.empty() && k + 1 < t.count && t.toks[k + 1].quoted)
+                 header = t.toks[++k].view();
+             int col = column_by_key(key);
+             if (col < 0) {
+                 p.error("unknown column \"%s\"; expected %s", shown_text(key).text, COLUMN_KEYS);
+                 return;
+             }
+             if (header.empty() || header.find_first_not_of(" \t") == std::string_view::npos) {
+                 p.error("the header of the %s column is empty", shown_text(key).text);
+                 return;
+             }
+             for (int m = first_map; m < lines.num_maps; m++)
+                 if (lines.maps[m].col == col) {
+                     p.error("the %s column is mapped twice", shown_text(key).text);
+                     return;
+                 }
+             lines.maps[lines.num_maps++] = {source, col, header.data(), header.size(), p.line};
          }
-         lines.has_facts = lines.has_facts || t.count == 3;
+         lines.file_zones[lines.num_files] = {zone, -1};
+         lines.header_zones[lines.num_files] = -1;
+         lines.files[lines.num_files++] = {name, p.line, false, false};
+         lines.has_facts = lines.has_facts || zone != nullptr;
      }},
     {"row", "ww", "row M/D CELLS",
      [](parser &p, const line_tokens &t) {

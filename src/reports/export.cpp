@@ -391,8 +391,11 @@ struct facts_texts {
         if (f.minutes == TIME_TBD) {
             time = "TBD";
         } else if (f.minutes >= 0) {
-            format_minutes(time_text, f.minutes);
-            time = time_text;
+            // At a venue in no zone, the start is known but not its clock time there.
+            if (f.zone >= 0) {
+                format_minutes(time_text, f.minutes);
+                time = time_text;
+            }
             format_utc(start_text, f.start_utc, UTC_EXTENDED);
             start = start_text;
         }

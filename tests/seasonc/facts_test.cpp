@@ -280,8 +280,8 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
         {"an unknown zone", "zone Nowhere/City\n", "", "s:9: unknown time zone \"Nowhere/City\"\n"},
         {"a zone name of another form", "venue ana \"Pond\" America/../UTC\n", "",
          "s:9: bad time zone \"America/../UTC\"; expected AREA/LOCATION\n"},
-        {"a zone word no line declares", ny + "10/31 ana bos 19:00 PT\n", "",
-         "s:10: unknown zone word \"PT\"\n"},
+        {"a zone word no line declares", ny + "10/31 ana bos 19:00 XT\n", "",
+         "s:10: unknown zone word \"XT\"\n"},
         {"a zone word of more than 8 letters", "zone-word easterntime America/New_York\n", "",
          "s:9: bad zone word \"easterntime\"; a zone word is 1 to 8 letters\n"},
         {"a time in no zone", "10/31 ana bos 19:00\n", "",
@@ -301,9 +301,6 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
         {"a game line's start that is no instant", ny + "10/31 ana bos 2026-10-31T25:00Z\n", "",
          "s:10: bad start \"2026-10-31T25:00Z\"; expected 2026-10-10T19:00:00Z or "
          "2026-10-10T19:00:00-04:00\n"},
-        {"a game line's start without a zone", "10/31 ana bos 2026-10-31T23:00:00Z\n", "",
-         "s:9: a start, but the venue has no time zone: give the league's with a \"zone\" "
-         "line\n"},
         {"a zone word after an instant", ny + "10/31 ana bos 2026-10-31T23:00:00Z ET\n", "",
          "s:10: expected: M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] "
          "[final|live|postponed|cancelled] [V-H [reg|ot|so]] [phase PHASE] [id ID]\n"},
@@ -335,9 +332,6 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
         {"a start of another time than the row's", games,
          header + "2026-10-31,ana,bos,8:00 PM,2026-10-31T23:00:00Z,,,\n",
          "g.csv:2: time \"8:00 PM\" is not the start \"2026-10-31T23:00:00Z\"\n"},
-        {"a start without a zone", "games \"g.csv\"\n",
-         header + "2026-10-31,ana,bos,,2026-10-31T23:00:00Z,,,\n",
-         "g.csv:2: a start \"2026-10-31T23:00:00Z\", but the venue has no time zone\n"},
         {"a start that is no instant", games, header + "2026-10-31,ana,bos,,2026-10-31T25:00Z,,,\n",
          "g.csv:2: bad start \"2026-10-31T25:00Z\"; expected 2026-10-10T19:00:00Z or "
          "2026-10-10T19:00:00-04:00\n"},
@@ -363,7 +357,7 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "g.csv:2: time \"7:00 PM\", but no time zone: give the league's with a \"zone\" "
          "line\n"},
         {"a games file's zone word no line declares", games,
-         header + "2026-10-31,ana,bos,7:00 PM ET,,,,\n", "g.csv:2: unknown zone word \"ET\"\n"},
+         header + "2026-10-31,ana,bos,7:00 PM XT,,,,\n", "g.csv:2: unknown zone word \"XT\"\n"},
         {"a zone column naming no zone", games,
          "date,visitor,host,time,zone\n2026-10-31,ana,bos,19:00,Mars/Olympus\n",
          "g.csv:2: unknown time zone \"Mars/Olympus\"\n"},

@@ -40,16 +40,15 @@ std::string start_word(const season_tables &out, const game_facts &f, const char
         return "";
     char text[96];
     std::snprintf(text, sizeof text, "%d:%02d", f.minutes / 60, f.minutes % 60);
-    if (zone_text == nullptr)
-        return text;
+    // A start at a venue in no zone is an instant alone.
     zone_fault fault = ZONE_OK;
-    int zone = load_zone(zone_text, std::strlen(zone_text), &fault);
+    int zone = zone_text != nullptr ? load_zone(zone_text, std::strlen(zone_text), &fault) : -1;
     int month = 0;
     int day = 0;
     calendar_index_date(out.calendar, f.day, month, day);
     const season_source &src = out.source;
     int year = month < src.start.month ? src.end.year : src.start.year;
-    if (zone_utc(zone, year, month, day, f.minutes) == f.start_utc)
+    if (zone >= 0 && zone_utc(zone, year, month, day, f.minutes) == f.start_utc)
         return venue_has_zone ? std::string(text) : std::string(text) + " " + zone_text;
     constexpr long long DAY = 86400;
     constexpr long long MOST = 23 * 3600 + 59 * 60;
@@ -133,13 +132,18 @@ season_tables copy_season(const season_read &read)
         out.facts.push_back({f.day, f.host, f.start_utc, f.minutes, f.meeting, f.status, f.at_site,
                              optional_text(fact_text(f.id)), optional_text(fact_text(f.venue)),
                              optional_text(fact_text(f.zone)),
-                             start_word(out, f, fact_text(f.zone), venue_has_zone)});
+                             start_word(out, f, fact_text(f.zone), venue_has_zone), f.visitor_goals,
+                             f.host_goals, f.decision, f.phase,
+                             optional_text(fact_text(f.phase_text))});
     }
     if (s.num_facts > 0)
         out.day_facts.assign(s.day_facts, s.day_facts + s.num_rows + 1);
     out.game_minutes = s.game_minutes;
     out.revision = s.revision;
     out.revision_date = {s.revision_month, s.revision_day, s.revision_year};
+    out.has_results = s.has_results;
+    out.decisions_known = s.decisions_known;
+    out.ranking = s.ranking;
     return out;
 }
 
