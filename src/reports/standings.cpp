@@ -71,57 +71,79 @@ static void clear_standings()
         memset(h2h_points[t], 0, sizeof h2h_points[t][0] * teams);
 }
 
-static void add_to(record_counts &r, game_outcome outcome)
+constexpr unsigned LAST_GAMES_MASK = (1u << (2 * LAST_GAMES)) - 1;
+static_assert(2 * LAST_GAMES <= 32, "the last games fit an unsigned");
+
+// How a game ended for one team, and what that earned it.
+struct team_result {
+    game_outcome outcome;
+    int points;  // 0 without decisions
+    int reg_win; // 1 for a win in regulation
+    int ot_win;  // 1 for a win in overtime, not in a shootout
+};
+
+// The ways a game ends for a team: won, lost, tied; and how it was decided.
+enum { END_WON, END_LOST, END_TIED };
+enum { BY_REGULATION, BY_OVERTIME, BY_SHOOTOUT };
+
+// What each way gives a team, by the season's points; made when a count begins.
+static team_result results[3][3];
+
+static void make_results(bool decided, const int *points)
 {
-    switch (outcome) {
-    case OUTCOME_WIN: r.w++; break;
-    case OUTCOME_LOSS: r.l++; break;
-    case OUTCOME_OT_LOSS: r.otl++; break;
-    case OUTCOME_TIE: r.t++; break;
+    for (int by = 0; by < 3; by++) {
+        bool extra = by != BY_REGULATION;
+        if (!decided) { // an overtime loss is not known from one in regulation
+            results[END_WON][by] = {OUTCOME_WIN, 0, 0, 0};
+            results[END_LOST][by] = {OUTCOME_LOSS, 0, 0, 0};
+            results[END_TIED][by] = {OUTCOME_TIE, 0, 0, 0};
+            continue;
+        }
+        results[END_WON][by] = {OUTCOME_WIN, points[extra ? POINTS_OT_WIN : POINTS_WIN],
+                                extra ? 0 : 1, by == BY_OVERTIME ? 1 : 0};
+        results[END_LOST][by] = {extra ? OUTCOME_OT_LOSS : OUTCOME_LOSS,
+                                 points[extra ? POINTS_OT_LOSS : POINTS_LOSS], 0, 0};
+        // Equal goals are a tie, also after overtime.
+        results[END_TIED][by] = {OUTCOME_TIE, points[POINTS_TIE], 0, 0};
     }
 }
 
 // Counts one game of team t against opp, its goals for and against, at home
-// or away, decided as the season says (decided: standings_decided()).
-static void add_game(int t, int opp, int gf, int ga, int decision, bool home, bool decided)
+// or away. Its games played, points and records of all games are summed from
+// these when the count ends (finish_standings).
+static inline void add_game(int t, int opp, int gf, int ga, const team_result &r, bool home)
 {
-    const int *points = league().ranking.points;
-    bool extra = decision == DECISION_OVERTIME || decision == DECISION_SHOOTOUT;
     team_standing &s = standings[t];
-    game_outcome outcome;
-    int earned = 0;
-    if (gf > ga) {
-        outcome = OUTCOME_WIN;
-        if (decided && !extra) {
-            s.reg_wins++;
-            earned = points[POINTS_WIN];
-        } else if (decided) {
-            s.ot_wins += decision == DECISION_OVERTIME;
-            earned = points[POINTS_OT_WIN];
-        }
-    } else if (gf < ga) {
-        // Without decisions an overtime loss is not known from one in regulation.
-        outcome = decided && extra ? OUTCOME_OT_LOSS : OUTCOME_LOSS;
-        earned = decided ? points[outcome == OUTCOME_OT_LOSS ? POINTS_OT_LOSS : POINTS_LOSS] : 0;
-    } else {
-        // Equal goals are a tie, also after overtime.
-        outcome = OUTCOME_TIE;
-        earned = decided ? points[POINTS_TIE] : 0;
-    }
-    s.last[s.next_last] = outcome;
-    s.next_last = s.next_last == LAST_GAMES - 1 ? 0 : s.next_last + 1;
-    s.gp++;
+    s.last_games = (s.last_games << 2 | r.outcome) & LAST_GAMES_MASK;
     s.gf += gf;
     s.ga += ga;
-    s.points += earned;
-    h2h_points[t][opp] += earned;
-    add_to(s.all, outcome);
-    add_to(home ? s.home : s.away, outcome);
-    if (s.streak > 0 && s.streak_kind == outcome) {
+    s.reg_wins += r.reg_win;
+    s.ot_wins += r.ot_win;
+    h2h_points[t][opp] += r.points;
+    (home ? s.home : s.away).n[r.outcome]++;
+    if (s.streak > 0 && s.streak_kind == r.outcome) {
         s.streak++;
     } else {
-        s.streak_kind = outcome;
+        s.streak_kind = r.outcome;
         s.streak = 1;
+    }
+}
+
+// The figures summed from the counts: all games, games played and points.
+static void finish_standings()
+{
+    const int *points = league().ranking.points;
+    bool decided = standings_decided();
+    for (int t = 0; t < num_teams(); t++) {
+        team_standing &s = standings[t];
+        for (int k = 0; k < 4; k++)
+            s.all.n[k] = s.home.n[k] + s.away.n[k];
+        s.gp = s.all.w() + s.all.l() + s.all.otl() + s.all.t();
+        s.points = !decided ? 0
+                            : s.reg_wins * points[POINTS_WIN] +
+                                  (s.all.w() - s.reg_wins) * points[POINTS_OT_WIN] +
+                                  s.all.otl() * points[POINTS_OT_LOSS] +
+                                  s.all.l() * points[POINTS_LOSS] + s.all.t() * points[POINTS_TIE];
     }
 }
 
@@ -145,7 +167,6 @@ static void count_day(int d, const game *games, int count)
     for (int k = s.day_facts[d + 1] - 1; k >= s.day_facts[d]; k--)
         if (s.facts[k].host >= 0 && s.facts[k].host < MAX_TEAMS)
             host_facts[s.facts[k].host] = k;
-    bool decided = standings_decided();
     for (int i = 0; i < count; i++) {
         int v = games[i].visitor, h = games[i].host;
         if (v < 0 || v >= MAX_TEAMS || h < 0 || h >= MAX_TEAMS || host_facts[h] < 0)
@@ -154,8 +175,15 @@ static void count_day(int d, const game *games, int count)
         if (f.status != GAME_FINAL || f.phase != PHASE_REGULAR || f.visitor_goals < 0 ||
             f.host_goals < 0)
             continue;
-        add_game(v, h, f.visitor_goals, f.host_goals, f.decision, false, decided);
-        add_game(h, v, f.host_goals, f.visitor_goals, f.decision, true, decided);
+        int by = f.decision == DECISION_OVERTIME   ? BY_OVERTIME
+                 : f.decision == DECISION_SHOOTOUT ? BY_SHOOTOUT
+                                                   : BY_REGULATION;
+        int visitor_end = f.visitor_goals > f.host_goals   ? END_WON
+                          : f.visitor_goals < f.host_goals ? END_LOST
+                                                           : END_TIED;
+        int host_end = visitor_end == END_TIED ? END_TIED : END_WON + END_LOST - visitor_end;
+        add_game(v, h, f.visitor_goals, f.host_goals, results[visitor_end][by], false);
+        add_game(h, v, f.host_goals, f.visitor_goals, results[host_end][by], true);
     }
     for (int k = s.day_facts[d]; k < s.day_facts[d + 1]; k++)
         if (s.facts[k].host >= 0 && s.facts[k].host < MAX_TEAMS)
@@ -200,7 +228,7 @@ static rank_value rule_value(int t, int rule, const int *group, int count)
         return s.gp > 0 ? rank_value{s.points, s.gp} : rank_value{0, 1};
     case TIEBREAK_RW: return {s.reg_wins, 1};
     case TIEBREAK_ROW: return {s.reg_wins + s.ot_wins, 1};
-    case TIEBREAK_W: return {s.all.w, 1};
+    case TIEBREAK_W: return {s.all.w(), 1};
     case TIEBREAK_H2H: {
         long long sum = 0;
         for (int i = 0; i < count; i++)
@@ -270,7 +298,7 @@ static void rank_teams(int *teams, int count)
     bool decided = standings_decided();
     rank_value values[MAX_TEAMS];
     for (int i = 0; i < count; i++)
-        values[i] = {decided ? standings[teams[i]].points : standings[teams[i]].all.w, 1};
+        values[i] = {decided ? standings[teams[i]].points : standings[teams[i]].all.w(), 1};
     sort_by(teams, values, count);
     for (int i = 0; i < count;) {
         int j = i + 1;
@@ -290,6 +318,56 @@ static int table_teams(const selection &sel, int (&teams)[MAX_TEAMS])
             teams[count++] = t;
     return count;
 }
+
+// ---- Writing ---------------------------------------------------------------------
+
+// The lines of a table and the rows of data, gathered in memory and written
+// to standard output a row at a time: a character at a time through stdio
+// costs more. A row of figures is at most ROW_BYTES long (each cell at most
+// CELL_BYTES, its padding at most a city's width); the season's own texts,
+// of any length, go through add_text or straight to standard output.
+constexpr size_t ROW_BYTES = 2048;
+struct line_buffer {
+    char text[2 * ROW_BYTES];
+    size_t length;
+
+    // Makes room for a row of figures.
+    void begin_row()
+    {
+        if (length > sizeof text - ROW_BYTES)
+            flush();
+    }
+    void add(char c) { text[length++] = c; }
+    void add(const char *piece)
+    {
+        for (; *piece != '\0'; piece++)
+            text[length++] = *piece;
+    }
+    // Blanks that pad a city's column may be as many as a city's bytes.
+    void add_spaces(int n)
+    {
+        for (; n > 0; n--) {
+            if (length == sizeof text)
+                flush();
+            text[length++] = ' ';
+        }
+    }
+    // A text of the season's, whatever its length.
+    void add_text(const char *piece)
+    {
+        for (; *piece != '\0'; piece++) {
+            if (length == sizeof text)
+                flush();
+            text[length++] = *piece;
+        }
+    }
+    void flush()
+    {
+        fwrite(text, 1, length, stdout);
+        length = 0;
+    }
+};
+static line_buffer line;
 
 // ---- Texts of the figures ------------------------------------------------------
 
@@ -356,7 +434,7 @@ static void pct_text(char *out, int thousandths, bool leading_zero)
 static bool shows_ties(const int *teams, int count)
 {
     for (int i = 0; i < count; i++)
-        if (standings[teams[i]].all.t > 0)
+        if (standings[teams[i]].all.t() > 0)
             return true;
     return false;
 }
@@ -364,26 +442,26 @@ static bool shows_ties(const int *teams, int count)
 // A record: W-L-OTL, W-L-OTL-T with ties; without decisions W-L, W-L-T.
 static void record_text(char *out, const record_counts &r, bool ties)
 {
-    char *p = put_int(out, r.w);
+    char *p = put_int(out, r.w());
     *p++ = '-';
-    p = put_int(p, r.l);
+    p = put_int(p, r.l());
     if (standings_decided()) {
         *p++ = '-';
-        p = put_int(p, r.otl);
+        p = put_int(p, r.otl());
     }
     if (ties) {
         *p++ = '-';
-        put_int(p, r.t);
+        put_int(p, r.t());
     }
 }
 
 // The record of the last ten games.
 static record_counts last_ten(const team_standing &s)
 {
-    record_counts r = {0, 0, 0, 0};
+    record_counts r = {{0, 0, 0, 0}};
     int n = s.gp < LAST_GAMES ? s.gp : LAST_GAMES;
     for (int k = 0; k < n; k++)
-        add_to(r, s.last[k]);
+        r.n[s.last_games >> (2 * k) & 3]++;
     return r;
 }
 
@@ -453,12 +531,6 @@ static int text_columns(const char *text)
     return n;
 }
 
-static void put_spaces(int n)
-{
-    for (; n > 0; n--)
-        put(' ');
-}
-
 static cell_text cells[MAX_TEAMS][NUM_COLUMNS];
 
 // Fills the row of team t, ranked rank, for the text table.
@@ -471,9 +543,9 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
     number(COL_RANK, rank);
     row[COL_TEAM].text[0] = '\0'; // the city, written from the season
     number(COL_GP, s.gp);
-    number(COL_W, s.all.w);
-    number(COL_L, s.all.l);
-    number(COL_T, s.all.t);
+    number(COL_W, s.all.w());
+    number(COL_L, s.all.l());
+    number(COL_T, s.all.t());
     number(COL_GF, s.gf);
     number(COL_GA, s.ga);
     int diff = s.gf - s.ga;
@@ -484,7 +556,7 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
         number(COL_DIFF, diff);
     }
     if (decided) {
-        number(COL_OTL, s.all.otl);
+        number(COL_OTL, s.all.otl());
         number(COL_PTS, s.points);
         number(COL_RW, s.reg_wins);
         number(COL_ROW, s.reg_wins + s.ot_wins);
@@ -674,25 +746,31 @@ static void write_text(const selection &sel, int last_day, const int *teams, int
         last_shown = shown[c] ? c : last_shown;
     auto put_cell = [&](int c, const char *text, int text_width) {
         if (c > 0)
-            put(' ');
+            line.add(' ');
         int pad = widths[c] - text_width;
-        if (c != COL_TEAM)
-            put_spaces(pad);
-        put_text(text);
+        if (c != COL_TEAM) {
+            line.add_spaces(pad);
+            line.add(text);
+            return;
+        }
+        line.add_text(text);
         // The last column's blanks would only end the line.
-        if (c == COL_TEAM && c != last_shown)
-            put_spaces(pad);
+        if (c != last_shown)
+            line.add_spaces(pad);
     };
+    line.begin_row();
     for (int c = 0; c < NUM_COLUMNS; c++)
         if (shown[c])
             put_cell(c, HEADINGS[c], text_columns(HEADINGS[c]));
-    put('\n');
+    line.add('\n');
     for (int i = 0; i < count; i++) {
+        line.begin_row();
         for (int c = 0; c < NUM_COLUMNS; c++)
             if (shown[c])
                 put_cell(c, c == COL_TEAM ? team_city(teams[i]) : cells[i][c].text, columns[i][c]);
-        put('\n');
+        line.add('\n');
     }
+    line.flush();
     write_legend(shown, ties, decided);
 }
 
@@ -708,9 +786,15 @@ static const char *const FIELD_NAMES[] = {
 };
 constexpr int NUM_FIELDS = sizeof FIELD_NAMES / sizeof FIELD_NAMES[0];
 
+// A row of figures fits the line buffer's room for one: a cell of the table
+// with its blank and its padding, a field of data with its name and quotes.
+static_assert(NUM_COLUMNS * (1 + 2 * CELL_BYTES) <= static_cast<int>(ROW_BYTES));
+static_assert(NUM_FIELDS * (CELL_BYTES + 24) <= static_cast<int>(ROW_BYTES));
+
 enum field_kind {
     FIELD_NUMBER, // a JSON number, written bare in CSV
-    FIELD_TEXT,   // a JSON string, a CSV field quoted when it needs it
+    FIELD_TEXT,   // a JSON string of digits, '-' and letters, as CSV writes it
+    FIELD_NAME,   // the season's text: a JSON string escaped, a CSV field quoted if need be
     FIELD_NULL,   // not known: null, an empty CSV field
 };
 
@@ -736,16 +820,16 @@ static void team_fields(int t, int rank, bool ties, field_value *fields, cell_te
         else
             fields[k++] = {FIELD_NULL, nullptr};
     };
-    auto text = [&](const char *value) { fields[k++] = {FIELD_TEXT, value}; };
+    auto text = [&](const char *value) { fields[k++] = {FIELD_NAME, value}; };
     number(rank);
     text(team_code(t));
     text(team_city(t));
     text(team_name(t));
     number(s.gp);
-    number(s.all.w);
-    number(s.all.l);
-    known_number(s.all.otl);
-    number(s.all.t);
+    number(s.all.w());
+    number(s.all.l());
+    known_number(s.all.otl());
+    number(s.all.t());
     known_number(s.points);
     int pct = pct_thousandths(s);
     if (pct < 0) {
@@ -822,20 +906,29 @@ static void write_json(const selection &sel, int last_day, const int *teams, int
     for (int i = 0; i < count; i++) {
         field_value fields[NUM_FIELDS];
         team_fields(teams[i], ranks[i], ties, fields, cells[0]);
-        put_text(i == 0 ? "\n    {" : ",\n    {");
+        line.begin_row();
+        line.add(i == 0 ? "\n    {" : ",\n    {");
         for (int k = 0; k < NUM_FIELDS; k++) {
-            put_text(k == 0 ? "\"" : ", \"");
-            put_text(FIELD_NAMES[k]);
-            put_text("\": ");
-            if (fields[k].kind == FIELD_NULL)
-                put_text("null");
-            else if (fields[k].kind == FIELD_NUMBER)
-                put_text(fields[k].text);
-            else
+            line.add(k == 0 ? "\"" : ", \"");
+            line.add(FIELD_NAMES[k]);
+            line.add("\": ");
+            switch (fields[k].kind) {
+            case FIELD_NULL: line.add("null"); break;
+            case FIELD_NUMBER: line.add(fields[k].text); break;
+            case FIELD_TEXT:
+                line.add('"');
+                line.add(fields[k].text);
+                line.add('"');
+                break;
+            case FIELD_NAME:
+                line.flush();
                 json_string(fields[k].text);
+                break;
+            }
         }
-        put('}');
+        line.add('}');
     }
+    line.flush();
     put_text(count > 0 ? "\n  ]\n}\n" : "]\n}\n");
 }
 
@@ -851,16 +944,20 @@ static void write_csv(const int *teams, int count, const int *ranks)
     for (int i = 0; i < count; i++) {
         field_value fields[NUM_FIELDS];
         team_fields(teams[i], ranks[i], ties, fields, cells[0]);
+        line.begin_row();
         for (int k = 0; k < NUM_FIELDS; k++) {
             if (k > 0)
-                put(',');
-            if (fields[k].kind == FIELD_NUMBER)
-                put_text(fields[k].text);
-            else if (fields[k].kind == FIELD_TEXT)
+                line.add(',');
+            if (fields[k].kind == FIELD_NUMBER || fields[k].kind == FIELD_TEXT) {
+                line.add(fields[k].text);
+            } else if (fields[k].kind == FIELD_NAME) {
+                line.flush();
                 csv_field(fields[k].text);
+            }
         }
-        put_text("\r\n");
+        line.add("\r\n");
     }
+    line.flush();
 }
 
 // ---- The sink --------------------------------------------------------------------
@@ -875,13 +972,18 @@ class standings_sink final : public game_sink
     // counts (rank_standings).
     standings_sink(const query *q, bool writes) : q_(q), writes_(writes) {}
 
-    void open_report(const report_span &) override { clear_standings(); }
+    void open_report(const report_span &) override
+    {
+        clear_standings();
+        make_results(standings_decided(), league().ranking.points);
+    }
     void take_day(const walk_day &day, const game *games, int count) override
     {
         count_day(day.index, games, count);
     }
     void close_report(const report_span &span, int) override
     {
+        finish_standings();
         if (writes_)
             write(span.end - 1);
     }

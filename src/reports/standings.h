@@ -18,17 +18,19 @@ void check_standings_query(const query &q);
 // program with a message.
 int standings_day(const arguments &dates, const civil_date &today);
 
-// A team's games of a kind: its wins, its losses in regulation, in overtime
-// or a shootout, and its ties. Without decisions every loss is in l.
-struct record_counts {
-    int w;
-    int l;
-    int otl;
-    int t;
-};
-
-// How a game ended for one team, as its streak and its last ten say it.
+// How a game ended for one team, as its records, its streak and its last ten
+// say it. Without decisions every loss is OUTCOME_LOSS.
 enum game_outcome : unsigned char { OUTCOME_WIN, OUTCOME_LOSS, OUTCOME_OT_LOSS, OUTCOME_TIE };
+
+// A team's games of each outcome: its wins, its losses in regulation, in
+// overtime or a shootout, and its ties.
+struct record_counts {
+    int n[4]; // by game_outcome
+    int w() const { return n[OUTCOME_WIN]; }
+    int l() const { return n[OUTCOME_LOSS]; }
+    int otl() const { return n[OUTCOME_OT_LOSS]; }
+    int t() const { return n[OUTCOME_TIE]; }
+};
 
 constexpr int LAST_GAMES = 10; // the games of the last-ten record
 
@@ -43,10 +45,9 @@ struct team_standing {
     record_counts all;
     record_counts home;
     record_counts away;
-    // Its last games, a ring: game k (from 0, in date order) is in
-    // last[k % LAST_GAMES], the next at last[next_last]; gp of them are counted.
-    game_outcome last[LAST_GAMES];
-    int next_last;
+    // How its last LAST_GAMES games ended, two bits a game, the last game
+    // lowest; min(gp, LAST_GAMES) of them are counted.
+    unsigned last_games;
     game_outcome streak_kind; // how its last game ended
     int streak;               // its games in a row that ended so, 0 before its first
 };

@@ -493,7 +493,7 @@ static std::vector<std::string> lines_of(const std::string &text)
     return lines;
 }
 
-// The 32-team league with a result for every game (make-results.py), after
+// The 32-team league with a result for every game (make-standings.py), after
 // the whole season and after a day, for the league, a division and a team:
 // every line within 80 columns, no blank at a line's end, a row per team.
 TEST(Standings, ThirtyTwoTeamsFitEightyColumns)
@@ -505,7 +505,7 @@ TEST(Standings, ThirtyTwoTeamsFitEightyColumns)
             if (selection[0] != '\0')
                 argv.push_back(selection);
             argv.push_back(date);
-            run_result r = run_program(PROGRAM_fixture_bigleague_results, argv);
+            run_result r = run_program(PROGRAM_fixture_bigleague_standings, argv);
             EXPECT_EQ(r.err, "");
             EXPECT_EQ(r.status, 0);
             std::vector<std::string> lines = lines_of(r.out);
@@ -516,7 +516,11 @@ TEST(Standings, ThirtyTwoTeamsFitEightyColumns)
             size_t rows = selection[0] == '\0' ? 32 : selection[0] == 'p' ? 8 : 1;
             ASSERT_GT(lines.size(), rows + 2);
             EXPECT_EQ(lines[rows + 2], "") << "the rows end before line " << rows + 2;
-            EXPECT_NE(lines[1].find("  GF  GA DIFF"), std::string::npos) << lines[1];
+            // Of the columns that give way, GF and GA are the last: in 80
+            // columns they stay.
+            EXPECT_NE(lines[1].find(" GF "), std::string::npos) << lines[1];
+            EXPECT_NE(lines[1].find(" GA "), std::string::npos) << lines[1];
+            EXPECT_NE(lines[1].find(" DIFF"), std::string::npos) << lines[1];
         }
     }
 }
