@@ -45,3 +45,8 @@ add_test(NAME standings_clients
           ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/nodecisions.season
           ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/standings/wide.season)
 set_tests_properties(standings_clients PROPERTIES TIMEOUT 300)
+
+# The ranking under other points and tie-breakers, over the hand-counted season
+# built into a unit test.
+add_unit_fixture_test(unit_standings_tests fixtures/standings/standings.season
+                      unit/standings_test.cpp)
