@@ -11,15 +11,18 @@
 #include "reader/reader.h"
 
 // The user's season file: $XDG_CONFIG_HOME/schedule/season, or
-// ~/.config/schedule/season when XDG_CONFIG_HOME is unset or empty. Null when
-// there is none (no such file, or no folder to look in).
+// ~/.config/schedule/season when XDG_CONFIG_HOME is unset, empty or a relative
+// path (which the XDG rule says to ignore). Null when there is none: nothing
+// at that name, a file where a folder of its path should be (a HOME of
+// /dev/null), a name too long, or no folder to look in. Anything else at that
+// name is present, and refused when it cannot be read.
 static const char *user_season_file()
 {
     static char path[PATH_MAX];
     const char *config = getenv("XDG_CONFIG_HOME");
     const char *home = getenv("HOME");
     int length;
-    if (config != nullptr && config[0] != '\0')
+    if (config != nullptr && config[0] == '/')
         length = snprintf(path, sizeof path, "%s/schedule/season", config);
     else if (home != nullptr && home[0] != '\0')
         length = snprintf(path, sizeof path, "%s/.config/schedule/season", home);
@@ -27,9 +30,8 @@ static const char *user_season_file()
         return nullptr;
     if (length < 0 || static_cast<size_t>(length) >= sizeof path)
         return nullptr;
-    // Present is anything at that name: a directory there is refused as such.
     struct stat st;
-    if (stat(path, &st) != 0 && errno == ENOENT)
+    if (stat(path, &st) != 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG))
         return nullptr;
     return path;
 }
@@ -43,8 +45,11 @@ static void print_findings(const char *path, const season_read &read)
         const season_finding &f = read.findings[k];
         if (f.is_check && read.fixture)
             continue;
+        // A games file's finding names it where it was read: beside the file
+        // a symbolic link leads to.
         const char *games = f.source > 0 ? read.games_files[f.source - 1].name : nullptr;
-        format_finding(line, sizeof line, path, games, true, f);
+        format_finding(line, sizeof line, games != nullptr ? read.games_base : path, games, true,
+                       f);
         fprintf(stderr, "%s\n", line);
     }
     int more = read.more_errors + (read.fixture ? 0 : read.more_checks);

@@ -340,6 +340,13 @@ bool builder::dates()
         error(lines.end_line, 0, "no such date: %s", b.end_date);
         ok = false;
     }
+    // The revision's date becomes every event's stamp: a date that exists.
+    const calendar_date &r = lines.revision_date;
+    if (lines.revision_line != 0 && !is_real_date(r.year, r.month, r.day)) {
+        char revision_date[32];
+        full_date_text(revision_date, r);
+        error(lines.revision_line, 0, "no such date: %s", revision_date);
+    }
     if (!ok)
         return false;
 
@@ -507,8 +514,11 @@ void builder::rows()
         std::snprintf(place + n, sizeof place - static_cast<std::size_t>(n), " of %s",
                       other.source == 0 ? "the season file"
                                         : shown_text(lines.files[other.source - 1].name).text);
-    check(g.line, g.source, "%s already plays on %s, on %s", lines.teams[t].code,
-          date_words(g.month, g.day).text, place);
+    // The games of the team that day are no whole games of the grid: a
+    // season that says more of its games says what they lose.
+    check(g.line, g.source, "%s already plays on %s, on %s%s", lines.teams[t].code,
+          date_words(g.month, g.day).text, place,
+          lines.has_facts ? "; its games that day have no start, arena, status or id" : "");
 }
 
 void builder::lay(int k)

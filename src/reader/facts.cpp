@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "league/cell_code.h"
-#include "reader/grid_rules.h"
 #include "reader/state.h"
 #include "reader/zone.h"
 #include "season/date_core.h"
@@ -117,9 +116,31 @@ int load(const char *name, std::size_t length, int line, int source)
     case ZONE_TOO_MANY:
         add_finding(line, source, false, false, "more than %d time zones", MAX_ZONES);
         break;
-    case ZONE_UNREADABLE:
-        add_finding(line, source, false, false, "time zone \"%s\" cannot be read", shown.text);
+    case ZONE_NOT_A_ZONE:
+        add_finding(line, source, false, false, "\"%s\" is not a time zone; expected AREA/LOCATION",
+                    shown.text);
         break;
+    case ZONE_TOO_CHANGING:
+        add_finding(line, source, false, false,
+                    "time zone \"%s\" changes its offset more than %d times in the years "
+                    "around the season",
+                    shown.text, MAX_ZONE_CHANGES);
+        break;
+    case ZONE_UNREADABLE:
+        if (zone_fault_reason() != nullptr)
+            add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s",
+                        shown.text, zone_fault_reason());
+        else
+            add_finding(line, source, false, false, "time zone \"%s\" cannot be read", shown.text);
+        break;
+    case ZONE_NO_DATABASE: {
+        bool from_tzdir = false;
+        const char *folder = zone_folder(&from_tzdir);
+        add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s%s%s: %s",
+                    shown.text, from_tzdir ? "TZDIR \"" : "", shown_text(folder).text,
+                    from_tzdir ? "\"" : "", zone_fault_reason());
+        break;
+    }
     default: add_finding(line, source, false, false, "unknown time zone \"%s\"", shown.text); break;
     }
     return -1;
@@ -260,6 +281,31 @@ int digits(std::string_view text, std::size_t at, std::size_t count)
         value = value * 10 + static_cast<int>(d);
     }
     return value;
+}
+
+// The date at a place of zone `at` of an instant, and whether it is the
+// game's date.
+struct venue_date {
+    int year;
+    int month;
+    int day;
+    venue_date(long long utc, int at)
+    {
+        long long local = utc + zone_offset(at, utc);
+        civil_day date =
+            civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+        year = static_cast<int>(date.year);
+        month = date.month;
+        day = date.day;
+    }
+    bool is(int y, int m, int d) const { return year == y && month == m && day == d; }
+};
+
+// The year of a month of the season, as its start and end lines give them.
+int season_year(int month)
+{
+    bool wraps = lines.start.month > lines.end.month;
+    return wraps && month < lines.start.month ? lines.end.year : lines.start.year;
 }
 
 bool instant_of(std::string_view text, long long &utc)
@@ -688,7 +734,8 @@ void settle_facts()
             if (x.zone == -2 && is_zone_word(x.zone_word)) {
                 begin_zones();
                 x.zone = load_zone(x.zone_word, length, &fault);
-                if (x.zone < 0 && fault != ZONE_TOO_MANY) {
+                // A zone that is there and cannot be used is reported below as such.
+                if (x.zone < 0 && fault == ZONE_UNKNOWN) {
                     add_finding(g.line, 0, false, false, "unknown zone word \"%s\"", x.zone_word);
                     continue;
                 }
@@ -706,12 +753,36 @@ void settle_facts()
         }
         place at = place_of(team_of_code(g.host), &x);
         if (x.given_start) {
-            // At a venue in no zone, the instant alone: its clock time there is unknown.
+            // At a venue in no zone, the instant alone: its clock time there
+            // is unknown. An instant of another offset than the venue's may
+            // fall on another date there.
+            if (at.zone >= 0) {
+                venue_date on(x.start_utc, at.zone);
+                if (!on.is(g.year, g.month, g.day)) {
+                    add_finding(g.line, 0, false, false,
+                                "the start is on %s at the venue, not on %s",
+                                date_words(on.month, on.day, on.year).text,
+                                date_words(g.month, g.day, g.year).text);
+                    continue;
+                }
+            }
             x.minutes = static_cast<short>(
                 floor_mod(x.start_utc + zone_offset(at.zone, x.start_utc), SECONDS_PER_DAY) / 60);
         } else if (x.minutes >= 0 && x.zone < 0 && at.zone < 0) {
             add_finding(g.line, 0, false, false,
                         "a time, but no time zone: give the league's with a \"zone\" line");
+        } else if (int year = season_year(g.month); x.minutes >= 0 && x.zone >= 0 && at.zone >= 0 &&
+                                                    x.zone != at.zone &&
+                                                    is_real_date(year, g.month, g.day)) {
+            // A time in another zone than the venue's may fall on another
+            // date there.
+            venue_date on(zone_utc(x.zone, year, g.month, g.day, x.minutes), at.zone);
+            if (!on.is(year, g.month, g.day))
+                add_finding(g.line, 0, false, false,
+                            "time %02d:%02d in %s is on %s at the venue, not on %s", x.minutes / 60,
+                            x.minutes % 60, zone_name(x.zone),
+                            date_words(on.month, on.day, on.year).text,
+                            date_words(g.month, g.day, year).text);
         }
     }
 }
@@ -829,11 +900,19 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
             x.venue = last;
         }
     }
+    // A start column of clock times, as leagues publish them, is not one of
+    // instants, and gives none here: every start that comes is of a column
+    // of instants, TBD being a start still to be decided.
     std::string_view start = trim(f.start);
-    // A start column of clock times, as leagues publish them, is not one of instants.
-    bool instant =
-        f.start_is_utc || (start.size() > 4 && digits(start, 0, 4) >= 0 && start[4] == '-');
-    if (instant && !start.empty()) {
+    if (same_ascii_word(start, "tbd")) {
+        any = true;
+        if (minutes != NO_TIME && minutes != TIME_TBD) {
+            add_finding(line, source, false, false, "time \"%s\" is not the start \"%s\"",
+                        shown_text(trim(f.time)).text, shown_text(start).text);
+            return false;
+        }
+        x.minutes = TIME_TBD;
+    } else if (!start.empty()) {
         any = true;
         if (!instant_of(start, x.start_utc)) {
             add_finding(line, source, false, false,
@@ -852,14 +931,10 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
             return true;
         }
         long long local = x.start_utc + zone_offset(at, x.start_utc);
-        civil_day local_date =
-            civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
-        int year = static_cast<int>(local_date.year);
-        int month = local_date.month;
-        int day = local_date.day;
-        if (year != g.year || month != g.month || day != g.day) {
+        venue_date on(x.start_utc, at);
+        if (!on.is(g.year, g.month, g.day)) {
             add_finding(line, source, false, false, "start \"%s\" is on %s at the venue, not on %s",
-                        shown_text(start).text, date_words(month, day, year).text,
+                        shown_text(start).text, date_words(on.month, on.day, on.year).text,
                         date_words(g.month, g.day, g.year).text);
             return false;
         }
@@ -886,10 +961,23 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
                     shown_text(trim(f.time)).text);
         return false;
     }
+    // A time in another zone than the venue's may fall on another date there.
+    if (int at = place_of(host, &x).zone;
+        x.minutes >= 0 && !x.given_start && x.zone >= 0 && at >= 0 && x.zone != at) {
+        venue_date on(zone_utc(x.zone, g.year, g.month, g.day, x.minutes), at);
+        if (!on.is(g.year, g.month, g.day)) {
+            add_finding(line, source, false, false,
+                        "time \"%s\" in %s is on %s at the venue, not on %s",
+                        shown_text(trim(f.time)).text, zone_name(x.zone),
+                        date_words(on.month, on.day, on.year).text,
+                        date_words(g.month, g.day, g.year).text);
+            return false;
+        }
+    }
     return any;
 }
 
-void fill_facts(season_data &out, bool laid)
+void fill_facts(season_data &out)
 {
     // The date of each day of the season, from the day of each date.
     static int day_month[MAX_SEASON_DAYS];
@@ -924,14 +1012,28 @@ void fill_facts(season_data &out, bool laid)
     for (int d = 0; d < num_days; d++)
         for (int t = 0; t < num_teams; t++)
             game_at[d][t] = 0;
-    // The last game of a host on a day is the one its cell holds.
-    for (int k = 0; k < lines.num_games; k++) {
-        const game_line &g = lines.games[k];
+    // The games of each team on each day: a team in two (a fixture's
+    // clash) leaves its games that day without facts of their own.
+    static unsigned char plays[MAX_SEASON_DAYS][MAX_TEAMS];
+    for (int d = 0; d < num_days; d++)
+        for (int t = 0; t < num_teams; t++)
+            plays[d][t] = 0;
+    auto day_of_game = [](const game_line &g) {
         int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
                 : g.month <= 12 && g.day <= 31 ? grid.day_index[g.month][g.day]
                                                : -1;
-        if (d >= 0 && grid.row_given[d] == 0)
-            game_at[d][team_of[g.host]] = k + 1;
+        return d >= 0 && grid.row_given[d] == 0 ? d : -1;
+    };
+    // The last game of a host on a day is the one its cell holds.
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        int d = day_of_game(g);
+        if (d < 0 || d >= num_days)
+            continue;
+        game_at[d][team_of[g.host]] = k + 1;
+        for (int t : {team_of[g.visitor], team_of[g.host]})
+            if (plays[d][t] < 2)
+                plays[d][t]++;
     }
     for (int v = 0; v < num_teams; v++)
         for (int h = 0; h < num_teams; h++)
@@ -950,31 +1052,30 @@ void fill_facts(season_data &out, bool laid)
         day_rows[d] = n;
         const char *row = out.schedule[d];
         int year = grid.year_of_month[day_month[d]];
-        // A day whose cells are not whole, separate games (a fixture's
-        // clash) is only its row, as a day given as a row is: its games
-        // have the facts of their hosts' venues alone.
-        // A grid laid quietly holds whole games on every day not given as a row.
-        bool whole =
-            (laid && grid.row_given[d] == 0) || row_is_whole_games(row, num_teams, out.num_notes);
         for (int h = 0; h < num_teams; h++) {
             char c = row[h];
             if (c != '+' && !(c >= 'A' && c < 'A' + out.num_notes))
                 continue;
-            // The visitor: the first team whose cell names the host, which on a
-            // day of whole games is the one of the game laid there.
+            // The visitor: the first team whose cell names the host, which for
+            // a host in one game that day is the visitor of the game laid there.
             int k = game_at[d][h] - 1;
-            int v = whole && k >= 0 ? team_of[lines.games[k].visitor] : 0;
-            if (!whole || k < 0 || row[v] != TEAM_CELLS[h]) {
+            bool single = k >= 0 && plays[d][h] == 1;
+            int v = single ? team_of[lines.games[k].visitor] : 0;
+            if (!single || row[v] != TEAM_CELLS[h]) {
                 v = 0;
                 while (v < num_teams && row[v] != TEAM_CELLS[h])
                     v++;
                 if (v == num_teams)
                     continue;
             }
-            const game_extra *x =
-                whole && k >= 0 && lines.games[k].facts && team_of[lines.games[k].visitor] == v
-                    ? &lines.extras[k]
-                    : nullptr;
+            // A game of a team in two games that day (a fixture's clash)
+            // has the facts of its host's venue alone, as a game of a day
+            // given as a row has.
+            const game_extra *x = k >= 0 && lines.games[k].facts &&
+                                          team_of[lines.games[k].visitor] == v &&
+                                          plays[d][v] == 1 && plays[d][h] == 1
+                                      ? &lines.extras[k]
+                                      : nullptr;
             place at = place_of(h, x);
             game_facts &r = rows[n++];
             r = {d,

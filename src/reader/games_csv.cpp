@@ -1050,10 +1050,13 @@ struct plain_record {
     return true;
 }
 
-// A start field that begins as an instant does, with a year: or with a space.
+// A start field that begins as an instant does, with a year and a '-', or
+// is TBD in any case, a start still to be decided; spaces around it aside.
 [[gnu::always_inline]] inline bool may_be_instant(std::string_view f)
 {
-    return f.size() > 4 && (f[4] == '-' || f[0] == ' ' || f[0] == '\t');
+    f = trimmed(f);
+    return (f.size() > 4 && f[4] == '-') ||
+           (f.size() == 3 && (f[0] | 0x20) == 't' && (f[1] | 0x20) == 'b' && (f[2] | 0x20) == 'd');
 }
 
 // The columns of facts a file has, and where each is: a list, so that a
@@ -1128,7 +1131,8 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
         at = -1;
     // The columns of a game's facts, but a start column, which a league may
     // give of clock times: it is read as instants when its first field that
-    // holds anything begins as an instant does, and left out otherwise.
+    // holds anything begins as an instant does or is TBD, and left out
+    // otherwise. Read as instants, every field of it is one or TBD.
     bool has_facts = false;
     std::ptrdiff_t start_at = -1;
     enum { START_UNSEEN, START_INSTANTS, START_LEFT_OUT } start_column = START_LEFT_OUT;
@@ -1141,7 +1145,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     bool wants_facts = false;
     // Decides what the start column is by its first field that is not empty.
     auto see_start = [&](std::string_view start) {
-        if (start.empty())
+        if (trimmed(start).empty())
             return;
         start_column = may_be_instant(start) ? START_INSTANTS : START_LEFT_OUT;
         if (start_column == START_LEFT_OUT)

@@ -106,8 +106,40 @@ long load_file(const char *path, char *into, std::size_t room, const char **why)
     return size;
 }
 
-// The season file being read from disk, and its games files beside it.
+// The season file being read from disk, its links followed, and its games
+// files beside it.
 const char *season_path;
+
+// The path of the file `path` names with the symbolic links to it followed,
+// so that its games files are found in its own folder, not in a link's. A
+// link's relative target is read from the link's folder, as the system reads
+// it; the folders on the way need nothing, the system following them alike.
+// `path` itself when it is no link or its links cannot be followed (a loop,
+// a name too long: the file cannot be read then either).
+const char *followed_links(const char *path)
+{
+    static char followed[8192];
+    char target[4096];
+    char next[sizeof followed];
+    if (std::strlen(path) >= sizeof followed)
+        return path;
+    std::snprintf(followed, sizeof followed, "%s", path);
+    // As many as the system follows before it gives up (ELOOP).
+    for (int k = 0; k < 40; k++) {
+        ssize_t n = ::readlink(followed, target, sizeof target - 1);
+        if (n < 0)
+            return followed;
+        target[n] = '\0';
+        const char *slash = std::strrchr(followed, '/');
+        int folder =
+            target[0] == '/' || slash == nullptr ? 0 : static_cast<int>(slash + 1 - followed);
+        int length = std::snprintf(next, sizeof next, "%.*s%s", folder, followed, target);
+        if (length < 0 || static_cast<std::size_t>(length) >= sizeof next)
+            return path;
+        std::memcpy(followed, next, static_cast<std::size_t>(length) + 1);
+    }
+    return path;
+}
 
 long load_beside(void *, const char *name, char *into, std::size_t room, const char **why)
 {
@@ -174,7 +206,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         return finish();
     build_season(result.season, quiet);
     if (lines.has_facts && errors_so_far() == 0)
-        fill_facts(result.season, quiet);
+        fill_facts(result.season);
     return finish();
 }
 
@@ -194,7 +226,8 @@ const season_read *read_season_file(const char *path, const char **why, bool for
         return nullptr;
     }
     std::size_t size = static_cast<std::size_t>(n);
-    season_path = path;
+    season_path = followed_links(path);
+    result.games_base = season_path;
     return read_all_of(keep(size), size, load_beside, nullptr);
 }
 

@@ -48,6 +48,10 @@ struct season_read {
     int more_checks;  // checks found past those kept
     const games_file *games_files;
     int num_games_files;
+    // The path the games files are named from (see games_path): the season
+    // file's, with the symbolic links to it followed; null for a season read
+    // as text.
+    const char *games_base;
     const season_arena *venues; // the venue lines, in their order
     int num_venues;
     const season_arena *sites; // the site lines, in their order
@@ -55,7 +59,8 @@ struct season_read {
 };
 
 // Reads the season file at `path`, then each games file it names, relative to
-// the season file's folder unless its name is absolute. Only regular files are
+// the season file's folder unless its name is absolute: the folder of the
+// file itself when `path` is a symbolic link to it (games_base). Only regular files are
 // read, MAX_SEASON_INPUT_BYTES of them together. Null when the season file
 // itself cannot be read, with the reason in *why; a games file that cannot be
 // read is a finding. Valid until the next read. `for_build`: the season is

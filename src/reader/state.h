@@ -382,8 +382,7 @@ inline bool quiet_game(int v, int h, int d, char note)
 // the statements are read (each fault a finding of its line); a games file's
 // columns of them read for the game `g` of host `host` (a team's place) into
 // `x`, true when it has any, false too after reporting a bad value; the table
-// of the facts of a season built without errors, put in `out` (`laid`: by a
-// quiet build, unspoiled).
+// of the facts of a season built without errors, put in `out`.
 void settle_facts();
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
@@ -412,7 +411,7 @@ struct row_fields {
 };
 bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
                     const row_fields &f);
-void fill_facts(season_data &out, bool laid);
+void fill_facts(season_data &out);
 // A game's decision mark, in any case: REG or empty, OT, 2OT..., SO; -1 for
 // another text.
 int decision_of(std::string_view mark);

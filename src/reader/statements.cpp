@@ -458,11 +458,20 @@ bool is_score_word(const line_tokens &t, int k)
            digits({w.data() + dash + 1, w.size() - dash - 1});
 }
 
+// "tbd" in any case, a start still to be decided.
+bool is_tbd(const line_tokens &t, int k)
+{
+    if (k >= t.count || t.toks[k].quoted || t.toks[k].length != 3)
+        return false;
+    const char *w = t.toks[k].text;
+    return (w[0] | 0x20) == 't' && (w[1] | 0x20) == 'b' && (w[2] | 0x20) == 'd';
+}
+
 // A start time: a word that begins with a digit and is no result, or "tbd".
 bool is_time_word(const line_tokens &t, int k)
 {
     return k < t.count && !t.toks[k].quoted && !is_score_word(t, k) &&
-           ((t.toks[k].text[0] >= '0' && t.toks[k].text[0] <= '9') || is_word(t, k, "tbd"));
+           ((t.toks[k].text[0] >= '0' && t.toks[k].text[0] <= '9') || is_tbd(t, k));
 }
 
 // "phase" followed by a word or a string, the part of the season of the game.
@@ -782,7 +791,14 @@ constexpr statement_rule STATEMENTS[] = {
          char note = 0;
          if (k < t.count && !t.toks[k].quoted && !is_time_word(t, k) && !is_at(t, k) &&
              status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
-             !is_phase_pair(t, k)) {
+             !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id")) {
+             // A word of one character is meant as a note's letter; a longer
+             // one is none of the words a game line takes.
+             if (t.toks[k].length > 1) {
+                 p.error("unknown word \"%s\"; expected: %s", shown_text(t.toks[k].view()).text,
+                         GAME_USAGE);
+                 return;
+             }
              if ((note = p.note_letter(t.toks[k])) == 0)
                  return;
              k++;
@@ -812,7 +828,7 @@ constexpr statement_rule STATEMENTS[] = {
              k++;
          } else if (is_time_word(t, k)) {
              std::string_view time = t.toks[k].view();
-             x.minutes = time == "tbd" ? TIME_TBD : static_cast<short>(clock_minutes(time));
+             x.minutes = is_tbd(t, k) ? TIME_TBD : static_cast<short>(clock_minutes(time));
              if (x.minutes == NO_TIME) {
                  p.error("bad time \"%s\"; expected H:MM from 0:00 to 23:59",
                          shown_text(time).text);
@@ -823,7 +839,7 @@ constexpr statement_rule STATEMENTS[] = {
              // zone's: a zone word, or else the name of a zone.
              if (x.minutes >= 0 && k < t.count && !t.toks[k].quoted && !is_at(t, k) &&
                  status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
-                 !is_phase_pair(t, k))
+                 !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id"))
                  x.zone_word = t.toks[k++].text;
          }
          if (is_at(t, k)) {
@@ -871,7 +887,13 @@ constexpr statement_rule STATEMENTS[] = {
          const token *id = is_id_pair(t, k) ? &t.toks[k + 1] : nullptr;
          k += id != nullptr ? 2 : 0;
          if (k < t.count) {
-             p.error("expected: %s", GAME_USAGE);
+             // The word that is out of place, when it is one of a pair.
+             if (is_word(t, k, "id"))
+                 p.error("\"id\" without the game's id after it");
+             else if (is_word(t, k, "at"))
+                 p.error("\"at\" without a quoted arena after it");
+             else
+                 p.error("expected: %s", GAME_USAGE);
              return;
          }
          if (!p.room(lines.num_games, MAX_GAMES, p.full_games, "games"))

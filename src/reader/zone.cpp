@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,11 +23,10 @@ namespace
 
 // The largest zone file read; the database's largest is a few KiB.
 constexpr std::size_t MAX_ZONE_FILE = std::size_t{256} * 1024;
-// The offset changes kept for a zone in the window of years of a read. Three
-// to five years hold two a year in most zones, and a few more in the years
-// of wars and Ramadan; a zone with more keeps the first ones, and the offset
-// of the last one kept stays in force to the end of the window.
-constexpr int MAX_ZONE_CHANGES = 48;
+// A zone may change its offset MAX_ZONE_CHANGES times in the window of years
+// of a read: three to five years hold two a year in most zones, and a few
+// more in the years of wars and Ramadan. A file with more is refused rather
+// than cut short, which would leave the last offset kept in force to the end.
 // Local times of a year lie within this of its UTC days: offsets stay under
 // 26 hours.
 constexpr long long WINDOW_MARGIN = 2 * 86400LL;
@@ -126,17 +126,74 @@ bool is_zone_name(const char *name, std::size_t length)
     return true;
 }
 
-// Reads the zone file of a checked name into file_buffer; its size, or -1
-// with the fault.
-long read_zone_file(const char *name, std::size_t length, zone_fault *fault)
+// Names the database holds that are no zones: the machine's own setting, the
+// rules of POSIX TZ strings without their own, and the zone of a machine not
+// yet set up. Each also under posix/ and right/.
+bool is_no_zone(const char *name, std::size_t length)
+{
+    std::string_view n(name, length);
+    for (std::string_view tree : {"posix/", "right/"})
+        if (n.substr(0, tree.size()) == tree)
+            n.remove_prefix(tree.size());
+    return n == "localtime" || n == "posixrules" || n == "Factory";
+}
+
+const char *fault_reason = nullptr;
+
+const char *database_folder(bool *from_tzdir)
 {
     const char *folder = std::getenv("TZDIR");
-    if (folder == nullptr || folder[0] == '\0')
-        folder = "/usr/share/zoneinfo";
+    *from_tzdir = folder != nullptr && folder[0] != '\0';
+    return *from_tzdir ? folder : "/usr/share/zoneinfo";
+}
+
+// The fault of a zone file that is not there (errno ENOENT, ENOTDIR or
+// ENAMETOOLONG): no such zone, unless the database's folder is what is
+// missing.
+zone_fault missing_zone(const char *folder)
+{
+    struct stat st;
+    if (stat(folder, &st) != 0) {
+        fault_reason = std::strerror(errno);
+        return ZONE_NO_DATABASE;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        fault_reason = std::strerror(ENOTDIR);
+        return ZONE_NO_DATABASE;
+    }
+    return ZONE_UNKNOWN;
+}
+
+// The fault of a zone file that cannot be opened or examined.
+zone_fault unusable_zone(const char *folder, int error)
+{
+    if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG)
+        return missing_zone(folder);
+    // One that may not be read: "cannot be read" says it all.
+    fault_reason = error == EACCES ? nullptr : std::strerror(error);
+    return ZONE_UNREADABLE;
+}
+
+// The fault of a file of a type other than a regular file's.
+zone_fault not_a_file(mode_t mode)
+{
+    fault_reason = S_ISDIR(mode) ? "is a directory" : "is not a regular file";
+    return ZONE_UNREADABLE;
+}
+
+// Reads the zone file of a checked name into file_buffer; its size, or -1
+// with the fault. As a season file is read: only a regular file, after
+// following links, its type known before it is opened (a device is never
+// opened), opened without waiting and without becoming a terminal's.
+long read_zone_file(const char *name, std::size_t length, zone_fault *fault)
+{
+    bool from_tzdir = false;
+    const char *folder = database_folder(&from_tzdir);
     char path[4096];
     std::size_t folder_length = std::strlen(folder);
     if (folder_length + 1 + length + 1 > sizeof path) {
-        *fault = ZONE_UNKNOWN;
+        fault_reason = std::strerror(ENAMETOOLONG);
+        *fault = ZONE_NO_DATABASE;
         return -1;
     }
     std::memcpy(path, folder, folder_length);
@@ -144,22 +201,28 @@ long read_zone_file(const char *name, std::size_t length, zone_fault *fault)
     std::memcpy(path + folder_length + 1, name, length);
     path[folder_length + 1 + length] = '\0';
 
-    // Not blocking: a FIFO put where a zone file should be is refused below,
-    // not waited on.
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *fault = errno == EACCES ? ZONE_UNREADABLE : ZONE_UNKNOWN;
+    struct stat st;
+    if (stat(path, &st) != 0) {
+        *fault = unusable_zone(folder, errno);
         return -1;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        *fault = ZONE_UNKNOWN;
+    if (!S_ISREG(st.st_mode)) {
+        *fault = not_a_file(st.st_mode);
         return -1;
     }
     if (st.st_size > static_cast<off_t>(MAX_ZONE_FILE)) {
-        close(fd);
         *fault = ZONE_UNREADABLE;
+        return -1;
+    }
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *fault = unusable_zone(folder, errno);
+        return -1;
+    }
+    // Replaced since it was examined: checked again.
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *fault = S_ISREG(st.st_mode) ? unusable_zone(folder, errno) : not_a_file(st.st_mode);
+        close(fd);
         return -1;
     }
     // Read to the end, one byte past the largest size taken, in case the
@@ -170,6 +233,7 @@ long read_zone_file(const char *name, std::size_t length, zone_fault *fault)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
+            fault_reason = std::strerror(errno);
             close(fd);
             *fault = ZONE_UNREADABLE;
             return -1;
@@ -421,10 +485,9 @@ long file_offset(const tzif_data &data, long long utc)
     return type_offset(data, data.indices[low]);
 }
 
-// Checks one header and its data block at `at`; fills data and returns the
-// block's end, or 0 at a fault.
-std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t at, int time_size,
-                        tzif_data *data)
+// The end of the header and data block at `at` whose times are time_size
+// bytes, or 0 when the file is too short for them.
+std::size_t block_end(const unsigned char *file, std::size_t size, std::size_t at, int time_size)
 {
     constexpr std::size_t HEADER = 44;
     if (size < at + HEADER || std::memcmp(file + at, "TZif", 4) != 0)
@@ -432,13 +495,29 @@ std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t
     const unsigned char *h = file + at;
     std::uint32_t isut = get_u32(h + 20), isstd = get_u32(h + 24), leaps = get_u32(h + 28);
     std::uint32_t times = get_u32(h + 32), types = get_u32(h + 36), chars = get_u32(h + 40);
+    auto ts = static_cast<std::uint64_t>(time_size);
+    std::uint64_t length = times * ts + times + std::uint64_t{types} * 6 + chars +
+                           leaps * (ts + 4) + std::uint64_t{isstd} + isut;
+    if (length > size - at - HEADER)
+        return 0;
+    return at + HEADER + static_cast<std::size_t>(length);
+}
+
+// Checks one header and its data block at `at`; fills data and returns the
+// block's end, or 0 at a fault.
+std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t at, int time_size,
+                        tzif_data *data)
+{
+    std::size_t end = block_end(file, size, at, time_size);
+    if (end == 0)
+        return 0;
+    constexpr std::size_t HEADER = 44;
+    const unsigned char *h = file + at;
+    std::uint32_t isut = get_u32(h + 20), isstd = get_u32(h + 24);
+    std::uint32_t times = get_u32(h + 32), types = get_u32(h + 36), chars = get_u32(h + 40);
     if (types == 0 || (isut != 0 && isut != types) || (isstd != 0 && isstd != types))
         return 0;
     auto ts = static_cast<std::uint64_t>(time_size);
-    std::uint64_t length =
-        times * ts + times + std::uint64_t{types} * 6 + chars + leaps * (ts + 4) + isstd + isut;
-    if (length > size - at - HEADER)
-        return 0;
     data->times = h + HEADER;
     data->indices = data->times + times * ts;
     data->types = data->indices + times;
@@ -458,18 +537,22 @@ std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t
         if (offset < -89999 || offset > 93599 || type[4] > 1 || type[5] >= chars)
             return 0;
     }
-    return at + HEADER + static_cast<std::size_t>(length);
+    return end;
 }
 
 bool parse_tzif(const unsigned char *file, std::size_t size, tzif_data *data)
 {
     *data = {};
-    std::size_t end = parse_block(file, size, 0, 4, data);
-    if (end == 0)
+    if (size < 5)
         return false;
     if (file[4] == 0)
-        return true;
+        return parse_block(file, size, 0, 4, data) != 0;
     if (file[4] < '2')
+        return false;
+    // The 32-bit block of a later version is only skipped, as RFC 8536 bids
+    // readers of the 64-bit data do: a writer may leave it empty or zeroed.
+    std::size_t end = block_end(file, size, 0, 4);
+    if (end == 0)
         return false;
     end = parse_block(file, size, end, 8, data);
     if (end == 0 || end >= size || file[end] != '\n')
@@ -483,21 +566,26 @@ bool parse_tzif(const unsigned char *file, std::size_t size, tzif_data *data)
     return length == 0 || parse_footer(text, length, &data->footer);
 }
 
-void add_change(zone *z, long *offset, long long at, long new_offset)
+// Adds a change of offset; false when the zone holds MAX_ZONE_CHANGES already.
+bool add_change(zone *z, long *offset, long long at, long new_offset)
 {
-    if (new_offset == *offset || z->num_changes == MAX_ZONE_CHANGES)
-        return;
+    if (new_offset == *offset)
+        return true;
+    if (z->num_changes == MAX_ZONE_CHANGES)
+        return false;
     z->change_at[z->num_changes] = at;
     z->change_offset[z->num_changes] = new_offset;
     z->num_changes++;
     *offset = new_offset;
+    return true;
 }
 
 // Keeps of a zone file the offset at the window's start and the changes
 // inside the window: the file's transitions, then the instants where its TZ
 // string may change the offset (its rules' instants and the starts of UTC
-// years, where the rules of another year begin).
-void keep_window(const tzif_data &data, zone *z)
+// years, where the rules of another year begin). False when they are more
+// than a zone keeps.
+bool keep_window(const tzif_data &data, zone *z)
 {
     z->first_offset = file_offset(data, window_start);
     z->num_changes = 0;
@@ -506,13 +594,13 @@ void keep_window(const tzif_data &data, zone *z)
     for (std::uint32_t i = 0; i < data.num_times; i++) {
         long long at = transition(data, i);
         last = at > last ? at : last;
-        if (at > window_start && at < window_end)
-            add_change(z, &offset, at, file_offset(data, at));
+        if (at > window_start && at < window_end &&
+            !add_change(z, &offset, at, file_offset(data, at)))
+            return false;
     }
     if (!data.footer.present || !data.footer.has_dst)
-        return;
-    for (long long year = year_of(last);
-         year <= year_of(window_end) && z->num_changes < MAX_ZONE_CHANGES; year++) {
+        return true;
+    for (long long year = year_of(last); year <= year_of(window_end); year++) {
         // Rule instants lie within 8 days of their year (times up to 167
         // hours, offsets under 26), so those of a UTC year come from the
         // rules of it and the years either side.
@@ -532,10 +620,11 @@ void keep_window(const tzif_data &data, zone *z)
         for (int i = 0; i < n; i++) {
             long long at = instants[i];
             if (at > last && at > window_start && at < window_end && at >= year_start(year) &&
-                at < year_start(year + 1))
-                add_change(z, &offset, at, file_offset(data, at));
+                at < year_start(year + 1) && !add_change(z, &offset, at, file_offset(data, at)))
+                return false;
         }
     }
+    return true;
 }
 
 const zone *zone_at(int handle)
@@ -560,8 +649,13 @@ void reset_zones(int first_year, int last_year)
 int load_zone(const char *name, std::size_t length, zone_fault *fault)
 {
     *fault = ZONE_OK;
+    fault_reason = nullptr;
     if (!is_zone_name(name, length)) {
         *fault = ZONE_BAD_NAME;
+        return -1;
+    }
+    if (is_no_zone(name, length)) {
+        *fault = ZONE_NOT_A_ZONE;
         return -1;
     }
     for (int i = 0; i < num_zones; i++)
@@ -582,9 +676,16 @@ int load_zone(const char *name, std::size_t length, zone_fault *fault)
     zone *z = &zones[num_zones];
     std::memcpy(z->name, name, length);
     z->name[length] = '\0';
-    keep_window(data, z);
+    if (!keep_window(data, z)) {
+        *fault = ZONE_TOO_CHANGING;
+        return -1;
+    }
     return num_zones++;
 }
+
+const char *zone_fault_reason() { return fault_reason; }
+
+const char *zone_folder(bool *from_tzdir) { return database_folder(from_tzdir); }
 
 const char *zone_name(int handle)
 {

@@ -15,11 +15,26 @@ constexpr std::size_t MAX_ZONE_NAME = 64;
 // Why a zone cannot be used, for a finding.
 enum zone_fault {
     ZONE_OK,
-    ZONE_BAD_NAME,   // not a name of the database's form (AREA/LOCATION, no "..")
-    ZONE_UNKNOWN,    // no such zone in the system's database
-    ZONE_UNREADABLE, // a file that is not a valid TZif file
-    ZONE_TOO_MANY,   // more than MAX_ZONES zones in one read
+    ZONE_BAD_NAME,     // not a name of the database's form (AREA/LOCATION, no "..")
+    ZONE_NOT_A_ZONE,   // a file of the database that is no zone: localtime, posixrules, Factory
+    ZONE_UNKNOWN,      // no such zone in the system's database
+    ZONE_UNREADABLE,   // a file that cannot be read or is not a valid TZif file
+    ZONE_NO_DATABASE,  // the database's folder (TZDIR's, or /usr/share/zoneinfo) cannot be used
+    ZONE_TOO_MANY,     // more than MAX_ZONES zones in one read
+    ZONE_TOO_CHANGING, // more than MAX_ZONE_CHANGES offset changes in the years kept
 };
+
+// The offset changes a zone may make in the years a read keeps (a few years:
+// see reset_zones); a zone with more is ZONE_TOO_CHANGING, never read short.
+constexpr int MAX_ZONE_CHANGES = 48;
+
+// What was wrong, for the last ZONE_UNREADABLE or ZONE_NO_DATABASE of
+// load_zone: "is a directory", "is not a regular file" or the system's
+// reason; null for a file that is not a valid TZif file or may not be read.
+const char *zone_fault_reason();
+
+// The folder zones are read from, and whether TZDIR names it.
+const char *zone_folder(bool *from_tzdir);
 
 // Forgets every zone loaded: a new read begins with none. `first_year` and
 // `last_year` bound the years whose offsets the zones of this read keep: those

@@ -21,6 +21,86 @@ static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
 // gives date order and the order of the day listing, and each game once.
 static uint64_t picked[MAX_SEASON_DAYS];
 
+// ---- Identities ------------------------------------------------------------
+// Every game of a document has an identity of its own, the same in every
+// export of the season, with times or without: the league's id of the game,
+// else VIS-HOST-K, the K-th game of the visitor at the host in date order
+// over the whole season. A made identity that an id of another game already
+// is, is made VIS-HOST-K-2 instead (-3, and so on: the first that no id is).
+
+// K of the game of each visitor on each day.
+static unsigned short meeting[MAX_SEASON_DAYS][MAX_TEAMS];
+
+// The ids of the season's games, by hash of their texts: each slot the offset
+// of an id in the fact texts; a slot of an earlier document (its `run` is not
+// this one's) is empty.
+constexpr int ID_SLOTS = 1 << 16;
+static_assert(ID_SLOTS >= 2 * MAX_GAMES, "room for every game's id");
+struct id_slot {
+    unsigned run;
+    int id;
+};
+static id_slot id_slots[ID_SLOTS];
+static unsigned this_run;
+
+static uint64_t id_hash(const char *text)
+{
+    uint64_t h = 0xcbf29ce484222325u;
+    for (; *text != '\0'; text++)
+        h = (h ^ static_cast<unsigned char>(*text)) * 0x100000001b3u;
+    return h;
+}
+
+static void count_meetings()
+{
+    static unsigned short count[MAX_TEAMS][MAX_TEAMS];
+    memset(count, 0, sizeof count);
+    int teams = league().num_teams < MAX_TEAMS ? league().num_teams : MAX_TEAMS;
+    int days = season.season_length < MAX_SEASON_DAYS ? season.season_length : MAX_SEASON_DAYS;
+    for (int d = 0; d < days; d++)
+        for (int v = 0; v < teams; v++)
+            if (int h = away_opponent(d, v); h >= 0)
+                meeting[d][v] = ++count[v][h];
+    if (++this_run == 0) {
+        memset(id_slots, 0, sizeof id_slots);
+        this_run = 1;
+    }
+    const season_data &s = league();
+    for (int k = 0; k < s.num_facts; k++) {
+        if (s.facts[k].id < 0)
+            continue;
+        for (uint64_t at = id_hash(fact_text(s.facts[k].id)) % ID_SLOTS;; at = (at + 1) % ID_SLOTS)
+            if (id_slots[at].run != this_run) {
+                id_slots[at] = {this_run, s.facts[k].id};
+                break;
+            }
+    }
+}
+
+static bool is_an_id(const char *text)
+{
+    for (uint64_t at = id_hash(text) % ID_SLOTS; id_slots[at].run == this_run;
+         at = (at + 1) % ID_SLOTS)
+        if (strcmp(fact_text(id_slots[at].id), text) == 0)
+            return true;
+    return false;
+}
+
+// The identity of the game of visitor v at host h on day d, of facts f (or
+// none), into out (IDENTITY_SIZE bytes).
+static const char *identity_of(char *out, int d, int v, int h, const game_facts *f)
+{
+    if (f != nullptr && f->id >= 0)
+        return game_identity(out, *f, v, h);
+    int length =
+        snprintf(out, IDENTITY_SIZE, "%s-%s-%d", team_code(v), team_code(h), meeting[d][v]);
+    // At most one id a game: some n past the number of games is no id.
+    size_t end = length > 0 ? static_cast<size_t>(length) : 0;
+    for (int n = 2; is_an_id(out) && end + 12 < IDENTITY_SIZE; n++)
+        snprintf(out + end, IDENTITY_SIZE - end, "-%d", n);
+    return out;
+}
+
 // ---- Writing -------------------------------------------------------------
 // Through put and put_text (reports/data_text.h).
 
@@ -212,19 +292,10 @@ static void write_ics(const query &q)
         const game_facts *facts = game_facts_of(day, host);
         put_text("BEGIN:VEVENT\r\n");
         // The same game has the same UID in every export of this season: its
-        // identity, which a season with facts keeps when the game moves to
-        // another date, else its date and teams.
+        // identity, which it keeps when it moves to another date.
         ics_name("UID:");
-        if (facts != nullptr) {
-            char identity[IDENTITY_SIZE];
-            ics_uid_text(game_identity(identity, *facts, visitor, host));
-        } else {
-            ics_value(dates.compact, false);
-            ics_unit("-", 1);
-            ics_uid_text(team_code(visitor));
-            ics_unit("-", 1);
-            ics_uid_text(team_code(host));
-        }
+        char identity[IDENTITY_SIZE];
+        ics_uid_text(identity_of(identity, day, visitor, host, facts));
         ics_unit("@", 1);
         ics_uid_text(league_data.title);
         ics_end_line();
@@ -376,7 +447,7 @@ struct facts_texts {
     const char *decision;
     const char *phase;
 
-    facts_texts(const game_facts &f, int visitor, int host)
+    facts_texts(const game_facts &f, int day, int visitor, int host)
         : time(nullptr), start(nullptr), zone(fact_text(f.zone)), status(status_word(f.status)),
           venue(fact_text(f.venue)), visitor_goals(nullptr), host_goals(nullptr),
           decision(decision_word(f.decision)), phase(phase_word(f))
@@ -387,7 +458,7 @@ struct facts_texts {
             visitor_goals = visitor_text;
             host_goals = host_text;
         }
-        game_identity(identity, f, visitor, host);
+        identity_of(identity, day, visitor, host, &f);
         if (f.minutes == TIME_TBD) {
             time = "TBD";
         } else if (f.minutes >= 0) {
@@ -455,7 +526,7 @@ static void write_json(const query &q)
         json_string_or_null(game_note(day, host));
         const game_facts *facts = game_facts_of(day, host);
         if (facts != nullptr) {
-            facts_texts texts(*facts, visitor, host);
+            facts_texts texts(*facts, day, visitor, host);
             put_text(", \"id\": ");
             json_string(texts.identity);
             put_text(", \"time\": ");
@@ -519,7 +590,7 @@ static void write_csv()
         csv_next(game_note(day, host));
         const game_facts *facts = game_facts_of(day, host);
         if (facts != nullptr) {
-            facts_texts texts(*facts, visitor, host);
+            facts_texts texts(*facts, day, visitor, host);
             csv_next(texts.identity);
             csv_next(texts.time);
             csv_next(texts.zone);
@@ -581,6 +652,7 @@ export_sink document;
 game_sink &export_document(const query &q)
 {
     memset(picked, 0, sizeof picked);
+    count_meetings();
     document.q = &q;
     return document;
 }

@@ -117,20 +117,25 @@ const char *game_words(char *out, int d, int h)
     if (f != nullptr && f->minutes == TIME_TBD) {
         p = copy_text(p, ", TBD");
     } else if (f != nullptr && f->minutes >= 0) {
-        // The start as the user's clock shows it: local time, by TZ. Written
-        // a character at a time: a snprintf per game cost more than the line.
+        // The start as the user's clock shows it: local time, by TZ, the
+        // instant moved by the zone's offset then. Not the fields localtime
+        // fills: a "right/" zone would take its leap seconds off them, and
+        // the clock does not count those (date prints 19:30 for a 19:30
+        // start). Written a character at a time: a snprintf per game cost
+        // more than the line.
         time_t start = static_cast<time_t>(f->start_utc);
         struct tm local;
         if (localtime_r(&start, &local) != nullptr) {
+            long long wall = f->start_utc + local.tm_gmtoff;
+            long long days = wall / 86400 - (wall % 86400 < 0 ? 1 : 0);
+            int seconds = static_cast<int>(wall - days * 86400);
             auto [month, day] = index_date(d);
-            long long shift =
-                days_from_civil(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday) -
-                days_from_civil(month_year(month), month, day);
+            long long shift = days - days_from_civil(month_year(month), month, day);
             *p++ = ',';
             *p++ = ' ';
-            p = two_digits(p, local.tm_hour);
+            p = two_digits(p, seconds / 3600);
             *p++ = ':';
-            p = two_digits(p, local.tm_min);
+            p = two_digits(p, seconds / 60 % 60);
             // Zones lie at most 26 hours apart: a day or two either way.
             if (shift != 0) {
                 *p++ = ' ';

@@ -9,6 +9,7 @@
 #include "process/process.h"
 #include "reports/data_text.h"
 #include "reports/describe.h"
+#include "reports/game_facts.h"
 #include "reports/games.h"
 #include "season/season.h"
 
@@ -144,16 +145,15 @@ static void count_games(day_range range, week_span weeks)
         if (week >= weeks.count)
             break;
         game games[MAX_DAY_GAMES];
-        int count = selection_games({SEL_NONE, -1, -1}, 0, 0, day, games);
-        // The regular season alone: a preseason or playoff game is not counted.
-        if (league().num_facts > 0) {
-            int kept = 0;
-            for (int i = 0; i < count; i++) {
-                const game_facts *f = game_facts_of(day, games[i].host);
-                if (f == nullptr || f->phase == PHASE_REGULAR)
-                    games[kept++] = games[i];
-            }
-            count = kept;
+        int listed = selection_games({SEL_NONE, -1, -1}, 0, 0, day, games);
+        // A game postponed or cancelled is not played that day: it counts for
+        // nothing, and a light night is one of the games played. The regular
+        // season alone counts: not a game of the preseason or the playoffs.
+        int count = 0;
+        for (int i = 0; i < listed; i++) {
+            const game_facts *f = game_facts_of(day, games[i].host);
+            if (game_is_on(day, games[i].host) && (f == nullptr || f->phase == PHASE_REGULAR))
+                games[count++] = games[i];
         }
         // A light night: fewer than half of the league's teams play, two a game.
         bool light = 4 * count < league().num_teams;

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -112,6 +114,86 @@ TEST_F(SeasonFile, WhereTheSeasonComesFrom)
     }
 }
 
+// A user season file that is not there, in any way, leaves the built-in
+// season: a HOME or XDG_CONFIG_HOME that is a file (/dev/null for a service
+// account), a name too long. A relative XDG_CONFIG_HOME is ignored, as the
+// XDG rule bids, for ~/.config.
+TEST_F(SeasonFile, AUserSeasonFileThatIsNotThere)
+{
+    std::string file = write("file", "not a folder\n");
+    std::string tiny = write("xdg/schedule/season", TINY + TINY_GAMES);
+    write("home/.config/schedule/season", TINY + TINY_GAMES);
+    // The tests' folder seen from the folder they run in.
+    std::string up;
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    for (const char *c = cwd; *c != '\0'; c++)
+        if (*c == '/' && c[1] != '\0')
+            up += "../";
+    std::string relative = up + dir.substr(1) + "/xdg";
+    ASSERT_EQ(access((relative + "/schedule/season").c_str(), R_OK), 0);
+    std::string long_name = dir + "/" + std::string(300, 'x');
+    struct {
+        const char *name;
+        std::vector<std::string> env;
+        std::string out;
+    } const cases[] = {
+        {"HOME is /dev/null", {"XDG_CONFIG_HOME", "HOME=/dev/null"}, ORLUNE_VERSION},
+        {"HOME is a file", {"XDG_CONFIG_HOME=", "HOME=" + file}, ORLUNE_VERSION},
+        {"XDG_CONFIG_HOME is a file", {"XDG_CONFIG_HOME=" + file}, ORLUNE_VERSION},
+        {"a part of the name too long", {"XDG_CONFIG_HOME=" + long_name}, ORLUNE_VERSION},
+        {"a HOME too long", {"XDG_CONFIG_HOME", "HOME=/" + std::string(5000, 'x')}, ORLUNE_VERSION},
+        {"a relative XDG_CONFIG_HOME",
+         {"XDG_CONFIG_HOME=" + relative, "HOME=" + dir + "/none"},
+         ORLUNE_VERSION},
+        {"a relative XDG_CONFIG_HOME, then HOME",
+         {"XDG_CONFIG_HOME=" + relative.substr(0, relative.size() - 3) + "none",
+          "HOME=" + dir + "/home"},
+         TINY_VERSION},
+        {"an absolute XDG_CONFIG_HOME", {"XDG_CONFIG_HOME=" + dir + "/xdg"}, TINY_VERSION},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_run(run({"-v"}, c.env), c.out, "", 0);
+    }
+    // One that is there and cannot be read is still refused.
+    std::string folder = dir + "/folder/schedule/season";
+    std::system(("mkdir -p '" + folder + "'").c_str());
+    std::string loop = dir + "/loop/schedule/season";
+    std::system(("mkdir -p '" + dir + "/loop/schedule'").c_str());
+    ASSERT_EQ(symlink("season", loop.c_str()), 0);
+    expect_run(run({"-v"}, {"XDG_CONFIG_HOME=" + dir + "/folder"}), "",
+               "schedule: cannot read " + folder + ": is a directory\n", 1);
+    expect_run(run({"-v"}, {"XDG_CONFIG_HOME=" + dir + "/loop"}), "",
+               "schedule: cannot read " + loop + ": " + std::strerror(ELOOP) + "\n", 1);
+}
+
+// A season file reached through symbolic links reads its games files from
+// its own folder, and names them there.
+TEST_F(SeasonFile, ASymbolicLinkLeadsToTheSeasonFilesFolder)
+{
+    write("league/real/my.season", TINY + "games \"games.csv\"\n");
+    write("league/real/games.csv",
+          "date,visitor,host\n1995-01-20,Alpha,bbb\n1995-01-21,Bears,ALPHA\n");
+    write("league/real/bad.season", TINY + "games \"bad.csv\"\n");
+    write("league/real/bad.csv", "date,visitor,host\n1995-01-20,Alpha,zzz\n");
+    // A games.csv beside the links that must not be read.
+    write("links/games.csv", "date,visitor,host\n1995-01-20,Bravo,aaa\n");
+    std::string link = dir + "/links/season";
+    std::string chain = dir + "/chain";
+    ASSERT_EQ(symlink("../league/real/my.season", link.c_str()), 0);
+    ASSERT_EQ(symlink(link.c_str(), chain.c_str()), 0);
+    std::string bad_link = dir + "/links/bad";
+    ASSERT_EQ(symlink("../league/real/bad.season", bad_link.c_str()), 0);
+    expect_run(run({"-f", link, "1/20"}), TINY_1_20, "", 0);
+    expect_run(run({"-f", chain, "1/20"}), TINY_1_20, "", 0);
+    write("user/schedule/.keep", "");
+    ASSERT_EQ(symlink(link.c_str(), (dir + "/user/schedule/season").c_str()), 0);
+    expect_run(run({"1/20"}, {"XDG_CONFIG_HOME=" + dir + "/user"}), TINY_1_20, "", 0);
+    expect_run(run({"-f", bad_link, "1/20"}), "",
+               dir + "/links/../league/real/bad.csv:2: unknown team \"zzz\"\n", 1);
+}
+
 TEST_F(SeasonFile, FilesItCannotRead)
 {
     std::string fifo = dir + "/fifo.season";
@@ -177,6 +259,48 @@ TEST_F(SeasonFile, GamesFileBesideTheSeasonFile)
     std::string broken = write("league/broken.season", TINY + "games \"none.csv\"\n");
     expect_run(run({"-f", broken, "1/20"}), "",
                broken + ":7: cannot read \"none.csv\": No such file or directory\n", 1);
+}
+
+// The UID lines of an iCalendar export.
+std::string uids_of(const std::string &ics)
+{
+    std::string uids;
+    for (std::size_t at = ics.find("\nUID:"); at != std::string::npos;
+         at = ics.find("\nUID:", at + 1))
+        uids += ics.substr(at + 1, ics.find('\r', at) - at - 1) + "\n";
+    return uids;
+}
+
+// A game is known by one scheme in every season, whether or not it says
+// when and where its games are: the league's id, else VIS-HOST-K. No two
+// games share an identity: one made of a visitor, host and number that an
+// id already is gets a further number.
+TEST_F(SeasonFile, EveryGameItsOwnIdentityOfOneScheme)
+{
+    const std::string tiny_uids = "UID:aaa-bbb-1@Tiny\nUID:bbb-aaa-1@Tiny\n";
+    std::string plain = write("plain.season", TINY + TINY_GAMES);
+    EXPECT_EQ(uids_of(run({"-f", plain, "-oics"}).out), tiny_uids);
+    // The same games once the season gives a revision, a status, a zone, a time.
+    std::string revised =
+        write("revised.season", TINY + "revision 2 1/2/1995\n" + "zone America/New_York\n" +
+                                    "1/20 aaa bbb 19:30\n1/21 bbb aaa postponed\n");
+    EXPECT_EQ(uids_of(run({"-f", revised, "-oics"}).out), tiny_uids);
+
+    // aaa's second game at bbb would be aaa-bbb-2, an id of its first: and
+    // aaa-bbb-2-2 is the id of another game.
+    std::string taken =
+        write("taken.season", "fixture\n" + TINY +
+                                  "1/20 aaa bbb id aaa-bbb-2\n1/21 bbb aaa id aaa-bbb-2-2\n" +
+                                  "1/22 aaa bbb\n");
+    run_result r = run({"-f", taken, "-oics"});
+    EXPECT_EQ(uids_of(r.out), "UID:aaa-bbb-2@Tiny\nUID:aaa-bbb-2-2@Tiny\nUID:aaa-bbb-2-3@Tiny\n");
+    EXPECT_EQ(r.err, "");
+    // The CSV export gives the same identities, and reads back to the same.
+    run_result csv = run({"-f", taken, "-ocsv"});
+    EXPECT_NE(csv.out.find(",aaa-bbb-2-3,"), std::string::npos) << csv.out;
+    std::string again = write("again.season", "fixture\n" + TINY + "games \"again.csv\"\n");
+    write("again.csv", csv.out);
+    EXPECT_EQ(uids_of(run({"-f", again, "-oics"}).out), uids_of(r.out));
 }
 
 } // namespace

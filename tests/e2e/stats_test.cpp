@@ -3,6 +3,11 @@
 // over ranges; every misuse and bad range; the text table's width for the
 // Orlune and the 32-team seasons.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "runner.h"
@@ -266,4 +271,32 @@ TEST(Stats, TextFitsEightyColumns)
             EXPECT_EQ(lines.size(), expected);
         }
     }
+}
+
+// A game postponed or cancelled is not played that day: it is no game of the
+// figures, no back-to-back and no part of a light night. Alpha plays on 1/20
+// and 1/24 alone; its games of 1/21 and 1/22 are postponed and cancelled.
+TEST(Stats, PostponedAndCancelledGamesAreNotPlayed)
+{
+    std::string dir = testing::TempDir() + "stats-played-XXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::string season = dir + "/played.season";
+    std::ofstream(season) << "season \"Played\"\ncredit \"c\"\nstart 1/20/1995 Friday\n"
+                             "end 1/25/1995\nfixture\nteam aaa \"Alpha\" \"Aces\"\n"
+                             "team bbb \"Bravo\" \"Bears\"\nteam ccc \"Charlie\" \"Cats\"\n"
+                             "team ddd \"Delta\" \"Dogs\"\n1/20 aaa bbb\n"
+                             "1/21 aaa ccc postponed\n1/22 aaa bbb cancelled\n1/24 ccc aaa\n"
+                             "1/25 ddd bbb postponed\n";
+    run_result r = run_program(PROGRAM_schedule_orlune, {"schedule", "-f", season, "-S", "-ocsv"});
+    std::remove(season.c_str());
+    rmdir(dir.c_str());
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "code,city,name,games,home,away,back_to_backs,three_in_four,rest_days,"
+                     "longest_road_trip,longest_home_stand,light_night_games,1995-01-16,"
+                     "1995-01-23\r\n"
+                     "aaa,Alpha,Aces,2,1,1,0,0,3.00,1,1,0,1,1\r\n"
+                     "bbb,Bravo,Bears,1,1,0,0,0,,0,1,0,1,0\r\n"
+                     "ccc,Charlie,Cats,1,0,1,0,0,,1,0,0,0,1\r\n"
+                     "ddd,Delta,Dogs,0,0,0,0,0,,0,0,0,0,0\r\n");
 }

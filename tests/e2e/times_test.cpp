@@ -82,3 +82,32 @@ TEST(Times, DayListingInSeveralZones)
     for (const zone_case &z : cases)
         check_cases(PROGRAM_fixture_timed, {z.c}, tz(z.zone));
 }
+
+// A zone of the user's that counts leap seconds (TZ=right/...) shows the same
+// starts: the clock a start is read on does not count them.
+TEST(Times, LeapSecondsOfTheUsersZoneAreNotTakenOff)
+{
+    const std::string listing = "Timed test schedule for Thursday, 10/1...\n"
+                                "     Los Angeles    at Edmonton, 21:00 Home opener\n"
+                                "     Toronto        at New York, 19:30\n";
+    check_cases(PROGRAM_fixture_timed, {{"the zone itself", {"10/1"}, listing, "", 0}},
+                tz("America/New_York"));
+    check_cases(PROGRAM_fixture_timed,
+                {{"the zone with leap seconds", {"10/1"}, listing, "", 0},
+                 {"an upcoming game",
+                  {"-n1", "tor", "10/1"},
+                  "Upcoming Maple Leafs games...\n"
+                  "     Thursday, 10/1:   Toronto at New York, 19:30\n",
+                  "",
+                  0}},
+                tz("right/America/New_York"));
+    check_cases(PROGRAM_fixture_timed,
+                {{"on the user's next day",
+                  {"10/1"},
+                  "Timed test schedule for Thursday, 10/1...\n"
+                  "     Los Angeles    at Edmonton, 14:00 +1 Home opener\n"
+                  "     Toronto        at New York, 12:30 +1\n",
+                  "",
+                  0}},
+                tz("right/Pacific/Auckland"));
+}

@@ -6,6 +6,7 @@
 # and by the JSON export. The export gives every game its identity as an id,
 # so an id of the form VIS-HOST-K, which is that identity, is left out of the
 # dumps compared. The fixtures' own warnings are not what is tested here.
+# And the dump, whose game lines give the results, read back is the same.
 #
 #   results_round_trip.sh PROGRAM SEASONC SEASON_FILE...
 set -euo pipefail
@@ -31,6 +32,15 @@ for season in "$@"; do
   if ! cmp -s "$dir/$name.original.dump" "$dir/$name.rebuilt.dump"; then
     echo "FAIL: $name: the season rebuilt from its CSV export differs:"
     diff "$dir/$name.original.dump" "$dir/$name.rebuilt.dump" | head -20
+    exit 1
+  fi
+  # The dump's game lines, with their results, decisions and phases, read
+  # back give the same dump.
+  "$seasonc" --dump "$season" 2>/dev/null >"$dir/$name.lines.season"
+  "$seasonc" --dump "$dir/$name.lines.season" 2>/dev/null >"$dir/$name.lines.dump"
+  if ! cmp -s "$dir/$name.lines.season" "$dir/$name.lines.dump"; then
+    echo "FAIL: $name: the season's dump read back dumps otherwise:"
+    diff "$dir/$name.lines.season" "$dir/$name.lines.dump" | head -20
     exit 1
   fi
   "$program" -f "$season" -ojson >"$dir/$name.original.json" 2>/dev/null

@@ -7,6 +7,12 @@
 // the clocks go back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -177,6 +183,18 @@ TEST(ReaderFacts, EachGameHasItsFacts)
          2,
          {{1, BOS, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
           {2, ANA, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+        {"a start column whose first field is TBD, in any case: a column of instants",
+         "zone America/New_York\ngames \"g.csv\"\n",
+         "date,visitor,host,start\n2026-10-31,ana,bos,TBD\n2026-11-01,bos,ana,2026-11-02T00:00Z\n"
+         "2026-11-02,chi,det, tbd \n2026-11-03,det,chi,\n", 4,
+         {{1, BOS, TIME_TBD, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, ANA, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {3, DET, TIME_TBD, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {4, CHI, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+        {"TBD on a game line, in any case",
+         "zone America/New_York\n10/31 ana bos TBD\n11/1 bos ana Tbd postponed\n", "", 2,
+         {{1, BOS, TIME_TBD, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, ANA, TIME_TBD, 0, 1, GAME_POSTPONED, false, nullptr, nullptr, NY}}},
         {"a games file's zone, a row's zone column, and a zone word over both",
          "zone America/New_York\nzone-word pt America/Los_Angeles\n"
          "games \"g.csv\" America/Chicago\n",
@@ -233,6 +251,41 @@ TEST(ReaderFacts, EachGameHasItsFacts)
             EXPECT_EQ(fact_text_or_null(s, got->zone), text_or_null(w.zone));
         }
     }
+}
+
+// A fixture's team in two games on a day: those games have their hosts'
+// venues' facts alone, the warning says so, and the day's other games keep
+// their own.
+TEST(ReaderFacts, AClashLeavesTheDaysOtherGamesTheirFacts)
+{
+    const season_read *read =
+        read_with("fixture\nteam edm \"Edmonton\" \"Oilers\"\nzone America/New_York\n"
+                  "10/31 ana bos 19:00 id a-1\n10/31 ana chi 18:00\n"
+                  "10/31 det edm 17:00 cancelled id k-1\n",
+                  "");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read).substr(0, findings_of(*read).find('\n') + 1),
+              "s:13: warning: ana already plays on 10/31, on line 12; its games that day have no "
+              "start, arena, status or id\n");
+    const season_data &s = read->season;
+    ASSERT_GT(s.num_facts, 0);
+    const int EDM = 4;
+    bool seen_edm = false;
+    for (int k = s.day_facts[1]; k < s.day_facts[2]; k++) {
+        const game_facts &f = s.facts[k];
+        SCOPED_TRACE("host " + std::to_string(f.host));
+        if (f.host == EDM) {
+            seen_edm = true;
+            EXPECT_EQ(f.minutes, 17 * 60);
+            EXPECT_EQ(f.status, GAME_CANCELLED);
+            EXPECT_EQ(fact_text_or_null(s, f.id), "k-1");
+        } else {
+            EXPECT_EQ(f.minutes, NO_TIME);
+            EXPECT_EQ(f.status, GAME_SCHEDULED);
+            EXPECT_EQ(f.id, -1);
+        }
+    }
+    EXPECT_TRUE(seen_edm);
 }
 
 // A season of none of these statements, words or columns has no facts, and
@@ -361,6 +414,59 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
         {"a zone column naming no zone", games,
          "date,visitor,host,time,zone\n2026-10-31,ana,bos,19:00,Mars/Olympus\n",
          "g.csv:2: unknown time zone \"Mars/Olympus\"\n"},
+        // A start column read as instants, its first field TBD or an instant:
+        // every later field is one or TBD.
+        {"a time of day in a start column of TBD", games,
+         "date,visitor,host,start\n2026-10-31,ana,bos,TBD\n"
+         "2026-11-01,bos,ana,2026-11-01T19:00:00-05:00\n2026-11-02,chi,det,7:00 PM\n",
+         "g.csv:4: bad start \"7:00 PM\"; expected 2026-10-10T19:00:00Z or "
+         "2026-10-10T19:00:00-04:00\n"},
+        {"a word in a start column of instants", games,
+         "date,visitor,host,start\n2026-10-31,ana,bos,2026-10-31T19:00:00-04:00\n"
+         "2026-11-01,bos,ana,garbage\n",
+         "g.csv:3: bad start \"garbage\"; expected 2026-10-10T19:00:00Z or "
+         "2026-10-10T19:00:00-04:00\n"},
+        {"a start of TBD and a time", games,
+         "date,visitor,host,time,start\n2026-10-31,ana,bos,19:00,tbd\n",
+         "g.csv:2: time \"19:00\" is not the start \"tbd\"\n"},
+        // Every way of giving a start: on the row's date at the venue.
+        {"a time in the games file's zone, on another date at the venue",
+         ny + "venue bos \"Garden\" America/Los_Angeles\ngames \"g.csv\" America/New_York\n",
+         "date,visitor,host,time\n2026-10-31,ana,bos,1:30 AM\n",
+         "g.csv:2: time \"1:30 AM\" in America/New_York is on 10/30/2026 at the venue, not on "
+         "10/31/2026\n"},
+        {"a time with a zone word, on another date at the venue",
+         ny + "venue bos \"Garden\" America/Los_Angeles\nzone-word ET America/New_York\n"
+              "games \"g.csv\"\n",
+         "date,visitor,host,time\n2026-10-31,ana,bos,1:30 AM ET\n",
+         "g.csv:2: time \"1:30 AM ET\" in America/New_York is on 10/30/2026 at the venue, not on "
+         "10/31/2026\n"},
+        {"a time of the zone column, on another date at the venue", games,
+         "date,visitor,host,time,zone\n2026-10-31,ana,bos,23:30,America/Los_Angeles\n",
+         "g.csv:2: time \"23:30\" in America/Los_Angeles is on 11/1/2026 at the venue, not on "
+         "10/31/2026\n"},
+        {"a game line's time with a zone, on another date at the venue",
+         ny + "venue bos \"Garden\" America/Los_Angeles\n10/31 ana bos 1:30 America/New_York\n", "",
+         "s:11: time 01:30 in America/New_York is on 10/30/2026 at the venue, not on 10/31/2026\n"},
+        {"a game line's instant of another offset, on another date at the venue",
+         ny + "venue bos \"Garden\" America/Los_Angeles\n10/31 ana bos 2026-10-31T01:30:00-04:00\n",
+         "", "s:11: the start is on 10/30/2026 at the venue, not on 10/31/2026\n"},
+        // The revision's date is every event's stamp.
+        {"a revision of month 13", "revision 5 13/45/2026\n", "",
+         "s:9: no such date: 13/45/2026\n"},
+        {"a revision of February 30", "revision 5 2/30/2026\n", "",
+         "s:9: no such date: 2/30/2026\n"},
+        {"a revision of month 0", "revision 5 0/10/2026\n", "", "s:9: no such date: 0/10/2026\n"},
+        {"a revision of year 0", "revision 5 1/1/0\n", "", "s:9: no such date: 1/1/0\n"},
+        // A game line's word out of place says what it is.
+        {"id without an id", ny + "10/31 ana bos 19:00 id\n", "",
+         "s:10: \"id\" without the game's id after it\n"},
+        {"at without an arena", ny + "10/31 ana bos at\n", "",
+         "s:10: \"at\" without a quoted arena after it\n"},
+        {"a status in capitals", ny + "10/31 ana bos POSTPONED\n", "",
+         "s:10: unknown word \"POSTPONED\"; expected: M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] "
+         "[at \"ARENA\"] [final|live|postponed|cancelled] [V-H [reg|ot|so]] [phase PHASE] [id "
+         "ID]\n"},
     };
     for (const fault_case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,6 +475,75 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
         EXPECT_EQ(findings_of(*read), c.finding);
         EXPECT_TRUE(season_fails(*read));
     }
+}
+
+// A zone that cannot be used is a finding that says why: a name of the
+// database that is no zone, a folder, a FIFO or device, a loop of links, or
+// a folder of zones (TZDIR's) that is not there. Fixed-offset names of the
+// database, such as EST, are zones: UTC-5 all year, daylight time or not.
+TEST(ReaderFacts, EachZoneFaultSaysWhatIsWrong)
+{
+    std::string folder = testing::TempDir() + "zone-faults-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    ASSERT_EQ(mkfifo((folder + "/Fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/null", (folder + "/Device").c_str()), 0);
+    ASSERT_EQ(symlink("Loop", (folder + "/Loop").c_str()), 0);
+    ASSERT_EQ(mkdir((folder + "/Area").c_str(), 0700), 0);
+    struct zone_case {
+        const char *name;
+        const char *tzdir; // null: the system's database
+        std::string season;
+        std::string finding;
+    };
+    const std::string none = folder + "/none";
+    const std::vector<zone_case> cases = {
+        {"the machine's own zone", nullptr, "zone localtime\n",
+         "s:9: \"localtime\" is not a time zone; expected AREA/LOCATION\n"},
+        {"the rules of TZ strings", nullptr, "venue ana \"Pond\" posixrules\n",
+         "s:9: \"posixrules\" is not a time zone; expected AREA/LOCATION\n"},
+        {"a zone word that is no zone", nullptr,
+         "zone America/New_York\n10/31 ana bos 19:00 Factory\n",
+         "s:10: \"Factory\" is not a time zone; expected AREA/LOCATION\n"},
+        {"a folder of zones", nullptr, "zone America\n",
+         "s:9: time zone \"America\" cannot be read: is a directory\n"},
+        {"a FIFO", folder.c_str(), "zone Fifo\n",
+         "s:9: time zone \"Fifo\" cannot be read: is not a regular file\n"},
+        {"a device", folder.c_str(), "zone Device\n",
+         "s:9: time zone \"Device\" cannot be read: is not a regular file\n"},
+        {"a folder in TZDIR", folder.c_str(), "zone Area\n",
+         "s:9: time zone \"Area\" cannot be read: is a directory\n"},
+        {"a loop of links", folder.c_str(), "zone Loop\n",
+         "s:9: time zone \"Loop\" cannot be read: " + std::string(std::strerror(ELOOP)) + "\n"},
+        {"a zone TZDIR's folder has not", folder.c_str(), "zone America/New_York\n",
+         "s:9: unknown time zone \"America/New_York\"\n"},
+        {"a TZDIR that is not there", none.c_str(), "zone America/New_York\n",
+         "s:9: time zone \"America/New_York\" cannot be read: TZDIR \"" + none +
+             "\": No such file or directory\n"},
+        {"a zone word and a TZDIR that is not there", none.c_str(), "10/31 ana bos 19:00 EST\n",
+         "s:9: time zone \"EST\" cannot be read: TZDIR \"" + none +
+             "\": No such file or directory\n"},
+    };
+    for (const zone_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tzdir != nullptr)
+            setenv("TZDIR", c.tzdir, 1);
+        else
+            unsetenv("TZDIR");
+        const season_read *read = read_with(c.season, "");
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(findings_of(*read), c.finding);
+        EXPECT_TRUE(season_fails(*read));
+    }
+    unsetenv("TZDIR");
+    // EST is UTC-5 in October as in January: 19:00 EST is 0:00Z.
+    const season_read *read =
+        read_with("zone America/New_York\n10/31 ana bos 19:00 EST\n11/1 bos ana\n", "");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read), "");
+    ASSERT_GE(read->season.num_facts, 1);
+    EXPECT_EQ(read->season.facts[0].day, 1);
+    EXPECT_EQ(read->season.facts[0].start_utc, OCT31_7PM_NY + 3600);
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 // A read forgets the ids, zones and venues of the one before.

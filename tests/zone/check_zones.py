@@ -285,7 +285,9 @@ def main():
     # Names that link to one file are checked over the windows once, and
     # each loaded.
     seen = set()
-    for name in sorted(zoneinfo.available_timezones()):
+    # Files of the database that are no zones, which the reader refuses.
+    no_zones = {"Factory", "localtime", "posixrules"}
+    for name in sorted(zoneinfo.available_timezones() - no_zones):
         zone = zoneinfo.ZoneInfo(name)
         with open(os.path.join(database, name), "rb") as file:
             content = file.read()

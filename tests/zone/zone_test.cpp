@@ -2,12 +2,15 @@
 // leave it, zones it has not, files that are not valid TZif files, and more
 // zones than one read keeps. Files of its own are written to a temp folder
 // that TZDIR names.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -101,8 +104,16 @@ TEST(Zone, NamesOutsideTheDatabaseAreRefused)
         {"America/New_York\n", ZONE_BAD_NAME},
         {std::string("UTC\0x", 5), ZONE_BAD_NAME},
         {"Europe/Zürich", ZONE_BAD_NAME},
-        {"America", ZONE_UNKNOWN},
+        {"America", ZONE_UNREADABLE},
         {"Nowhere/City", ZONE_UNKNOWN},
+        {"America/New_York/x", ZONE_UNKNOWN},
+        // Files of the database that are no zones.
+        {"localtime", ZONE_NOT_A_ZONE},
+        {"posixrules", ZONE_NOT_A_ZONE},
+        {"Factory", ZONE_NOT_A_ZONE},
+        {"posix/Factory", ZONE_NOT_A_ZONE},
+        {"right/posixrules", ZONE_NOT_A_ZONE},
+        {"right/localtime", ZONE_NOT_A_ZONE},
         {std::string(64, 'A'), ZONE_UNKNOWN},
         {"America/New_York", ZONE_OK},
         {"Etc/GMT+5", ZONE_OK},
@@ -261,23 +272,196 @@ TEST_F(ZoneFiles, OnlyRegularFilesOfAtMostTheLargestSizeAreRead)
     ASSERT_EQ(mkfifo((folder + "/Fifo").c_str(), 0600), 0);
     written.push_back("Fifo");
     ASSERT_EQ(mkdir((folder + "/Area").c_str(), 0700), 0);
+    ASSERT_EQ(symlink("/dev/null", (folder + "/Device").c_str()), 0);
+    written.push_back("Device");
+    ASSERT_EQ(symlink("Loop", (folder + "/Loop").c_str()), 0);
+    written.push_back("Loop");
     std::string good = read_file(std::string(SYSTEM_ZONES) + "/Europe/Helsinki");
     write_zone("Big", good + std::string(256 * 1024 - good.size() + 1, '\0'));
+    write_zone("Text", "Europe/Helsinki\n");
     struct {
         const char *name;
         zone_fault fault;
+        const char *reason; // zone_fault_reason(), or null
     } cases[] = {
-        {"Fifo", ZONE_UNKNOWN},
-        {"Area", ZONE_UNKNOWN},
-        {"Missing", ZONE_UNKNOWN},
-        {"Big", ZONE_UNREADABLE},
+        {"Fifo", ZONE_UNREADABLE, "is not a regular file"},
+        {"Device", ZONE_UNREADABLE, "is not a regular file"},
+        {"Area", ZONE_UNREADABLE, "is a directory"},
+        {"Loop", ZONE_UNREADABLE, std::strerror(ELOOP)},
+        {"Missing", ZONE_UNKNOWN, nullptr},
+        {"Area/Missing", ZONE_UNKNOWN, nullptr},
+        {"Big", ZONE_UNREADABLE, nullptr},
+        {"Text", ZONE_UNREADABLE, nullptr},
     };
     for (const auto &c : cases) {
         zone_fault fault = ZONE_OK;
         EXPECT_EQ(load(c.name, &fault), -1) << c.name;
         EXPECT_EQ(fault, c.fault) << c.name;
+        if (c.fault == ZONE_UNREADABLE) {
+            EXPECT_STREQ(zone_fault_reason(), c.reason) << c.name;
+        }
     }
     rmdir((folder + "/Area").c_str());
+}
+
+// A file that is not a regular one is refused before it is opened: opening a
+// device may act on it.
+TEST_F(ZoneFiles, AFileOfAnotherTypeIsNeverOpened)
+{
+    ASSERT_EQ(mkfifo((folder + "/Fifo").c_str(), 0600), 0);
+    written.push_back("Fifo");
+    int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, (folder + "/Fifo").c_str(), IN_OPEN), 0);
+    zone_fault fault = ZONE_OK;
+    EXPECT_EQ(load("Fifo", &fault), -1);
+    EXPECT_EQ(fault, ZONE_UNREADABLE);
+    char events[4096];
+    EXPECT_EQ(read(watch, events, sizeof events), -1) << "the FIFO was opened";
+    EXPECT_EQ(errno, EAGAIN);
+    close(watch);
+}
+
+// A TZDIR that is no folder is what is wrong, not the zone.
+TEST_F(ZoneFiles, ABadDatabaseFolderIsItsOwnFault)
+{
+    write_zone("File", "not a folder\n");
+    struct {
+        std::string tzdir;
+        const char *reason;
+    } const cases[] = {
+        {folder + "/none", std::strerror(ENOENT)},
+        {folder + "/File", std::strerror(ENOTDIR)},
+        {folder + "/none/deeper", std::strerror(ENOENT)},
+        {"/" + std::string(5000, 'x'), std::strerror(ENAMETOOLONG)},
+    };
+    for (const auto &c : cases) {
+        setenv("TZDIR", c.tzdir.c_str(), 1);
+        reset_zones(2026, 2027);
+        zone_fault fault = ZONE_OK;
+        EXPECT_EQ(load("America/New_York", &fault), -1) << c.tzdir;
+        EXPECT_EQ(fault, ZONE_NO_DATABASE) << c.tzdir;
+        EXPECT_STREQ(zone_fault_reason(), c.reason) << c.tzdir;
+        bool from_tzdir = false;
+        EXPECT_EQ(zone_folder(&from_tzdir), c.tzdir);
+        EXPECT_TRUE(from_tzdir);
+    }
+    // The folder is there and the zone is not: no such zone.
+    setenv("TZDIR", folder.c_str(), 1);
+    zone_fault fault = ZONE_OK;
+    EXPECT_EQ(load("America/New_York", &fault), -1);
+    EXPECT_EQ(fault, ZONE_UNKNOWN);
+    unsetenv("TZDIR");
+    bool from_tzdir = true;
+    EXPECT_STREQ(zone_folder(&from_tzdir), SYSTEM_ZONES);
+    EXPECT_FALSE(from_tzdir);
+}
+
+// A zone file of its own: types of the given offsets (the first in force
+// before the first change), and transitions at the given instants to the
+// given types, in both the 32-bit and the 64-bit block.
+std::string tzif(const std::vector<int> &offsets, const std::vector<long long> &times,
+                 const std::vector<int> &types, const std::string &footer)
+{
+    auto u32 = [](std::string &out, unsigned long long v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += static_cast<char>(v >> shift & 0xff);
+    };
+    auto block = [&](int time_size) {
+        std::string out = "TZif2" + std::string(15, '\0');
+        u32(out, 0);
+        u32(out, 0);
+        u32(out, 0);
+        u32(out, times.size());
+        u32(out, offsets.size());
+        u32(out, 4);
+        for (long long t : times) {
+            if (time_size == 8)
+                u32(out, static_cast<unsigned long long>(t) >> 32);
+            u32(out, static_cast<unsigned long long>(t) & 0xffffffff);
+        }
+        for (int type : types)
+            out += static_cast<char>(type);
+        for (int offset : offsets) {
+            u32(out, static_cast<unsigned>(offset));
+            out += '\0';
+            out += '\0';
+        }
+        out += std::string("ZZZ") + '\0';
+        return out;
+    };
+    return block(4) + block(8) + "\n" + footer + "\n";
+}
+
+// A zone that changes its offset more often than a read keeps changes is
+// refused, not read short.
+TEST_F(ZoneFiles, AZoneOfMoreChangesThanKeptIsRefused)
+{
+    const long long jan_2026 = 1767225600;
+    for (int changes : {MAX_ZONE_CHANGES, MAX_ZONE_CHANGES + 1, 3 * MAX_ZONE_CHANGES}) {
+        // Every ten days from 2026 on, one hour east and back.
+        std::vector<long long> times;
+        std::vector<int> types;
+        for (int k = 0; k < changes; k++) {
+            times.push_back(jan_2026 + k * 10 * 86400LL);
+            types.push_back(k % 2 == 0 ? 1 : 0);
+        }
+        write_zone("Busy", tzif({0, 3600}, times, types, "UTC0"));
+        reset_zones(2026, 2027);
+        zone_fault fault = ZONE_OK;
+        int handle = load("Busy", &fault);
+        SCOPED_TRACE(changes);
+        if (changes > MAX_ZONE_CHANGES) {
+            EXPECT_EQ(handle, -1);
+            EXPECT_EQ(fault, ZONE_TOO_CHANGING);
+            continue;
+        }
+        ASSERT_GE(handle, 0);
+        // The last change kept is the file's last: back to UTC, as the TZ string.
+        long long last = times.back();
+        EXPECT_EQ(zone_offset(handle, last - 1), 3600);
+        EXPECT_EQ(zone_offset(handle, last), 0);
+    }
+}
+
+// The 32-bit block of a version 2 or later file is skipped, whatever it holds.
+TEST_F(ZoneFiles, TheFirstBlockOfALaterVersionIsSkipped)
+{
+    std::string good = read_file(std::string(SYSTEM_ZONES) + "/Europe/Helsinki");
+    ASSERT_GT(good.size(), 200u);
+    auto get_u32 = [](const std::string &bytes, std::size_t at) {
+        unsigned value = 0;
+        for (int i = 0; i < 4; i++)
+            value =
+                value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        return value;
+    };
+    std::size_t h2 = 44 + get_u32(good, 32) * 5 + get_u32(good, 36) * 6 + get_u32(good, 40) +
+                     get_u32(good, 28) * 8 + get_u32(good, 24) + get_u32(good, 20);
+    ASSERT_EQ(good.substr(h2, 4), "TZif");
+    std::string later = good.substr(h2);
+    std::string zeroed_header = good.substr(0, 20) + std::string(24, '\0');
+    // The first block's data spoiled: type indices past its types, offsets out of range.
+    std::string spoiled = good.substr(0, h2);
+    for (std::size_t k = 44; k < h2; k++)
+        spoiled[k] = '\xff';
+    struct {
+        const char *what;
+        std::string bytes;
+    } const cases[] = {
+        {"counts all zero", zeroed_header + later},
+        {"its data spoiled", spoiled + later},
+        {"the whole file as it is", good},
+    };
+    for (const auto &c : cases) {
+        write_zone("Later", c.bytes);
+        reset_zones(2026, 2027);
+        zone_fault fault = ZONE_OK;
+        int handle = load("Later", &fault);
+        ASSERT_GE(handle, 0) << c.what;
+        EXPECT_EQ(zone_offset(handle, 1784000000), 3 * 3600) << c.what; // July 2026
+        EXPECT_EQ(zone_offset(handle, 1798000000), 2 * 3600) << c.what; // December 2026
+    }
 }
 
 TEST_F(ZoneFiles, AnEmptyTzdirMeansTheSystemDatabase)

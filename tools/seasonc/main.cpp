@@ -203,9 +203,10 @@ int main(int argc, char **argv)
         const season_finding &f = read->findings[k];
         if (hide_checks && f.is_check)
             continue;
-        format_finding(line, sizeof line, input.c_str(),
-                       f.source > 0 ? read->games_files[f.source - 1].name : nullptr, read->fixture,
-                       f);
+        // A games file's finding names it where it was read (see games_base).
+        const char *games = f.source > 0 ? read->games_files[f.source - 1].name : nullptr;
+        format_finding(line, sizeof line, games != nullptr ? read->games_base : input.c_str(),
+                       games, read->fixture, f);
         std::fprintf(stderr, "%s\n", line);
     }
     int more = read->more_errors + (hide_checks ? 0 : read->more_checks);
@@ -218,7 +219,7 @@ int main(int argc, char **argv)
     std::vector<std::string> inputs = {input};
     for (int k = 0; k < read->num_games_files; k++)
         if (read->games_files[k].read)
-            inputs.push_back(games_path(input, read->games_files[k].name));
+            inputs.push_back(games_path(read->games_base, read->games_files[k].name));
     season_tables season = copy_season(*read);
 
     std::ostringstream out;

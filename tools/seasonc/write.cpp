@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <map>
 #include <ostream>
+#include <sstream>
+#include <vector>
 
 #include "league/cell_code.h"
 #include "reader/grid_rules.h"
@@ -96,6 +98,110 @@ void write_game_facts(const season_tables &season, std::size_t d, std::size_t ho
         if (f.id)
             out << " id " << *f.id;
     }
+}
+
+// A game line of a day: visitor and host by their places, the host's note
+// letter (0 for none).
+struct day_game {
+    std::size_t visitor;
+    std::size_t host;
+    char note;
+};
+
+// Game lines that lay a day's row `row` as it is when its cells are not whole
+// games (a fixture's team in two games), so that the games of the day that
+// have facts of their own keep them: each is a game of two teams that play no
+// other, written once, and every other team's cell is laid by games that say
+// nothing but their teams and note. Empty when no game of the day has facts
+// of its own, or no such lines lay the row (a row given as it is may hold
+// cells no game lays): the day is then its row.
+int lines_of_team(const std::vector<day_game> &games, std::size_t t)
+{
+    int count = 0;
+    for (const day_game &g : games)
+        count += g.visitor == t || g.host == t ? 1 : 0;
+    return count;
+}
+
+std::vector<day_game> games_laying(const season_tables &season, std::size_t d,
+                                   const std::string &row, int num_notes)
+{
+    std::size_t n = row.size();
+    auto is_home = [&](char c) { return c == '+' || (c >= 'A' && c < 'A' + num_notes); };
+    auto has_facts = [&](std::size_t host) {
+        if (season.facts.empty())
+            return false;
+        std::ostringstream words;
+        write_game_facts(season, d, host, words);
+        return !words.str().empty();
+    };
+    std::vector<day_game> games;
+    std::vector<int> visitors(n, 0); // of each host
+    for (std::size_t t = 0; t < n; t++) {
+        int h = cell_team(row[t]);
+        if (h >= 0 && static_cast<std::size_t>(h) < n && static_cast<std::size_t>(h) != t) {
+            std::size_t host = static_cast<std::size_t>(h);
+            games.push_back({t, host, row[host] != '+' && is_home(row[host]) ? row[host] : '\0'});
+            visitors[host]++;
+        } else if (row[t] != '-' && !is_home(row[t])) {
+            return {};
+        }
+    }
+    // A day none of whose games has facts of its own loses nothing as its row.
+    if (std::none_of(games.begin(), games.end(),
+                     [&](const day_game &g) { return has_facts(g.host); }))
+        return {};
+    // A host no visitor's cell names was laid by a game of a team whose own
+    // cell a later game took: a visitor whose game says no more.
+    std::vector<day_game> first;
+    for (std::size_t h = 0; h < n; h++) {
+        if (!is_home(row[h]) || visitors[h] > 0)
+            continue;
+        auto spare = std::find_if(games.begin(), games.end(), [&](const day_game &g) {
+            return g.host != h && !has_facts(g.host);
+        });
+        if (spare == games.end())
+            return {};
+        first.push_back({spare->visitor, h, row[h] != '+' ? row[h] : '\0'});
+    }
+    // A visitor's own game comes after every other game of its team.
+    std::vector<day_game> order = first;
+    std::vector<bool> done(games.size(), false);
+    for (std::size_t placed = 0; placed < games.size();) {
+        bool any = false;
+        for (std::size_t k = 0; k < games.size(); k++) {
+            if (done[k])
+                continue;
+            std::size_t v = games[k].visitor;
+            bool waits = false;
+            for (std::size_t j = 0; j < games.size() && !waits; j++)
+                waits = !done[j] && j != k && games[j].host == v;
+            if (waits)
+                continue;
+            order.push_back(games[k]);
+            done[k] = true;
+            placed++;
+            any = true;
+        }
+        if (!any)
+            return {};
+    }
+    // The lines must lay the row, and every game with facts must be of two
+    // teams in no other line.
+    std::string laid(n, '-');
+    std::vector<int> lines_of(n, 0);
+    for (const day_game &g : order) {
+        laid[g.visitor] = TEAM_CELLS[g.host];
+        laid[g.host] = g.note != 0 ? g.note : '+';
+        lines_of[g.visitor]++;
+        lines_of[g.host]++;
+    }
+    if (laid != row)
+        return {};
+    for (const day_game &g : games)
+        if (has_facts(g.host) && (lines_of[g.visitor] != 1 || lines_of[g.host] != 1))
+            return {};
+    return order;
 }
 
 } // namespace
@@ -390,7 +496,19 @@ void write_dump(const season_tables &season, std::ostream &out)
             out << "\n";
         first = false;
         if (!row_is_whole_games(row.c_str(), static_cast<int>(codes.size()), num_notes)) {
-            out << "row " << date << " " << row << "\n";
+            std::vector<day_game> games = games_laying(season, d, row, num_notes);
+            if (games.empty())
+                out << "row " << date << " " << row << "\n";
+            for (const day_game &g : games) {
+                out << date << " " << codes[g.visitor] << " " << codes[g.host];
+                if (g.note != 0)
+                    out << " " << g.note;
+                // Only a game of two teams in no other line has facts.
+                if (!season.facts.empty() && lines_of_team(games, g.visitor) == 1 &&
+                    lines_of_team(games, g.host) == 1)
+                    write_game_facts(season, d, g.host, out);
+                out << "\n";
+            }
             continue;
         }
         for (std::size_t t = 0; t < row.size(); t++) {
