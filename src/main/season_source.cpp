@@ -72,7 +72,8 @@ void choose_season(const char *file_option)
     if (path == nullptr)
         return;
     const char *why = "";
-    const season_read *read = read_season_file(path, &why);
+    // The checks of a fixture are not printed: the read need not write them.
+    const season_read *read = read_season_file(path, &why, false, false);
     if (read == nullptr)
         fatal("cannot read %s: %s\n", path, why);
     print_findings(path, *read);

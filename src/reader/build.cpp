@@ -68,6 +68,9 @@ int row_faults(const char *row, int num_teams, int num_notes, const char *date, 
     int faults = 0;
     auto code = [](int t) { return lines.teams[t].code; };
     int length = static_cast<int>(std::strlen(row));
+    // The cells that name each team, counted in one pass at the first home cell.
+    int named_by[MAX_TEAMS];
+    bool counted = false;
     for (int t = 0; t < length && t < num_teams; t++) {
         char c = row[t];
         if (c == '-')
@@ -91,9 +94,15 @@ int row_faults(const char *row, int num_teams, int num_notes, const char *date, 
                                  code(t), code(host), date, code(host), row[host]);
             }
         } else if (is_home_cell(c, num_notes)) {
-            int visitors = 0;
-            for (int k = 0; k < length; k++)
-                visitors += row[k] == TEAM_CELLS[t];
+            if (!counted) {
+                for (int k = 0; k < MAX_TEAMS; k++)
+                    named_by[k] = 0;
+                for (int k = 0; k < length; k++)
+                    if (int of = team_of_cell(row[k]); of >= 0)
+                        named_by[of]++;
+                counted = true;
+            }
+            int visitors = named_by[t];
             if (visitors == 0) {
                 faults++;
                 stop = row_fault(line, "the home game of %s on %s has no visitor", code(t), date);
@@ -507,6 +516,10 @@ void builder::rows()
 // Reports team t, already in the game `other` on the day of game g.
 [[gnu::noinline]] void builder::second_game(const game_line &g, int t, const game_line &other)
 {
+    if (!finding_formatted(g.line, g.source, true, false)) {
+        check(g.line, g.source, "%s", "");
+        return;
+    }
     // Where the other game was given, as seen from this one.
     char place[SHOWN_SIZE + 64];
     int n = std::snprintf(place, sizeof place, "line %d", other.line);

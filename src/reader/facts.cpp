@@ -581,13 +581,26 @@ bool read_result(const row_fields &f, short &visitor, short &host, int line, int
     return true;
 }
 
+// The bytes an id is made of: letters, digits, '-', '_' and '.'.
+struct id_bytes {
+    bool in[256];
+};
+constexpr id_bytes make_id_bytes()
+{
+    id_bytes t{};
+    for (int c = 0; c < 256; c++)
+        t.in[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '-' || c == '_' || c == '.';
+    return t;
+}
+constexpr id_bytes ID_BYTES = make_id_bytes();
+
 bool is_id(std::string_view id)
 {
     if (id.size() > static_cast<std::size_t>(MAX_ID_BYTES))
         return false;
     for (char c : id)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '-' || c == '_' || c == '.'))
+        if (!ID_BYTES.in[static_cast<unsigned char>(c)])
             return false;
     return true;
 }
@@ -880,7 +893,10 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         x.site = site_of(venue);
         if (x.site >= 0)
             lines.sites[x.site].named = true;
-        if (x.site < 0) {
+        const char *&last = last_arena[host];
+        if (x.site < 0 && last != nullptr && venue == last) {
+            x.venue = last; // the arena of the host's last game: its checks passed
+        } else if (x.site < 0) {
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
                 add_finding(line, source, false, false, "venue \"%s\" longer than %d bytes",
                             shown_text(venue).text, MAX_ARENA_BYTES);
@@ -894,9 +910,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
                             shown_text(venue).text);
                 return false;
             }
-            const char *&last = last_arena[host];
-            if (last == nullptr || venue != last)
-                last = pooled(venue);
+            last = pooled(venue);
             x.venue = last;
         }
     }
@@ -1012,6 +1026,20 @@ void fill_facts(season_data &out)
     for (int d = 0; d < num_days; d++)
         for (int t = 0; t < num_teams; t++)
             game_at[d][t] = 0;
+    // The team a cell's character names; -1 for none.
+    short team_of_char[256];
+    for (short &t : team_of_char)
+        t = -1;
+    for (int t = 0; t < CELL_TEAMS; t++)
+        team_of_char[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<short>(t);
+    int visitor_of[MAX_TEAMS];
+    struct {
+        int zone;
+        int day;
+        int minutes;
+        long long utc;
+    } last_start = {-1, -1, -1, 0};  // the last start of a time in a zone
+    int visitor_day[MAX_TEAMS] = {}; // the day + 1 whose visitor visitor_of holds
     // The games of each team on each day: a team in two (a fixture's
     // clash) leaves its games that day without facts of their own.
     static unsigned char plays[MAX_SEASON_DAYS][MAX_TEAMS];
@@ -1052,22 +1080,28 @@ void fill_facts(season_data &out)
         day_rows[d] = n;
         const char *row = out.schedule[d];
         int year = grid.year_of_month[day_month[d]];
-        for (int h = 0; h < num_teams; h++) {
-            char c = row[h];
-            if (c != '+' && !(c >= 'A' && c < 'A' + out.num_notes))
+        // The hosts in order, and the first visitor of each, from one pass
+        // over the row: the day marks the hosts it has found one for.
+        int hosts[MAX_TEAMS];
+        int num_hosts = 0;
+        for (int t = 0; t < num_teams; t++) {
+            char c = row[t];
+            if (c == '-')
                 continue;
-            // The visitor: the first team whose cell names the host, which for
-            // a host in one game that day is the visitor of the game laid there.
-            int k = game_at[d][h] - 1;
-            bool single = k >= 0 && plays[d][h] == 1;
-            int v = single ? team_of[lines.games[k].visitor] : 0;
-            if (!single || row[v] != TEAM_CELLS[h]) {
-                v = 0;
-                while (v < num_teams && row[v] != TEAM_CELLS[h])
-                    v++;
-                if (v == num_teams)
-                    continue;
+            if (c == '+' || (c >= 'A' && c < 'A' + out.num_notes)) {
+                hosts[num_hosts++] = t;
+            } else if (int h = team_of_char[static_cast<unsigned char>(c)];
+                       h >= 0 && h < num_teams && visitor_day[h] != d + 1) {
+                visitor_day[h] = d + 1;
+                visitor_of[h] = t;
             }
+        }
+        for (int i = 0; i < num_hosts; i++) {
+            int h = hosts[i];
+            if (visitor_day[h] != d + 1)
+                continue;
+            int v = visitor_of[h];
+            int k = game_at[d][h] - 1;
             // A game of a team in two games that day (a fixture's clash)
             // has the facts of its host's venue alone, as a game of a day
             // given as a row has.
@@ -1107,7 +1141,13 @@ void fill_facts(season_data &out)
                 if (x->given_start) {
                     r.start_utc = x->start_utc;
                 } else if (x->minutes >= 0 && zone >= 0) {
-                    r.start_utc = zone_utc(zone, year, day_month[d], day_of_month[d], x->minutes);
+                    // The games of a day mostly start at one time in one zone.
+                    if (zone != last_start.zone || d != last_start.day ||
+                        x->minutes != last_start.minutes)
+                        last_start = {
+                            zone, d, x->minutes,
+                            zone_utc(zone, year, day_month[d], day_of_month[d], x->minutes)};
+                    r.start_utc = last_start.utc;
                     // A time written in another zone than the venue's, in the venue's.
                     if (at.zone >= 0 && at.zone != zone)
                         r.minutes = static_cast<short>(

@@ -39,6 +39,7 @@ int errors; // every error of the read
 int dropped_errors;
 int dropped_checks;
 season_finding published[MAX_FINDINGS];
+bool fixture_checks_shown = true; // see read_season_file
 
 // Findings come in order of line, the season file's first, then those of each
 // games file; then the season's totals, which a fault of one line also upsets;
@@ -73,7 +74,19 @@ void reset_findings()
     dropped_checks = 0;
 }
 
+void show_fixture_checks(bool shown) { fixture_checks_shown = shown; }
+
 int findings_so_far() { return found; }
+
+bool finding_formatted(int line, int source, bool is_check, bool is_total)
+{
+    if (is_check && !fixture_checks_shown && lines.fixture_line != 0)
+        return false;
+    if (kept < MAX_FINDINGS)
+        return true;
+    place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, found};
+    return before(at, slots[order[kept - 1]].where);
+}
 int errors_so_far() { return errors; }
 
 void add_finding(int line, int source, bool is_check, bool is_total, const char *format, ...)
@@ -103,7 +116,8 @@ void add_finding_v(int line, int source, bool is_check, bool is_total, const cha
     }
     slot &s = slots[free_slot];
     s = {at, line, source, is_check, is_total, {}};
-    std::vsnprintf(s.text, sizeof s.text, format, args);
+    if (!is_check || fixture_checks_shown || lines.fixture_line == 0)
+        std::vsnprintf(s.text, sizeof s.text, format, args);
     // Findings mostly come in order: look for the place from the end.
     int k = kept;
     while (k > 0 && before(at, slots[order[k - 1]].where))

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
 #include <emmintrin.h>
 #endif
 
@@ -21,6 +21,14 @@
 
 namespace
 {
+
+// The plain build (SCHEDULE_PLAIN) scans records a byte at a time and keeps
+// no table of the names as written: every name is found the long way.
+#if defined(SCHEDULE_PLAIN)
+constexpr bool PLAIN = true;
+#else
+constexpr bool PLAIN = false;
+#endif
 
 struct field {
     const char *text;
@@ -156,6 +164,9 @@ struct name_entry {
     std::size_t length;
     int team;
     bool shared; // another name has its hash
+    // Of a name that is not ASCII: whether its folded form is, so that it
+    // may be the same name as an ASCII one (as the Kelvin sign is a k).
+    bool folds_to_ascii;
 };
 
 constexpr int SLOT_BITS = 12;
@@ -220,6 +231,7 @@ struct team_names {
     name_table any_case; // the ASCII names
     name_entry others[MAX_NAMES];
     int num_others;
+    int num_ascii_others; // of the others, those whose folded form is ASCII
     char combined[MAX_TEAMS][COMBINED_SIZE];
     signed char code_team[CODES]; // the team of a code + 1; 0 none, -1 several
     int codes[MAX_TEAMS];         // the codes set in code_team, to clear them for the next read
@@ -235,11 +247,24 @@ void add_name(const char *text, std::size_t length, int team)
     if (length == 0)
         return;
     bool ascii = true;
-    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false};
-    if (ascii)
+    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false, false};
+    if (ascii) {
         names.any_case.add(e);
-    else
+    } else {
+        // A folded form too long to look at is taken for one that may be ASCII.
+        char folded[2 * COMBINED_SIZE];
+        int n = fold_text({text, length}, folded, static_cast<int>(sizeof folded));
+        e.folds_to_ascii = n >= static_cast<int>(sizeof folded);
+        if (!e.folds_to_ascii) {
+            e.folds_to_ascii = true;
+            for (int k = 0; k < n; k++)
+                e.folds_to_ascii = e.folds_to_ascii && static_cast<unsigned char>(folded[k]) < 0x80;
+        }
+        names.num_ascii_others += e.folds_to_ascii;
         names.others[names.num_others++] = e;
+    }
+    if (PLAIN)
+        return;
     // In the slot of its hash, or the next one.
     name_words words({text, length});
     int at = slot_of(words.hash(length));
@@ -273,8 +298,10 @@ std::uint64_t teams_compared(std::string_view name)
         for (int k = 0; k < t.num_used; k++)
             look(t.slots[t.used[k]]);
     }
+    // An ASCII name is no name whose folded form is not ASCII.
     for (int k = 0; k < names.num_others; k++)
-        look(names.others[k]);
+        if (!ascii || names.others[k].folds_to_ascii)
+            look(names.others[k]);
     return found;
 }
 
@@ -291,6 +318,7 @@ void make_names()
     names.num_exact = 0;
     names.any_case.clear();
     names.num_others = 0;
+    names.num_ascii_others = 0;
     for (int t = 0; t < lines.num_teams; t++) {
         const team_line &team = lines.teams[t];
         int code = code_number(team.code);
@@ -315,7 +343,7 @@ void make_names()
     for (int k = 0; k < names.num_exact; k++) {
         exact_name &e = names.exact[names.exact_used[k]];
         // A name that no other can be the same name as has its own team.
-        bool alone = e.ascii && names.num_others == 0 && names.any_case.alone(e.any_case);
+        bool alone = e.ascii && names.num_ascii_others == 0 && names.any_case.alone(e.any_case);
         e.teams = alone ? std::uint64_t{1} << e.team : teams_compared({e.text, e.length});
         e.single = e.teams != 0 && (e.teams & (e.teams - 1)) == 0 ? __builtin_ctzll(e.teams) : -1;
     }
@@ -326,6 +354,8 @@ void make_names()
 // is written otherwise, or names no team or several.
 [[gnu::always_inline]] inline int team_as_written(std::string_view name)
 {
+    if (PLAIN)
+        return -1; // the table is empty: found by team_compared
     std::size_t n = name.size();
     name_words words(name);
     int at = slot_of(words.hash(n));
@@ -541,7 +571,7 @@ struct chunk_bytes {
 [[gnu::always_inline]] inline chunk_bytes special_bytes(const char *p)
 {
     chunk_bytes b = {0, 0};
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
     const __m128i comma = _mm_set1_epi8(',');
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i cr = _mm_set1_epi8('\r');
@@ -667,9 +697,22 @@ struct csv_reader {
     {
         name = trimmed(name);
         if (name.size() == 3) {
-            int code = code_number(name);
-            if (code >= 0 && names.code_team[code] > 0)
-                return names.code_team[code] - 1;
+            // A code as the season writes it; or in capitals, whose code's
+            // entry knows the teams it names in any case.
+            char lower[3];
+            bool folded = false;
+            for (std::size_t k = 0; k < 3; k++) {
+                bool capital = name[k] >= 'A' && name[k] <= 'Z';
+                lower[k] = static_cast<char>(capital ? name[k] | 0x20 : name[k]);
+                folded = folded || capital;
+            }
+            int code = code_number({lower, 3});
+            if (code >= 0 && names.code_team[code] > 0) {
+                if (!folded)
+                    return names.code_team[code] - 1;
+                if (int t = team_as_written({lower, 3}); t >= 0)
+                    return t;
+            }
         }
         int t = name.empty() ? -1 : team_as_written(name);
         return t >= 0 ? t : team_compared(name, role, line);

@@ -157,6 +157,7 @@ void begin()
     used = 0;
     input_bytes = 0;
     reset_findings();
+    show_fixture_checks(true);
     reset_games_files();
     reset_facts();
     std::memset(&lines, 0, offsetof(season_lines, teams));
@@ -212,10 +213,12 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
 
 } // namespace
 
-const season_read *read_season_file(const char *path, const char **why, bool for_build)
+const season_read *read_season_file(const char *path, const char **why, bool for_build,
+                                    bool fixture_checks)
 {
     begin();
     lines.for_build = for_build;
+    show_fixture_checks(fixture_checks);
     long n = load_file(path, text_buffer, MAX_SEASON_INPUT_BYTES, why);
     if (n < 0) {
         *why = failed(*why);

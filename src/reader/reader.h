@@ -66,8 +66,11 @@ struct season_read {
 // read is a finding. Valid until the next read. `for_build`: the season is
 // read to build a program with (seasonc), whose build lists its games files
 // among its inputs and cannot depend on a name holding ':' or a backslash: a
-// games line naming one is an error.
-const season_read *read_season_file(const char *path, const char **why, bool for_build = false);
+// games line naming one is an error. `fixture_checks`: false for a caller
+// that shows no check of a fixture (the program): such checks are then kept
+// and counted in their places as ever, but their texts are left empty.
+const season_read *read_season_file(const char *path, const char **why, bool for_build = false,
+                                    bool fixture_checks = true);
 
 // Gives the text of the games file `name` (as its games line writes it): puts
 // it at `into` and returns its size, at most `room`; more than `room` bytes

@@ -278,6 +278,14 @@ void add_finding(int line, int source, bool is_check, bool is_total, const char 
     READER_PRINTF(5, 6);
 void add_finding_v(int line, int source, bool is_check, bool is_total, const char *format,
                    va_list args) READER_PRINTF(5, 0);
+// False when a finding of this place and kind would be counted and not
+// shown: past the findings kept, or a fixture's check that the caller of the
+// read shows none of. Such a finding is counted, in its place, with no text:
+// a caller may skip making the words it would have shown.
+bool finding_formatted(int line, int source, bool is_check, bool is_total);
+// Whether the caller of the read shows the checks of a fixture (their text is
+// made only then); true unless a read says otherwise.
+void show_fixture_checks(bool shown);
 // Findings so far, kept or not, and errors among them.
 int findings_so_far();
 int errors_so_far();

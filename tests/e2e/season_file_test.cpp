@@ -250,6 +250,31 @@ TEST_F(SeasonFile, ErrorsStopWarningsDoNot)
                1);
 }
 
+// Past the first 1000 findings a read counts them: 1100 games of a games
+// file clash with a game of the season file, and a later line is an error. A
+// season prints its first 1000 checks as warnings, then the count of the
+// rest; a fixture prints none of its checks, and the error, found later than
+// the checks of the lines before it, is past the kept ones: only counted.
+TEST_F(SeasonFile, FindingsPastTheKeptOnesAreCounted)
+{
+    std::string rows = "date,visitor,host\n";
+    for (int k = 0; k < 1100; k++)
+        rows += "1/20/1995,bbb,aaa\n";
+    std::string csv = write("g.csv", rows + "1/21/1995,aaa,aaa\n");
+    for (bool fixture : {false, true}) {
+        SCOPED_TRACE(fixture ? "a fixture" : "a season");
+        std::string season = write("clashes.season", (fixture ? "fixture\n" : "") + TINY +
+                                                         TINY_GAMES + "games \"g.csv\"\n");
+        std::string err;
+        if (!fixture)
+            for (int line = 2; line <= 1001; line++)
+                err += csv + ":" + std::to_string(line) +
+                       ": warning: bbb already plays on 1/20, on line 7 of the season file\n";
+        err += season + (fixture ? ": 1 more finding\n" : ": 101 more findings\n");
+        expect_run(run({"-f", season, "1/20"}), "", err, 1);
+    }
+}
+
 TEST_F(SeasonFile, GamesFileBesideTheSeasonFile)
 {
     std::string season = write("league/my.season", TINY + "games \"games.csv\"\n");

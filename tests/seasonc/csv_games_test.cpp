@@ -237,6 +237,50 @@ TEST(CsvGames, TeamNamesInAnyCaseOfAnyScript)
     }
 }
 
+// A name outside ASCII whose folded form is ASCII (the Kelvin sign folds to
+// k) is the same name as that ASCII name in any case, also when the ASCII
+// name is another team's as written.
+TEST(CsvGames, NamesThatFoldToAscii)
+{
+    const std::string base = "season \"Kelvin league\"\n"
+                             "credit \"the test office\"\n"
+                             "start 12/30/1999 Thursday\n"
+                             "end 1/2/2000\n"
+                             "team kel \"\xe2\x84\xaa"
+                             "elvin\" \"Signs\"\n"
+                             "team eco \"\xc3\x89"
+                             "cole\" \"Pupils\"\n"
+                             "fixture\n";
+    struct fold_case {
+        const char *name;
+        std::string teams; // more team lines
+        std::string csv;   // the game as a CSV row after the header
+        std::string findings;
+    };
+    const std::vector<fold_case> cases = {
+        {"ASCII in any case", "", "12/30/1999,kelvin,eco\n", ""},
+        {"capitals", "",
+         "12/30/1999,KELVIN SIGNS,\xc3\x89"
+         "COLE\n",
+         ""},
+        {"another team's name as written", "team kvn \"Kelvin\" \"Bats\"\n",
+         "12/30/1999,Kelvin,eco\n", "s/g.csv:2: \"Kelvin\" names 2 teams; give its code\n"},
+        {"no accent folding", "", "12/30/1999,kel,Ecole\n", "s/g.csv:2: unknown team \"Ecole\"\n"},
+    };
+    for (const fold_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        compiled got =
+            compile_with(base + c.teams + "games \"g.csv\"\n", "date,visitor,host\n" + c.csv);
+        std::string findings = got.findings;
+        for (std::size_t at; (at = findings.find("s/in.season:")) != std::string::npos;)
+            findings.erase(at, findings.find('\n', at) - at + 1);
+        EXPECT_EQ(findings, c.findings);
+        if (c.findings.empty()) {
+            EXPECT_EQ(got.season.rows.at(0).substr(0, 2), "b+");
+        }
+    }
+}
+
 // Each fault of a games file, with the findings seasonc prints; HEAD is the
 // header line of most cases.
 const std::string HEAD = "date,visitor,host\n";
@@ -397,6 +441,9 @@ TEST(CsvGames, ExactCodeWinsOverOtherNames)
         {"fff", "", "b+-"},
         {"EEE", "s/g.csv:2: \"EEE\" names 2 teams; give its code\n", ""},
         {"FFF", "s/g.csv:2: \"FFF\" names 2 teams; give its code\n", ""},
+        // A code in capitals that no other name is, in any case, is that team.
+        {"GGG", "", "-c+"},
+        {" gGg", "", "-c+"},
         {"eee Codes", "", "b+-"},
         {"Montr\xc3\xa9"
          "al \xc3\x89"
