@@ -968,9 +968,8 @@ namespace
 class standings_sink final : public game_sink
 {
   public:
-    // writes: whether the report's close writes the table (-T), or only
-    // counts (rank_standings).
-    standings_sink(const query *q, bool writes) : q_(q), writes_(writes) {}
+    const query *q = nullptr; // the selection and the format of the table
+    bool writes = false;      // the report's close writes it (-T), or only counts
 
     void open_report(const report_span &) override
     {
@@ -984,7 +983,7 @@ class standings_sink final : public game_sink
     void close_report(const report_span &span, int) override
     {
         finish_standings();
-        if (writes_)
+        if (writes)
             write(span.end - 1);
     }
 
@@ -992,15 +991,15 @@ class standings_sink final : public game_sink
     void write(int last_day) const
     {
         int teams[MAX_TEAMS];
-        int count = table_teams(q_->sel, teams);
+        int count = table_teams(q->sel, teams);
         rank_teams(teams, count);
         int ranks[MAX_TEAMS];
         for (int i = 0; i < count; i++)
             ranks[i] = i + 1;
-        if (q_->sel.kind == SEL_TEAM) {
+        if (q->sel.kind == SEL_TEAM) {
             // Its row alone, with its rank in the league.
             int i = 0;
-            while (i < count && teams[i] != q_->sel.first)
+            while (i < count && teams[i] != q->sel.first)
                 i++;
             if (i == count)
                 return;
@@ -1008,16 +1007,13 @@ class standings_sink final : public game_sink
             ranks[0] = ranks[i];
             count = 1;
         }
-        if (q_->format == FORMAT_JSON)
-            write_json(q_->sel, last_day, teams, count, ranks);
-        else if (q_->format == FORMAT_CSV)
+        if (q->format == FORMAT_JSON)
+            write_json(q->sel, last_day, teams, count, ranks);
+        else if (q->format == FORMAT_CSV)
             write_csv(teams, count, ranks);
         else
-            write_text(q_->sel, last_day, teams, count, ranks);
+            write_text(q->sel, last_day, teams, count, ranks);
     }
-
-    const query *q_;
-    bool writes_;
 };
 
 // The query of the walk: every game of the league, whatever the selection.
@@ -1040,7 +1036,7 @@ constexpr query LEAGUE_QUERY = {
 
 int rank_standings(const selection &sel, int last_day, int (&order)[MAX_TEAMS])
 {
-    standings_sink counter(nullptr, false);
+    standings_sink counter;
     run_report(LEAGUE_QUERY, {SPAN_SEASON, 0, 0, last_day + 1, INT_MAX}, counter);
     int count = table_teams(sel, order);
     rank_teams(order, count);
@@ -1049,6 +1045,8 @@ int rank_standings(const selection &sel, int last_day, int (&order)[MAX_TEAMS])
 
 void report_standings(const query &q, int last_day)
 {
-    standings_sink table(&q, true);
+    standings_sink table;
+    table.q = &q;
+    table.writes = true;
     run_report(LEAGUE_QUERY, {SPAN_SEASON, 0, 0, last_day + 1, INT_MAX}, table);
 }
