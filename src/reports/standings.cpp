@@ -323,9 +323,10 @@ static int table_teams(const selection &sel, int (&teams)[MAX_TEAMS])
 
 // The lines of a table and the rows of data, gathered in memory and written
 // to standard output a row at a time: a character at a time through stdio
-// costs more. A row of figures is at most ROW_BYTES long (each cell at most
-// CELL_BYTES, its padding at most a city's width); the season's own texts,
-// of any length, go through add_text or straight to standard output.
+// costs more. A row of figures is at most ROW_BYTES long (each cell and its
+// padding at most CELL_BYTES each); the season's own texts, of any length,
+// and the padding after a city go through the checked add_text and
+// add_spaces, or straight to standard output.
 constexpr size_t ROW_BYTES = 2048;
 struct line_buffer {
     char text[2 * ROW_BYTES];
@@ -343,7 +344,7 @@ struct line_buffer {
         for (; *piece != '\0'; piece++)
             text[length++] = *piece;
     }
-    // Blanks that pad a city's column may be as many as a city's bytes.
+    // Blanks, as many as a city's padding may take.
     void add_spaces(int n)
     {
         for (; n > 0; n--) {
