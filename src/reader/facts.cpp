@@ -1059,7 +1059,7 @@ void fill_facts(season_data &out)
         if (d < 0 || d >= num_days)
             continue;
         game_at[d][team_of[g.host]] = k + 1;
-        for (int t : {team_of[g.visitor], team_of[g.host]})
+        for (int t : {int{team_of[g.visitor]}, int{team_of[g.host]}})
             if (plays[d][t] < 2)
                 plays[d][t]++;
     }

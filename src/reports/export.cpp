@@ -1,5 +1,6 @@
 #include "reports/export.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -31,24 +32,20 @@ static uint64_t picked[MAX_SEASON_DAYS];
 // K of the game of each visitor on each day.
 static unsigned short meeting[MAX_SEASON_DAYS][MAX_TEAMS];
 
-// The ids of the season's games, by hash of their texts: each slot the offset
-// of an id in the fact texts; a slot of an earlier document (its `run` is not
-// this one's) is empty.
-constexpr int ID_SLOTS = 1 << 16;
-static_assert(ID_SLOTS >= 2 * MAX_GAMES, "room for every game's id");
-struct id_slot {
-    unsigned run;
-    int id;
-};
-static id_slot id_slots[ID_SLOTS];
-static unsigned this_run;
+// The ids of the season's games that have the shape of a made identity
+// (three letters, '-', three letters, '-', a digit, ...), sorted: only these
+// can be one. Most seasons have none, and nothing of this table is touched.
+static int made_like_ids[MAX_GAMES];
+static int num_made_like_ids;
 
-static uint64_t id_hash(const char *text)
+static bool has_made_shape(const char *id)
 {
-    uint64_t h = 0xcbf29ce484222325u;
-    for (; *text != '\0'; text++)
-        h = (h ^ static_cast<unsigned char>(*text)) * 0x100000001b3u;
-    return h;
+    for (int i = 0; i < 8; i++) {
+        bool dash = i == 3 || i == 7;
+        if (dash ? id[i] != '-' : id[i] < 'a' || id[i] > 'z')
+            return false;
+    }
+    return id[8] >= '0' && id[8] <= '9';
 }
 
 static void count_meetings()
@@ -61,28 +58,30 @@ static void count_meetings()
         for (int v = 0; v < teams; v++)
             if (int h = away_opponent(d, v); h >= 0)
                 meeting[d][v] = ++count[v][h];
-    if (++this_run == 0) {
-        memset(id_slots, 0, sizeof id_slots);
-        this_run = 1;
-    }
     const season_data &s = league();
-    for (int k = 0; k < s.num_facts; k++) {
-        if (s.facts[k].id < 0)
-            continue;
-        for (uint64_t at = id_hash(fact_text(s.facts[k].id)) % ID_SLOTS;; at = (at + 1) % ID_SLOTS)
-            if (id_slots[at].run != this_run) {
-                id_slots[at] = {this_run, s.facts[k].id};
-                break;
-            }
-    }
+    num_made_like_ids = 0;
+    for (int k = 0; k < s.num_facts && num_made_like_ids < MAX_GAMES; k++)
+        if (s.facts[k].id >= 0 && has_made_shape(fact_text(s.facts[k].id)))
+            made_like_ids[num_made_like_ids++] = s.facts[k].id;
+    // std::sort, not qsort: glibc's qsort may take a buffer from the heap.
+    std::sort(made_like_ids, made_like_ids + num_made_like_ids,
+              [](int a, int b) { return strcmp(fact_text(a), fact_text(b)) < 0; });
 }
 
 static bool is_an_id(const char *text)
 {
-    for (uint64_t at = id_hash(text) % ID_SLOTS; id_slots[at].run == this_run;
-         at = (at + 1) % ID_SLOTS)
-        if (strcmp(fact_text(id_slots[at].id), text) == 0)
+    int low = 0;
+    int high = num_made_like_ids;
+    while (low < high) {
+        int mid = low + (high - low) / 2;
+        int order = strcmp(fact_text(made_like_ids[mid]), text);
+        if (order == 0)
             return true;
+        if (order < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
     return false;
 }
 
