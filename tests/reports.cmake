@@ -67,6 +67,26 @@ add_test(NAME export_csv_round_trip
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/export/csv_round_trip.sh $<TARGET_FILE:schedule_orlune>
           $<TARGET_FILE:seasonc> ${PROJECT_SOURCE_DIR}/seasons/orlune-94-95.season)
 
+# A season of results read at run time, each of the shapes of published
+# results among them, rebuilt from its CSV export is the same season.
+set(results_fixtures ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/results)
+add_test(NAME export_results_round_trip
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/export/results_round_trip.sh
+          $<TARGET_FILE:schedule_orlune> $<TARGET_FILE:seasonc>
+          ${results_fixtures}/plain.season ${results_fixtures}/shape_goals.season
+          ${results_fixtures}/shape_scores.season ${results_fixtures}/shape_result.season
+          ${results_fixtures}/shape_state.season)
+
+# Results as the text reports and the exports show them.
+add_fixture_program(fixture_results_plain fixtures/results/plain.season)
+add_fixture_program(fixture_results_goals fixtures/results/shape_goals.season)
+add_fixture_program(fixture_results_scores fixtures/results/shape_scores.season)
+add_fixture_program(fixture_results_result fixtures/results/shape_result.season)
+add_fixture_program(fixture_results_state fixtures/results/shape_state.season)
+add_e2e_test(e2e_results_tests SOURCES e2e/results_test.cpp
+  PROGRAMS fixture_results_plain fixture_results_goals fixture_results_scores
+           fixture_results_result fixture_results_state)
+
 # Names past ASCII, padded by the characters they show in every report.
 add_fixture_program(fixture_wide_names fixtures/wide_names.season)
 add_e2e_test(e2e_width_tests SOURCES e2e/width_test.cpp PROGRAMS fixture_wide_names)

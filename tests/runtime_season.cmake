@@ -19,6 +19,8 @@ set(runtime_seasons
   wrap               ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/wrap.season                fixture_wrap
   timed              ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/timed/timed.season         fixture_timed
   timed_words        ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/timed/timed_words.season   fixture_timed_words
+  results            ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/results/plain.season       fixture_results
+  results_published  ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/results/shape_result.season fixture_results_published
   period_weeks       ${CMAKE_CURRENT_BINARY_DIR}/fixtures/fixture_period_weeks.season  fixture_period_weeks
   period_twoday      ${CMAKE_CURRENT_BINARY_DIR}/fixtures/fixture_period_twoday.season fixture_period_twoday
   period_none        ${CMAKE_CURRENT_BINARY_DIR}/fixtures/fixture_period_none.season   fixture_period_none)

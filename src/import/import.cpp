@@ -240,7 +240,8 @@ bool is_decision(std::string_view f)
 
 bool is_status(std::string_view f)
 {
-    return one_of(f, {"scheduled", "postponed", "PPD", "cancelled", "canceled", "CNCL"});
+    return one_of(f, {"scheduled", "FUT", "future", "preview", "final", "OFF", "official", "live",
+                      "postponed", "PPD", "cancelled", "canceled", "CNCL"});
 }
 
 bool is_score(std::string_view f)
@@ -654,12 +655,13 @@ enum role {
     R_VENUE,
     R_ZONE,
     R_NOTE,
+    R_PHASE,
     NUM_ROLES
 };
 
 struct role_names {
     const char *column;   // as a mapping writes it
-    const char *known[4]; // the headers the reader finds by itself
+    const char *known[5]; // the headers the reader finds by itself
     const char *what;     // in the comment that lists the columns
 };
 
@@ -670,15 +672,16 @@ constexpr role_names ROLES[NUM_ROLES] = {
     {"start",         {"start", "start_utc"},                    "starts"},
     {"visitor",       {"visitor", "away", "visitor_code"},       "visitors"},
     {"host",          {"host", "home", "host_code"},             "hosts"},
-    {"visitor_score", {"visitor_score"},                         "visitors' goals"},
-    {"host_score",    {"host_score"},                            "hosts' goals"},
-    {"result",        {"result"},                                "results"},
-    {"decision",      {"decision"},                              "decisions"},
-    {"status",        {"status"},                                "statuses"},
+    {"visitor_score", {"visitor_score", "away_score"}, "visitors' goals"},
+    {"host_score", {"host_score", "home_score"}, "hosts' goals"},
+    {"result", {"result", "score"}, "results"},
+    {"decision", {"decision", "ot/so", "ot"}, "decisions"},
+    {"status", {"status", "state"}, "statuses"},
     {"id",            {"id", "game_id"},                         "ids"},
     {"venue",         {"venue"},                                 "arenas"},
     {"zone",          {"zone"},                                  "time zones"},
     {"note",          {"note"},                                  "notes"},
+    {"phase", {"phase", "type", "game_type", "season_type"}, "phases"},
 };
 // clang-format on
 
@@ -687,6 +690,10 @@ bool roles_guessed; // the visitor and host told apart by their order alone
 
 bool known_header(role r, std::string_view header)
 {
+    // Goals right after a team's column, in a column named G, goals or score:
+    // the reader finds them by their place.
+    if ((r == R_VISITOR_SCORE || r == R_HOST_SCORE) && header_is(header, {"G", "goals", "score"}))
+        return true;
     for (const char *name : ROLES[r].known)
         if (name != nullptr && same_name(header, name))
             return true;
@@ -699,6 +706,15 @@ int header_count(std::string_view header)
     for (int k = 0; k < num_columns; k++)
         n += same_name(columns[k].header, header) ? 1 : 0;
     return n;
+}
+
+// Whether the season reads the column of role r: by a header the reader
+// knows, or by a mapping, which names a header only one column has.
+bool is_read(int r)
+{
+    int k = role_column[r];
+    return k >= 0 && (known_header(static_cast<role>(r), columns[k].header) ||
+                      header_count(columns[k].header) == 1);
 }
 
 int shared_names(const column &a, const column &b)
@@ -822,6 +838,8 @@ void find_roles(const char *path)
             role_column[R_ZONE] = k;
         else if (role_column[R_NOTE] < 0 && known_header(R_NOTE, h))
             role_column[R_NOTE] = k;
+        else if (role_column[R_PHASE] < 0 && known_header(R_PHASE, h))
+            role_column[R_PHASE] = k;
     }
 }
 
@@ -911,16 +929,44 @@ struct comment_writer {
     }
 };
 
+// A phase column whose texts are no words of a phase: the reader takes each
+// such text for the name of a postseason phase, which the user should know.
+void put_phase_comment()
+{
+    int k = role_column[R_PHASE];
+    if (k < 0)
+        return;
+    const column &c = columns[k];
+    for (int n = 0; n < c.num_names; n++) {
+        if (one_of(c.names[n], {"1", "PR", "pre", "preseason", "exhibition", "2", "R", "RS",
+                                "regular", "regular season", "3", "P", "playoffs", "postseason"}))
+            continue;
+        comment_writer out{"#"};
+        out.text("The column");
+        out.word(c.header);
+        out.text("holds");
+        char quoted[80];
+        std::snprintf(quoted, sizeof quoted, "\"%.*s\",",
+                      static_cast<int>(c.names[n].size() < 64 ? c.names[n].size() : 64),
+                      c.names[n].data());
+        out.word(quoted);
+        out.text("no word of a phase that the reader knows: it reads such a text as the name "
+                 "of a postseason phase, whose games the standings and -S leave out.");
+        out.end();
+        return;
+    }
+}
+
 void put_columns_comment()
 {
     comment_writer out{"#  "};
     out.text("Columns read:");
     int left = 0;
     for (int r = 0; r < NUM_ROLES; r++)
-        left += role_column[r] >= 0 && header_count(columns[role_column[r]].header) == 1 ? 1 : 0;
+        left += is_read(r) ? 1 : 0;
     for (int r = 0; r < NUM_ROLES; r++) {
         int k = role_column[r];
-        if (k < 0 || header_count(columns[k].header) > 1)
+        if (!is_read(r))
             continue;
         // A header and what it holds stay on one line.
         char item[300];
@@ -935,7 +981,7 @@ void put_columns_comment()
         std::string_view h = columns[k].header;
         bool used = false;
         for (int r = 0; r < NUM_ROLES; r++)
-            used = used || (role_column[r] == k && header_count(h) == 1);
+            used = used || (role_column[r] == k && is_read(r));
         bool seen = false; // a header of several columns is named once
         for (int j = 0; j < k && !seen; j++)
             seen = same_name(columns[j].header, h);
@@ -1121,6 +1167,7 @@ void print_import(const char *games_path, const char *teams_path)
                static_cast<int>(columns[role_column[R_HOST]].header.size()),
                columns[role_column[R_HOST]].header.data());
     put_columns_comment();
+    put_phase_comment();
     put_games_line(games_path);
 
     bool divisions = teams_path != nullptr && listed_divisions;

@@ -31,7 +31,7 @@ const season_data BUILT_IN_SEASON = {
     .revision_year = REVISION_YEAR,
     .revision_month = REVISION_MONTH,
     .revision_day = REVISION_DAY,
-    .has_results = false,
-    .decisions_known = false,
-    .ranking = DEFAULT_RANKING,
+    .has_results = HAS_RESULTS,
+    .decisions_known = DECISIONS_KNOWN,
+    .ranking = RANKING,
 };

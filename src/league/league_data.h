@@ -40,3 +40,8 @@ extern const int REVISION;            // the schedule's revision number
 extern const int REVISION_YEAR;       // its date; 0: the season's first day
 extern const int REVISION_MONTH;
 extern const int REVISION_DAY;
+// Results: whether any game has one, whether they say how each was decided,
+// and the points and tie-breakers the standings rank by.
+extern const bool HAS_RESULTS;
+extern const bool DECISIONS_KNOWN;
+extern const ranking_rules RANKING;

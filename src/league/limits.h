@@ -40,6 +40,8 @@ constexpr int MAX_SITES = 64;
 constexpr int MAX_ZONE_WORDS = 16;
 constexpr int MAX_ARENA_BYTES = 128;
 constexpr int MAX_ID_BYTES = 64;
+constexpr int MAX_PHASES = 32;      // named phases of a season's games
+constexpr int MAX_PHASE_BYTES = 64; // a named phase's text
 
 // What one read of a season may use: the season file and its games files
 // together, and the findings it keeps (the first ones in order; the rest are

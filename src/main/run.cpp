@@ -20,6 +20,7 @@
 #include "reports/day.h"
 #include "reports/export.h"
 #include "reports/period.h"
+#include "reports/standings.h"
 #include "reports/stats.h"
 #include "reports/upcoming.h"
 #include "reports/walk.h"
@@ -183,6 +184,13 @@ int schedule_main(int argc, char **argv)
     init_season();
     check_league();
     query q = parse_options(words);
+    if (q.standings) { // -T: the table after a day's games, through the walk of the league's days
+        check_standings_query(q);
+        civil_date today = q.args.count == 0 ? local_today() : civil_date{0, 0, 0};
+        report_standings(q, standings_day(q.args, today));
+        note_output_error();
+        return 0;
+    }
     if (q.stats) { // -S: statistics over a range of dates, apart from the other reports
         check_stats_query(q.sel, q.home_only, q.away_only, q.months, q.limit_given, q.format);
         report_stats(q.sel, stats_range(q.args.count, q.args.args), q.format);

@@ -19,6 +19,7 @@ static constexpr query INITIAL_QUERY = {
     .week_start = 0,
     .season_file = nullptr,
     .stats = false,
+    .standings = false,
 };
 
 bool add_to_selection(selection &sel, int index, bool is_div)
@@ -101,6 +102,7 @@ query parse_options(arguments line)
         case 'C': q.months = true; break;
         case 'm': q.week_start = 1; break;
         case 'S': q.stats = true; break;
+        case 'T': q.standings = true; break;
         case 'H': q.home_only = true; break;
         case 'A': q.away_only = true; break;
         case 'n':

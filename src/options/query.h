@@ -33,4 +33,5 @@ struct query {
     int week_start;          // the weekday a calendar week starts on: 0 Sunday, 1 Monday (-m)
     const char *season_file; // the season file to read; null for the season built in
     bool stats;              // -S: statistics per team over a range of dates
+    bool standings;          // -T: the standings after a day's games
 };

@@ -60,6 +60,7 @@ void usage()
     printf(" -IFILE: Print a season file that reads the games file FILE (and a teams file "
            "after it).\n");
     printf(" -S: Print each team's back-to-backs, rest days, trips and games per week.\n");
+    printf(" -T: Print the standings: points, wins, losses and goals of each team.\n");
     printf(" Teams can specified with or without leading -t, from the following list:\n");
     print_columns(league().num_teams, team_code, team_city);
     printf(" Divisions can specified with or without a leading -d, from the following list:\n");

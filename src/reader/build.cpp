@@ -723,6 +723,15 @@ void fill(season_data &out)
         .decisions_known = false,
         .ranking = DEFAULT_RANKING,
     };
+    if (lines.points_line != 0)
+        for (int k = 0; k < NUM_POINTS; k++)
+            out.ranking.points[k] = lines.ranking.points[k];
+    if (lines.tiebreak_line != 0) {
+        out.ranking.num_tiebreaks = lines.ranking.num_tiebreaks;
+        for (int k = 0; k < MAX_TIEBREAKS; k++)
+            out.ranking.tiebreaks[k] =
+                k < lines.ranking.num_tiebreaks ? lines.ranking.tiebreaks[k] : 0;
+    }
 }
 
 } // namespace

@@ -40,7 +40,8 @@ constexpr std::size_t POOL_SIZE =
     static_cast<std::size_t>(MAX_ZONES) * (MAX_ZONE_NAME + 1) +
     static_cast<std::size_t>(MAX_TEAMS + MAX_SITES) * (MAX_ARENA_BYTES + 1) +
     static_cast<std::size_t>(MAX_SITES) * (MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1) +
-    static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1);
+    static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1) +
+    static_cast<std::size_t>(MAX_PHASES) * (MAX_PHASE_BYTES + 1);
 char pool[POOL_SIZE];
 std::size_t pool_used;
 
@@ -55,6 +56,10 @@ const char *pooled(std::string_view text)
 
 // The offset in the pool of a text kept there, or -1 for null.
 int pool_offset(const char *kept) { return kept != nullptr ? static_cast<int>(kept - pool) : -1; }
+
+// The named phases of a read, each kept once in the pool.
+const char *phase_names[MAX_PHASES];
+int num_phases;
 
 // The ids of a read, by hash: the game that first gave each. A slot of an
 // earlier read (its `read` is not this one's) is empty.
@@ -461,6 +466,10 @@ int meridiem(std::string_view word)
 
 std::string_view trim(std::string_view text)
 {
+    // Most fields have no blank at either end: those are as they are.
+    if (text.empty() ||
+        (text.front() != ' ' && text.front() != '\t' && text.back() != ' ' && text.back() != '\t'))
+        return text;
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -508,12 +517,23 @@ int field_time(std::string_view text, std::string_view &word)
     return (hour % 12 + half) * 60 + minute;
 }
 
+bool is_plain_text(std::string_view text);
+bool is_plain_text_of(std::string_view text) { return is_plain_text(text); }
+
 // The status a games file gives, in any case; -1 for another word.
 int field_status(std::string_view text)
 {
     text = trim(text);
-    if (text.empty() || same_ascii_word(text, "scheduled"))
+    if (text.empty())
         return GAME_SCHEDULED;
+    for (const char *word : {"scheduled", "fut", "future", "preview"})
+        if (same_ascii_word(text, word))
+            return GAME_SCHEDULED;
+    for (const char *word : {"final", "off", "official"})
+        if (same_ascii_word(text, word))
+            return GAME_FINAL;
+    if (same_ascii_word(text, "live"))
+        return GAME_LIVE;
     for (const char *word : {"postponed", "ppd"})
         if (same_ascii_word(text, word))
             return GAME_POSTPONED;
@@ -521,6 +541,138 @@ int field_status(std::string_view text)
         if (same_ascii_word(text, word))
             return GAME_CANCELLED;
     return -1;
+}
+
+// A team's goals: 1 to 3 digits; -1 for another text.
+int goals_of(std::string_view text)
+{
+    if (text.empty() || text.size() > 3)
+        return -1;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The phase a phase column's word gives, in any case; PHASE_NAMED for any
+// other text, which is the name of a postseason phase.
+int phase_words(std::string_view text)
+{
+    for (const char *word : {"1", "pr", "pre", "preseason", "exhibition"})
+        if (same_ascii_word(text, word))
+            return PHASE_PRESEASON;
+    for (const char *word : {"", "2", "r", "rs", "regular", "regular season"})
+        if (same_ascii_word(text, word))
+            return PHASE_REGULAR;
+    for (const char *word : {"3", "p", "playoffs", "postseason"})
+        if (same_ascii_word(text, word))
+            return PHASE_PLAYOFFS;
+    return PHASE_NAMED;
+}
+
+// The phase of the last phase column's field, which most rows repeat.
+struct phase_memo {
+    char text[MAX_PHASE_BYTES];
+    std::size_t length; // 0: none
+    int phase;
+} last_phase;
+
+int phase_of(std::string_view text)
+{
+    if (!text.empty() && text.size() == last_phase.length &&
+        std::memcmp(text.data(), last_phase.text, text.size()) == 0)
+        return last_phase.phase;
+    int phase = phase_words(text);
+    if (text.size() <= sizeof last_phase.text) {
+        std::memcpy(last_phase.text, text.data(), text.size());
+        last_phase.length = text.size();
+        last_phase.phase = phase;
+    }
+    return phase;
+}
+
+// The pooled name of a named phase, kept once a read; null after reporting
+// one that cannot be kept.
+const char *named_phase(std::string_view text, int line, int source)
+{
+    for (int k = 0; k < num_phases; k++)
+        if (text == phase_names[k])
+            return phase_names[k];
+    if (text.size() > static_cast<std::size_t>(MAX_PHASE_BYTES)) {
+        add_finding(line, source, false, false, "phase \"%s\" longer than %d bytes",
+                    shown_text(text).text, MAX_PHASE_BYTES);
+        return nullptr;
+    }
+    if (!is_plain_text_of(text)) {
+        add_finding(line, source, false, false,
+                    "bad phase \"%s\"; a phase is UTF-8 text without control characters",
+                    shown_text(text).text);
+        return nullptr;
+    }
+    if (num_phases == MAX_PHASES) {
+        add_finding(line, source, false, false, "more than %d phases", MAX_PHASES);
+        return nullptr;
+    }
+    return phase_names[num_phases++] = pooled(text);
+}
+
+// The result of a row: its goals from one result column of two numbers, in
+// the order of the file's team columns, or from a column of each team's
+// goals. False after reporting a bad one; no result leaves both NO_GOALS.
+bool read_result(const row_fields &f, short &visitor, short &host, int line, int source)
+{
+    std::string_view result = trim(f.result);
+    std::string_view first_goals;
+    std::string_view second_goals;
+    if (!result.empty()) {
+        std::size_t mark = result.find_first_of("-:");
+        if (mark == std::string_view::npos) {
+            if (goals_of(result) >= 0) {
+                add_finding(line, source, false, false,
+                            "result \"%s\" gives one score without the other",
+                            shown_text(result).text);
+            } else {
+                add_finding(line, source, false, false,
+                            "bad result \"%s\"; expected two scores such as 3-2 or 3:2",
+                            shown_text(result).text);
+            }
+            return false;
+        }
+        first_goals = trim(first(result, mark));
+        second_goals = trim(from(result, mark + 1));
+        if (first_goals.empty() != second_goals.empty()) {
+            add_finding(line, source, false, false,
+                        "result \"%s\" gives one score without the other", shown_text(result).text);
+            return false;
+        }
+        if (f.host_first)
+            std::swap(first_goals, second_goals);
+    } else {
+        first_goals = trim(f.visitor_score);
+        second_goals = trim(f.host_score);
+        if (first_goals.empty() && second_goals.empty())
+            return true;
+        if (first_goals.empty() || second_goals.empty()) {
+            add_finding(line, source, false, false,
+                        first_goals.empty() ? "a host's score without the visitor's"
+                                            : "a visitor's score without the host's");
+            return false;
+        }
+    }
+    int v = goals_of(first_goals);
+    int h = goals_of(second_goals);
+    if (v < 0 || h < 0) {
+        add_finding(line, source, false, false,
+                    "bad score \"%s\"; a score is a number from 0 to 999",
+                    shown_text(v < 0 ? first_goals : second_goals).text);
+        return false;
+    }
+    visitor = static_cast<short>(v);
+    host = static_cast<short>(h);
+    return true;
 }
 
 // The bytes an id is made of: letters, digits, '-', '_' and '.'.
@@ -621,6 +773,8 @@ void reset_facts()
     for (int &z : known_zones)
         z = -3;
     pool_used = 0;
+    num_phases = 0;
+    last_phase.length = 0;
     num_warned = 0;
     zones_begun = false;
     last_zone.length = 0;
@@ -749,7 +903,7 @@ void settle_facts()
 bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
                     const row_fields &f)
 {
-    x = {0, nullptr, nullptr, nullptr, nullptr, -1, -1, NO_TIME, GAME_SCHEDULED, false};
+    x = NO_EXTRA;
     bool any = false;
     std::string_view word;
     int minutes = field_time(f.time, word);
@@ -793,12 +947,40 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     int status = field_status(f.status);
     if (status < 0) {
         add_finding(line, source, false, false,
-                    "unknown status \"%s\"; expected scheduled, postponed or cancelled",
+                    "unknown status \"%s\"; expected scheduled, final, live, postponed or "
+                    "cancelled",
                     shown_text(trim(f.status)).text);
         return false;
     }
     x.status = static_cast<unsigned char>(status);
     any = any || !trim(f.status).empty();
+    if (!read_result(f, x.visitor_goals, x.host_goals, line, source))
+        return false;
+    bool has_result = x.visitor_goals != NO_GOALS;
+    if (f.has_decisions) {
+        std::string_view mark = trim(f.decision);
+        int decision = decision_of(mark);
+        if (decision < 0) {
+            add_finding(line, source, false, false,
+                        "bad decision \"%s\"; expected REG, OT, 2OT, SO or nothing",
+                        shown_text(mark).text);
+            return false;
+        }
+        if (!take_mark(x, decision, mark, line, source))
+            return false;
+        any = any || !mark.empty();
+    }
+    if (has_result) {
+        any = true;
+        settle_result(x);
+    }
+    std::string_view phase = trim(f.phase);
+    if (!phase.empty()) {
+        any = true;
+        x.phase = static_cast<unsigned char>(phase_of(phase));
+        if (x.phase == PHASE_NAMED && (x.phase_text = named_phase(phase, line, source)) == nullptr)
+            return false;
+    }
     std::string_view id = trim(f.id);
     if (!id.empty()) {
         if (!take_id(id, x, static_cast<int>(&x - lines.extras), line, source))
@@ -1048,6 +1230,15 @@ void fill_facts(season_data &out)
         for (int h = 0; h < num_teams; h++)
             meetings[v][h] = 0;
     int n = 0;
+    bool has_results = false;
+    // Game lines give their decisions when any of them marks one: then a
+    // result without a mark was decided in regulation.
+    for (int k = 0; k < lines.num_games && lines.game_line_marks; k++) {
+        game_extra &x = lines.extras[k];
+        if (lines.games[k].source == 0 && lines.games[k].facts && x.visitor_goals != NO_GOALS &&
+            x.decision == DECISION_NONE)
+            x.decision = DECISION_REGULATION;
+    }
     for (int d = 0; d < num_days; d++) {
         day_rows[d] = n;
         const char *row = out.schedule[d];
@@ -1101,6 +1292,12 @@ void fill_facts(season_data &out)
                  -1};
             if (x != nullptr) {
                 r.status = x->status;
+                r.visitor_goals = x->visitor_goals;
+                r.host_goals = x->host_goals;
+                r.decision = x->decision;
+                r.phase = x->phase;
+                r.phase_text = pool_offset(x->phase_text);
+                has_results = has_results || x->visitor_goals != NO_GOALS;
                 r.id = pool_offset(x->id);
                 r.minutes = x->minutes;
                 int zone = x->zone >= 0 ? x->zone : at.zone;
@@ -1140,6 +1337,82 @@ void fill_facts(season_data &out)
     out.revision_year = lines.revision_line != 0 ? lines.revision_date.year : 0;
     out.revision_month = lines.revision_line != 0 ? lines.revision_date.month : 0;
     out.revision_day = lines.revision_line != 0 ? lines.revision_date.day : 0;
+    out.has_results = has_results;
+    out.decisions_known = has_results && !lines.results_without_decisions &&
+                          !(lines.game_line_results && !lines.game_line_marks);
+    // A season that does not say how all its games were decided says it of none.
+    if (!out.decisions_known)
+        for (int k = 0; k < n; k++)
+            rows[k].decision = DECISION_NONE;
+}
+
+void settle_result(game_extra &x)
+{
+    if (x.visitor_goals == NO_GOALS)
+        return;
+    // A game with a result is final; a result given to a game that was not
+    // played, or to one still under way, is no result.
+    if (x.status == GAME_CANCELLED || x.status == GAME_POSTPONED) {
+        x.result_dropped = true;
+        x.visitor_goals = x.host_goals = NO_GOALS;
+        x.decision = DECISION_NONE;
+    } else if (x.status == GAME_LIVE) {
+        x.visitor_goals = x.host_goals = NO_GOALS;
+        x.decision = DECISION_NONE;
+    } else {
+        x.status = GAME_FINAL;
+        lines.has_results = true;
+    }
+}
+
+void check_results()
+{
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        if (g.facts && lines.extras[k].result_dropped)
+            add_finding(g.line, g.source, true, false, "a result on a %s game",
+                        lines.extras[k].status == GAME_CANCELLED ? "cancelled" : "postponed");
+    }
+}
+
+int phase_word(std::string_view text) { return phase_of(text); }
+
+const char *keep_phase(std::string_view text, int line, int source)
+{
+    return named_phase(text, line, source);
+}
+
+int decision_of(std::string_view mark)
+{
+    if (mark.empty())
+        return DECISION_NONE;
+    if (same_ascii_word(mark, "reg"))
+        return DECISION_REGULATION;
+    if (same_ascii_word(mark, "so"))
+        return DECISION_SHOOTOUT;
+    // OT, or the number of the overtime period that decided it: 2OT, 3OT...
+    std::size_t digits_before = 0;
+    while (digits_before < mark.size() && mark[digits_before] >= '0' && mark[digits_before] <= '9')
+        digits_before++;
+    if (digits_before <= 2 && same_ascii_word(from(mark, digits_before), "ot") &&
+        (digits_before == 0 || mark[0] != '0'))
+        return DECISION_OVERTIME;
+    return -1;
+}
+
+bool take_mark(game_extra &x, int decision, std::string_view, int line, int source)
+{
+    if (x.visitor_goals != NO_GOALS) {
+        x.decision =
+            static_cast<unsigned char>(decision == DECISION_NONE ? DECISION_REGULATION : decision);
+        return true;
+    }
+    if (decision == DECISION_OVERTIME || decision == DECISION_SHOOTOUT) {
+        add_finding(line, source, false, false, "%s mark on a game without a result",
+                    decision == DECISION_OVERTIME ? "an overtime" : "a shootout");
+        return false;
+    }
+    return true;
 }
 
 bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }

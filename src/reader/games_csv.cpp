@@ -378,24 +378,41 @@ void make_names()
     return e->single;
 }
 
-// The columns a games file may have, each under any of its names; the
-// columns of a result have none of their own yet.
-constexpr const char *COLUMN_NAMES[NUM_COLUMNS][3] = {
-    {"date", nullptr, nullptr},    {"visitor", "away", "visitor_code"},
-    {"host", "home", "host_code"}, {"note", nullptr, nullptr},
-    {"time", nullptr, nullptr},    {"zone", nullptr, nullptr},
-    {"start", nullptr, nullptr},   {"start_utc", nullptr, nullptr},
-    {"id", "game_id", nullptr},    {"status", nullptr, nullptr},
-    {"venue", nullptr, nullptr},   {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},   {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},   {nullptr, nullptr, nullptr},
+// The columns a games file may have, each under any of its names.
+constexpr int NUM_MARK_COLUMNS = 2;
+constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
+    {"date", nullptr, nullptr, nullptr},
+    {"visitor", "away", "visitor_code", nullptr},
+    {"host", "home", "host_code", nullptr},
+    {"note", nullptr, nullptr, nullptr},
+    {"time", nullptr, nullptr, nullptr},
+    {"zone", nullptr, nullptr, nullptr},
+    {"start", nullptr, nullptr, nullptr},
+    {"start_utc", nullptr, nullptr, nullptr},
+    {"id", "game_id", nullptr, nullptr},
+    {"status", "state", nullptr, nullptr},
+    {"venue", nullptr, nullptr, nullptr},
+    {"visitor_score", "away_score", nullptr, nullptr},
+    {"host_score", "home_score", nullptr, nullptr},
+    {"result", nullptr, nullptr, nullptr},
+    {"decision", "ot/so", "ot", nullptr},
+    {"phase", "type", "game_type", "season_type"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr},
 };
-// Each column as a games line's mapping names it. (Arrays of characters, not
-// pointers: a static program relocates no pointer of them at its start.)
+// Each column as a games line's mapping names it; empty for one it cannot
+// name. (Arrays of characters, not pointers: a static program relocates no
+// pointer of them at its start.)
 constexpr char COLUMN_KEYS[NUM_COLUMNS][16] = {
-    "date", "visitor", "host",  "note",          "time",       "zone",   "start",    "start_utc",
-    "id",   "status",  "venue", "visitor_score", "host_score", "result", "decision", "phase",
+    "date",       "visitor",   "host",     "note",   "time",  "zone",
+    "start",      "start_utc", "id",       "status", "venue", "visitor_score",
+    "host_score", "result",    "decision", "phase",  "",      "",
 };
+// Header fields that name a column by their place: `G`, `goals` or
+// `score` right after a team's column holds that team's goals (another
+// `score` is a result column); an empty name may be the decisions'.
+constexpr int COL_GOALS_WORD = NUM_COLUMNS;
+constexpr int COL_EMPTY = NUM_COLUMNS + 1;
 
 // The column a header's field names by the column's own names; -1 for none.
 // A column that `source`'s mapping names has none but its mapped header.
@@ -411,6 +428,11 @@ int column_of(std::string_view name, int source)
             if (known != nullptr && same_name(name, known))
                 return col;
     }
+    if (name.empty())
+        return COL_EMPTY;
+    for (const char *known : {"g", "goals", "score"})
+        if (same_name(name, known))
+            return COL_GOALS_WORD;
     return -1;
 }
 
@@ -443,7 +465,7 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
 int column_by_key(std::string_view key)
 {
     for (int col = 0; col < NUM_COLUMNS; col++)
-        if (key == COLUMN_KEYS[col])
+        if (COLUMN_KEYS[col][0] != 0 && key == COLUMN_KEYS[col])
             return col;
     return -1;
 }
@@ -639,11 +661,28 @@ struct date_memo {
     }
 };
 
+// The marks of each game of a games file in its columns of an empty name, a
+// game_decision by game, until the file's end shows which column holds them.
+unsigned char file_marks[NUM_MARK_COLUMNS][MAX_GAMES];
+
 struct csv_reader {
     int source;
     bool full_games;
     date_memo last_date;
     bool &quiet; // a quiet build lays each game as it comes
+    // Results: the file has columns of them; its host column comes first;
+    // it has a decision column; the columns that may hold the decisions,
+    // whether each holds only marks so far and any mark; its first game;
+    // whether any game of it has a result.
+    bool has_results = false;
+    bool host_first = false;
+    bool has_decisions = false;
+    int num_marks = 0;
+    bool marks_only[NUM_MARK_COLUMNS] = {true, true};
+    bool any_mark[NUM_MARK_COLUMNS] = {false, false};
+    int first_game = 0;
+    bool any_result = false;
+    bool any_decision = false; // a mark in the decision column
 
     READER_PRINTF(3, 4) void error(int line, const char *format, ...)
     {
@@ -738,6 +777,7 @@ struct csv_reader {
     int game_by_start(int line, std::string_view start_field, std::string_view visitor_field,
                       std::string_view host_field, std::string_view note_field, bool has_note);
     void facts(int line, int host, const std::string_view (&cols)[NUM_COLUMNS]);
+    void end_of_results();
 };
 
 // Finds each column in the header; false after reporting a column that is
@@ -781,6 +821,41 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
             ok = false;
         }
     }
+    // The columns named by their place.
+    // A `score` column after one team's with no goals after the other's is
+    // the result of both.
+    const column_name *goals[2] = {nullptr, nullptr};
+    for (int k = 0; k < num_named; k++) {
+        const column_name &n = named[k];
+        if (n.col != COL_GOALS_WORD)
+            continue;
+        for (int side = 0; side < 2; side++) {
+            int team = where[side == 0 ? COL_VISITOR : COL_HOST];
+            if (goals[side] == nullptr && team >= 0 && n.at == team + 1 &&
+                where[side == 0 ? COL_VISITOR_SCORE : COL_HOST_SCORE] < 0)
+                goals[side] = &n;
+        }
+    }
+    for (int k = 0; k < num_named; k++) {
+        const column_name &n = named[k];
+        if (n.col != COL_GOALS_WORD)
+            continue;
+        bool score = same_name(trimmed(n.text.view()), "score");
+        if (&n == goals[0] && !(score && goals[1] == nullptr))
+            where[COL_VISITOR_SCORE] = n.at;
+        else if (&n == goals[1] && !(score && goals[0] == nullptr))
+            where[COL_HOST_SCORE] = n.at;
+        else if (score && where[COL_RESULT] < 0)
+            where[COL_RESULT] = n.at;
+    }
+    has_results =
+        where[COL_VISITOR_SCORE] >= 0 || where[COL_HOST_SCORE] >= 0 || where[COL_RESULT] >= 0;
+    host_first = where[COL_HOST] < where[COL_VISITOR];
+    has_decisions = where[COL_DECISION] >= 0;
+    for (int k = 0; k < num_named && has_results && !has_decisions; k++)
+        if (named[k].col == COL_EMPTY && num_marks < NUM_MARK_COLUMNS)
+            where[COL_MARK_A + num_marks++] = named[k].at;
+    first_game = lines.num_games;
     const char *const required[] = {"date", "visitor (or away)", "host (or home)"};
     for (int col = COL_DATE; col <= COL_HOST; col++) {
         if (where[col] < 0 && !mapped[col]) {
@@ -876,17 +951,56 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                                          const std::string_view (&cols)[NUM_COLUMNS])
 {
     bool utc = !cols[COL_START_UTC].empty();
-    row_fields f = {cols[COL_TIME],
-                    cols[COL_ZONE],
-                    utc ? cols[COL_START_UTC] : cols[COL_START],
-                    cols[COL_ID],
-                    cols[COL_STATUS],
-                    cols[COL_VENUE],
-                    utc};
+    row_fields f = {cols[COL_TIME],       cols[COL_VISITOR_SCORE],
+                    cols[COL_HOST_SCORE], cols[COL_RESULT],
+                    cols[COL_DECISION],   cols[COL_PHASE],
+                    host_first,           has_decisions,
+                    cols[COL_ZONE],       utc ? cols[COL_START_UTC] : cols[COL_START],
+                    cols[COL_ID],         cols[COL_STATUS],
+                    cols[COL_VENUE],      utc};
     int k = lines.num_games - 1;
     game_line &g = lines.games[k];
     g.facts = read_row_facts(g, lines.extras[k], host, line, source, f);
     lines.has_facts = lines.has_facts || g.facts;
+    if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
+        any_result = true;
+    if (has_decisions && !trimmed(cols[COL_DECISION]).empty())
+        any_decision = true;
+    for (int c = 0; c < num_marks; c++) {
+        int decision = decision_of(trimmed(cols[COL_MARK_A + c]));
+        if (decision < 0)
+            marks_only[c] = false;
+        file_marks[c][k] = static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
+        any_mark[c] = any_mark[c] || decision > DECISION_NONE;
+    }
+}
+
+// At the end of a file of results without a decision column: the first
+// column of an empty name that holds only marks, and at least one, gives
+// each game's decision; without one, the file's results give none.
+void csv_reader::end_of_results()
+{
+    if (!has_results)
+        return;
+    // A decision column without a single mark says nothing of overtime.
+    if (has_decisions) {
+        if (any_result && !any_decision)
+            lines.results_without_decisions = true;
+        return;
+    }
+    int c = 0;
+    while (c < num_marks && !(marks_only[c] && any_mark[c]))
+        c++;
+    if (c == num_marks) {
+        lines.results_without_decisions = lines.results_without_decisions || any_result;
+        return;
+    }
+    for (int k = first_game; k < lines.num_games; k++) {
+        game_line &g = lines.games[k];
+        game_extra none = NO_EXTRA;
+        game_extra &x = g.facts ? lines.extras[k] : none;
+        take_mark(x, file_marks[c][k], {}, g.line, source);
+    }
 }
 
 // Reads one record at `p` field by field, unquoting quoted fields in place,
@@ -1022,15 +1136,32 @@ struct plain_record {
            (f.size() == 3 && (f[0] | 0x20) == 't' && (f[1] | 0x20) == 'b' && (f[2] | 0x20) == 'd');
 }
 
+// The columns of facts a file has, and where each is: a list, so that a
+// record reads those alone.
+struct fact_columns {
+    int col[NUM_COLUMNS];
+    int at[NUM_COLUMNS];
+    int count;
+
+    void make(const int (&where)[NUM_COLUMNS])
+    {
+        count = 0;
+        for (int c = COL_TIME; c < NUM_COLUMNS; c++)
+            if (where[c] >= 0) {
+                col[count] = c;
+                at[count++] = where[c];
+            }
+    }
+};
+
 // The facts of the game just kept from the record at `p`, read the quick way.
 [[gnu::noinline]] void plain_facts(csv_reader &reader, int line, int host,
                                    const plain_record &plain, const char *p,
-                                   const int (&where)[NUM_COLUMNS])
+                                   const fact_columns &facts)
 {
     std::string_view cols[NUM_COLUMNS];
-    for (int col = COL_TIME; col < NUM_FACT_COLUMNS; col++)
-        if (where[col] >= 0)
-            cols[col] = plain.field(p, where[col]);
+    for (int k = 0; k < facts.count; k++)
+        cols[facts.col[k]] = plain.field(p, facts.at[k]);
     reader.facts(line, host, cols);
 }
 
@@ -1071,6 +1202,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     // The header's fields that name columns, then where each column is.
     column_name named[MAX_COLUMN_NAMES];
     int num_named = 0;
+    int empty_names = 0;
     int where[NUM_COLUMNS];
     for (int &at : where)
         at = -1;
@@ -1084,6 +1216,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     // Where the facts' columns are: those of the header, less a start column
     // left out.
     int fact_where[NUM_COLUMNS];
+    fact_columns fact_list{};
     // Records may have facts to read: a column of facts, or a start column
     // not yet left out.
     bool wants_facts = false;
@@ -1094,6 +1227,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
         start_column = may_be_instant(start) ? START_INSTANTS : START_LEFT_OUT;
         if (start_column == START_LEFT_OUT)
             fact_where[COL_START] = -1;
+        fact_list.make(fact_where);
         wants_facts = has_facts || start_column == START_INSTANTS;
     };
     int num_fields = 0; // the header's
@@ -1133,7 +1267,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                     if (start_column == START_UNSEEN)
                         see_start(plain.field(p, start_at));
                     if (has_facts || start_column == START_INSTANTS)
-                        plain_facts(reader, line, host, plain, p, fact_where);
+                        plain_facts(reader, line, host, plain, p, fact_list);
                 }
             }
             games++;
@@ -1150,6 +1284,8 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
             auto take = [&](int k, const field &f) {
                 if (stage == HEADER) {
                     int col = games_column_of(source, f.view());
+                    if (col == COL_EMPTY && empty_names++ >= NUM_MARK_COLUMNS)
+                        col = -1;
                     if (col >= 0 && num_named < MAX_COLUMN_NAMES)
                         named[num_named++] = {col, k, f};
                 } else if (stage == GAMES) {
@@ -1169,12 +1305,13 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                 host_at = where[COL_HOST];
                 note_at = where[COL_NOTE];
                 dating_at = where[COL_START_UTC] >= 0 ? where[COL_START_UTC] : where[COL_START];
-                for (int col = COL_TIME; col < NUM_FACT_COLUMNS; col++)
+                for (int col = COL_TIME; col < COL_MARK_A; col++)
                     has_facts = has_facts || (col != COL_START && where[col] >= 0);
                 start_at = where[COL_START];
                 start_column = start_at >= 0 ? START_UNSEEN : START_LEFT_OUT;
                 for (int col = 0; col < NUM_COLUMNS; col++)
                     fact_where[col] = where[col];
+                fact_list.make(fact_where);
                 wants_facts = has_facts || start_column == START_UNSEEN;
             } else if (stage == GAMES) {
                 if (r.num_fields != num_fields)
@@ -1195,7 +1332,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
                         see_start(r.cols[COL_START].view());
                     if (has_facts || start_column == START_INSTANTS) {
                         std::string_view cols[NUM_COLUMNS];
-                        for (int col = COL_TIME; col < NUM_FACT_COLUMNS; col++)
+                        for (int col = COL_TIME; col < NUM_COLUMNS; col++)
                             if (fact_where[col] >= 0)
                                 cols[col] = r.cols[col].view();
                         reader.facts(record_line, host, cols);
@@ -1210,6 +1347,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
             line++;
         }
     }
+    reader.end_of_results();
     if (stage == HEADER)
         reader.error(0, "no header row");
     else if (stage == GAMES && games == 0)

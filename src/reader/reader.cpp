@@ -240,6 +240,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
     build_season(result.season, quiet);
     if (lines.has_facts && errors_so_far() == 0) {
         check_venues();
+        check_results();
         fill_facts(result.season);
     }
     return finish();

@@ -103,8 +103,10 @@ struct site_line {
 };
 
 // The columns of a games file. Those from COL_TIME to COL_VENUE are a game's
-// facts; those after them, its result, are named by a games line's mapping
-// and read by nothing yet.
+// facts; those after them, its result and phase. COL_MARK_A and COL_MARK_B
+// have no name: they are the first two columns with an empty name in a file
+// of results without a decision column, either of which may hold the
+// decisions (see read_games_file).
 enum games_column {
     COL_DATE,
     COL_VISITOR,
@@ -122,9 +124,10 @@ enum games_column {
     COL_RESULT,
     COL_DECISION,
     COL_PHASE,
+    COL_MARK_A,
+    COL_MARK_B,
     NUM_COLUMNS
 };
-constexpr int NUM_FACT_COLUMNS = COL_VENUE + 1;
 
 // A games line's COLUMN=HEADER: the header of the games file `source` that
 // gives that column.
@@ -167,7 +170,23 @@ struct game_extra {
     short minutes;         // the time as written, minutes after 0:00; or NO_TIME, TIME_TBD
     unsigned char status;  // a game_status
     bool given_start;
+    // Its result: both goals, or NO_GOALS in both; how it was decided (a
+    // game_decision, DECISION_NONE when its source gives no decisions); its
+    // phase, and for PHASE_NAMED the phase's name, 0-ended.
+    short visitor_goals;
+    short host_goals;
+    unsigned char decision;
+    unsigned char phase;
+    const char *phase_text;
+    // A result given to a postponed or cancelled game, which keeps none: a
+    // check once the season is built (see check_results).
+    bool result_dropped;
 };
+
+// A game_extra that says nothing yet.
+constexpr game_extra NO_EXTRA = {
+    0,     nullptr,  nullptr,  nullptr,       nullptr,       -1,      -1,   NO_TIME, GAME_SCHEDULED,
+    false, NO_GOALS, NO_GOALS, DECISION_NONE, PHASE_REGULAR, nullptr, false};
 
 struct row_line {
     int month;
@@ -217,6 +236,16 @@ struct season_lines {
     int num_sites;
     int num_zone_words;
     zone_ref file_zones[MAX_GAMES_FILES]; // the zone of each games file's times
+    // Results: any game with one; a source of results (a games file, or the
+    // game lines) that gives no decisions; the game lines' marks, if any.
+    bool has_results;
+    bool results_without_decisions;
+    bool game_line_results;
+    bool game_line_marks;
+    // The points and tiebreak statements, as ranking_rules holds them.
+    ranking_rules ranking;
+    int points_line;
+    int tiebreak_line;
     // The zone a games file's time column names in its header; -1 for none.
     int header_zones[MAX_GAMES_FILES];
     int num_maps;
@@ -374,6 +403,13 @@ bool is_zone_word(std::string_view word);
 int zone_word_handle(std::string_view word);
 struct row_fields {
     std::string_view time;
+    std::string_view visitor_score;
+    std::string_view host_score;
+    std::string_view result; // two numbers in the file's order of its team columns
+    std::string_view decision;
+    std::string_view phase;
+    bool host_first;    // the file's host column comes before its visitor column
+    bool has_decisions; // the file has a decision column
     std::string_view zone;
     std::string_view start;
     std::string_view id;
@@ -384,6 +420,25 @@ struct row_fields {
 bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
                     const row_fields &f);
 void fill_facts(season_data &out);
+// A game's decision mark, in any case: REG or empty, OT, 2OT..., SO; -1 for
+// another text.
+int decision_of(std::string_view mark);
+// Gives game x the result of its mark `mark` once its file's decision column
+// is known (a column with an empty name); false after reporting a mark on a
+// game without a result.
+bool take_mark(game_extra &x, int decision, std::string_view mark, int line, int source);
+// Makes game x, with a result, final; a result on a cancelled or postponed
+// game is no result (result_dropped), nor is one on a game under way.
+void settle_result(game_extra &x);
+// The checks of results once the season is built: each result given to a
+// postponed or cancelled game. (A check found while the files are read would
+// stop the build, and a fixture's season would come out empty.)
+void check_results();
+// The game_phase of a phase's word, in any case (PHASE_NAMED for any other
+// text); and a named phase's text, kept once a read: null after reporting one
+// that cannot be kept.
+int phase_word(std::string_view text);
+const char *keep_phase(std::string_view text, int line, int source);
 // The zone of the venue of host `host` (a team's place): its venue's, else
 // the league's; -1 for none.
 int venue_zone_of(int host);

@@ -437,11 +437,27 @@ constexpr const char COLUMN_KEYS[] =
 
 // The words of a game line after its host.
 constexpr const char GAME_USAGE[] =
-    "M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] [postponed|cancelled] [id ID]";
+    "M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] "
+    "[final|live|postponed|cancelled] [V-H [reg|ot|so]] [phase PHASE] [id ID]";
 
 bool is_word(const line_tokens &t, int k, std::string_view word)
 {
     return k < t.count && !t.toks[k].quoted && t.toks[k].view() == word;
+}
+
+// A result: the visitor's goals, '-' and the host's, each 1 to 3 digits.
+bool is_score_word(const line_tokens &t, int k)
+{
+    if (k >= t.count || t.toks[k].quoted)
+        return false;
+    std::string_view w = t.toks[k].view();
+    std::size_t dash = w.find('-');
+    auto digits = [](std::string_view d) {
+        return !d.empty() && d.size() <= 3 &&
+               d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits({w.data(), dash}) &&
+           digits({w.data() + dash + 1, w.size() - dash - 1});
 }
 
 // "tbd" in any case, a start still to be decided.
@@ -453,11 +469,17 @@ bool is_tbd(const line_tokens &t, int k)
     return (w[0] | 0x20) == 't' && (w[1] | 0x20) == 'b' && (w[2] | 0x20) == 'd';
 }
 
-// A start time: a word that begins with a digit, or "tbd".
+// A start time: a word that begins with a digit and is no result, or "tbd".
 bool is_time_word(const line_tokens &t, int k)
 {
-    return k < t.count && !t.toks[k].quoted &&
+    return k < t.count && !t.toks[k].quoted && !is_score_word(t, k) &&
            ((t.toks[k].text[0] >= '0' && t.toks[k].text[0] <= '9') || is_tbd(t, k));
+}
+
+// "phase" followed by a word or a string, the part of the season of the game.
+bool is_phase_pair(const line_tokens &t, int k)
+{
+    return is_word(t, k, "phase") && k + 1 < t.count;
 }
 
 // "at" followed by a string, the arena of a site.
@@ -485,6 +507,8 @@ int status_of(const line_tokens &t, int k)
 {
     return is_word(t, k, "postponed")   ? GAME_POSTPONED
            : is_word(t, k, "cancelled") ? GAME_CANCELLED
+           : is_word(t, k, "final")     ? GAME_FINAL
+           : is_word(t, k, "live")      ? GAME_LIVE
                                         : -1;
 }
 
@@ -697,6 +721,57 @@ constexpr statement_rule STATEMENTS[] = {
          else if (p.room(lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
              lines.periods[lines.num_periods++] = {month, day, length, p.line};
      }},
+    {"points", "wwww[w]", "points W OTW OTL L [T]",
+     [](parser &p, const line_tokens &t) {
+         int points[NUM_POINTS] = {0, 0, 0, 0, DEFAULT_RANKING.points[POINTS_TIE]};
+         for (int k = 1; k < t.count; k++) {
+             std::string_view number_text = t.toks[k].view();
+             int number = read_number(number_text, 2);
+             if (number < 0 || !number_text.empty()) {
+                 p.error("bad points \"%s\"; expected a number from 0 to 99",
+                         shown_text(t.toks[k].view()).text);
+                 return;
+             }
+             points[k - 1] = number;
+         }
+         if (p.first_time(lines.points_line, "points"))
+             for (int k = 0; k < NUM_POINTS; k++)
+                 lines.ranking.points[k] = points[k];
+     }},
+    {"tiebreak", "*", "tiebreak RULE...",
+     [](parser &p, const line_tokens &t) {
+         if (t.count == 1) {
+             p.error("expected: tiebreak RULE...");
+             return;
+         }
+         constexpr const char *RULES[NUM_TIEBREAK_RULES] = {"pct", "rw", "row", "w",
+                                                            "h2h", "gd", "gf"};
+         unsigned char chain[MAX_TIEBREAKS];
+         int n = 0;
+         for (int k = 1; k < t.count; k++) {
+             std::string_view word = t.toks[k].view();
+             int rule = 0;
+             while (rule < NUM_TIEBREAK_RULES && word != RULES[rule])
+                 rule++;
+             if (rule == NUM_TIEBREAK_RULES) {
+                 p.error("unknown tie-breaker \"%s\"; expected pct, rw, row, w, h2h, gd or gf",
+                         shown_text(word).text);
+                 return;
+             }
+             for (int e = 0; e < n; e++)
+                 if (chain[e] == rule) {
+                     p.error("tie-breaker \"%s\" given twice", RULES[rule]);
+                     return;
+                 }
+             static_assert(NUM_TIEBREAK_RULES <= MAX_TIEBREAKS, "room for every rule once");
+             chain[n++] = static_cast<unsigned char>(rule);
+         }
+         if (p.first_time(lines.tiebreak_line, "tiebreak")) {
+             lines.ranking.num_tiebreaks = n;
+             for (int k = 0; k < n; k++)
+                 lines.ranking.tiebreaks[k] = chain[k];
+         }
+     }},
     {"", "ww[*]", GAME_USAGE,
      [](parser &p, const line_tokens &t) {
          int month = 0;
@@ -713,13 +788,12 @@ constexpr statement_rule STATEMENTS[] = {
              p.error("expected: %s", GAME_USAGE);
              return;
          }
-         game_extra x = {0,  nullptr, nullptr, nullptr,        nullptr,
-                         -1, -1,      NO_TIME, GAME_SCHEDULED, false};
+         game_extra x = NO_EXTRA;
          int k = 3;
          char note = 0;
          if (k < t.count && !t.toks[k].quoted && !is_time_word(t, k) && !is_at(t, k) &&
-             status_of(t, k) < 0 && !is_id_pair(t, k) && !is_word(t, k, "at") &&
-             !is_word(t, k, "id")) {
+             status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
+             !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id")) {
              // A word of one character is meant as a note's letter; a longer
              // one is none of the words a game line takes.
              if (t.toks[k].length > 1) {
@@ -766,8 +840,8 @@ constexpr statement_rule STATEMENTS[] = {
              // A word after a time, other than those that follow, is its
              // zone's: a zone word, or else the name of a zone.
              if (x.minutes >= 0 && k < t.count && !t.toks[k].quoted && !is_at(t, k) &&
-                 status_of(t, k) < 0 && !is_id_pair(t, k) && !is_word(t, k, "at") &&
-                 !is_word(t, k, "id"))
+                 status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
+                 !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id"))
                  x.zone_word = t.toks[k++].text;
          }
          if (is_at(t, k)) {
@@ -778,6 +852,40 @@ constexpr statement_rule STATEMENTS[] = {
          }
          if (status_of(t, k) >= 0)
              x.status = static_cast<unsigned char>(status_of(t, k++));
+         if (is_score_word(t, k)) {
+             std::string_view score = t.toks[k++].view();
+             std::size_t dash = score.find('-');
+             int visitor_goals = 0;
+             int host_goals = 0;
+             for (std::size_t at = 0; at < dash; at++)
+                 visitor_goals = visitor_goals * 10 + (score[at] - '0');
+             for (std::size_t at = dash + 1; at < score.size(); at++)
+                 host_goals = host_goals * 10 + (score[at] - '0');
+             x.visitor_goals = static_cast<short>(visitor_goals);
+             x.host_goals = static_cast<short>(host_goals);
+             lines.game_line_results = true;
+             if (k < t.count && !t.toks[k].quoted && decision_of(t.toks[k].view()) > 0) {
+                 x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
+                 lines.game_line_marks = true;
+             }
+             settle_result(x);
+         }
+         if (is_phase_pair(t, k)) {
+             const token &phase = t.toks[k + 1];
+             x.phase =
+                 static_cast<unsigned char>(phase.quoted ? PHASE_NAMED : phase_word(phase.view()));
+             if (x.phase == PHASE_NAMED) {
+                 if (!phase.quoted) {
+                     p.error("bad phase \"%s\"; expected preseason, regular, playoffs or "
+                             "\"PHASE\"",
+                             shown_text(phase.view()).text);
+                     return;
+                 }
+                 if ((x.phase_text = keep_phase(phase.view(), p.line, 0)) == nullptr)
+                     return;
+             }
+             k += 2;
+         }
          const token *id = is_id_pair(t, k) ? &t.toks[k + 1] : nullptr;
          k += id != nullptr ? 2 : 0;
          if (k < t.count) {

@@ -33,6 +33,14 @@ void describe_selection(const query &q, wording words, piece_writer put, void *c
         }
         return;
     }
+    if (words == WORDS_STANDINGS) {
+        // A table takes one team or division, and no filter.
+        switch (q.sel.kind) {
+        case SEL_TEAM: say({team_name(a)}); return;
+        case SEL_DIV: say({div_name(a), " division"}); return;
+        default: say({"All teams"}); return;
+        }
+    }
     // The sentences: "Bruins home games", "Games for the Bruins home to the
     // Flyers"; after "Upcoming " the first word is not capitalised, and the
     // period report names a division's games without the word "division".

@@ -6,10 +6,11 @@
 #include "options/query.h"
 
 enum wording {
-    WORDS_UPCOMING, // "games between the Bruins and the Flyers", after "Upcoming "
-    WORDS_PERIOD,   // "Games between ...", a division's games as "Pacific games"
-    WORDS_CALENDAR, // "Bruins Home vs. Flyers"; the season's title for the league
-    WORDS_EXPORT,   // "Games between ...", "All games" for the league
+    WORDS_UPCOMING,  // "games between the Bruins and the Flyers", after "Upcoming "
+    WORDS_PERIOD,    // "Games between ...", a division's games as "Pacific games"
+    WORDS_CALENDAR,  // "Bruins Home vs. Flyers"; the season's title for the league
+    WORDS_EXPORT,    // "Games between ...", "All games" for the league
+    WORDS_STANDINGS, // the teams of a table: "All teams", "Bruins", "Northeast division"
 };
 
 // Receives the description a piece at a time, in order; context is the

@@ -322,7 +322,7 @@ static void write_ics(const query &q)
         ics_value(team_city(visitor), true);
         ics_value(" at ", true);
         ics_value(team_city(host), true);
-        if (facts != nullptr && facts->status != GAME_SCHEDULED) {
+        if (facts != nullptr && !game_is_on(day, host)) {
             ics_value(" (", true);
             ics_value(status_word(facts->status), true);
             ics_value(")", true);
@@ -340,17 +340,40 @@ static void write_ics(const query &q)
         if (venue == nullptr || !facts->at_site)
             ics_value(team_city(host), true);
         ics_end_line();
+        // A result goes into the description, which a calendar shows only
+        // when the event is opened: its title gives nothing away.
         const char *note = game_note(day, host);
-        if (note != nullptr)
+        bool has_result = facts != nullptr && facts->visitor_goals != NO_GOALS;
+        if (has_result) {
+            char goals[8];
+            ics_name("DESCRIPTION:");
+            ics_value("Final: ", true);
+            ics_value(team_city(visitor), true);
+            snprintf(goals, sizeof goals, " %d", facts->visitor_goals);
+            ics_value(goals, true);
+            ics_value(", ", true);
+            ics_value(team_city(host), true);
+            snprintf(goals, sizeof goals, " %d", facts->host_goals);
+            ics_value(goals, true);
+            if (facts->decision == DECISION_OVERTIME)
+                ics_value(" (OT)", true);
+            else if (facts->decision == DECISION_SHOOTOUT)
+                ics_value(" (SO)", true);
+            if (note != nullptr) {
+                ics_value("\n", true);
+                ics_value(note, true);
+            }
+            ics_end_line();
+        } else if (note != nullptr) {
             ics_line("DESCRIPTION:", note, true);
+        }
         ics_name("CATEGORIES:");
         ics_value(team_name(visitor), true);
         ics_unit(",", 1);
         ics_value(team_name(host), true);
         ics_end_line();
         if (facts != nullptr)
-            put_text(facts->status == GAME_SCHEDULED ? "STATUS:CONFIRMED\r\n"
-                                                     : "STATUS:CANCELLED\r\n");
+            put_text(game_is_on(day, host) ? "STATUS:CONFIRMED\r\n" : "STATUS:CANCELLED\r\n");
         put_text("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
     });
     put_text("END:VCALENDAR\r\n");
@@ -367,6 +390,42 @@ static void json_string_or_null(const char *text)
         put_text("null");
 }
 
+// True when the season's games exports write the columns of results: a
+// season with results, or with games of another phase than the regular
+// season. Others write what they wrote before there were results.
+static bool writes_results()
+{
+    const season_data &s = league();
+    if (s.has_results)
+        return true;
+    for (int k = 0; k < s.num_facts; k++)
+        if (s.facts[k].phase != PHASE_REGULAR)
+            return true;
+    return false;
+}
+
+// "REG", "OT" or "SO"; null for no decision.
+static const char *decision_word(int decision)
+{
+    switch (decision) {
+    case DECISION_REGULATION: return "REG";
+    case DECISION_OVERTIME: return "OT";
+    case DECISION_SHOOTOUT: return "SO";
+    default: return nullptr;
+    }
+}
+
+// "preseason", "regular", "playoffs" or a named phase's text.
+static const char *phase_word(const game_facts &f)
+{
+    switch (f.phase) {
+    case PHASE_PRESEASON: return "preseason";
+    case PHASE_PLAYOFFS: return "playoffs";
+    case PHASE_NAMED: return fact_text(f.phase_text);
+    default: return "regular";
+    }
+}
+
 // The texts of a game's facts that JSON and CSV write, each null when the
 // game has none.
 struct facts_texts {
@@ -378,11 +437,26 @@ struct facts_texts {
     const char *zone;
     const char *status;
     const char *venue;
+    // The result: both goals, or null; how it was decided, null when the
+    // season does not say; the phase's word or its own name.
+    char visitor_text[8];
+    char host_text[8];
+    const char *visitor_goals;
+    const char *host_goals;
+    const char *decision;
+    const char *phase;
 
     facts_texts(const game_facts &f, int day, int visitor, int host)
         : time(nullptr), start(nullptr), zone(fact_text(f.zone)), status(status_word(f.status)),
-          venue(fact_text(f.venue))
+          venue(fact_text(f.venue)), visitor_goals(nullptr), host_goals(nullptr),
+          decision(decision_word(f.decision)), phase(phase_word(f))
     {
+        if (f.visitor_goals != NO_GOALS) {
+            snprintf(visitor_text, sizeof visitor_text, "%d", f.visitor_goals);
+            snprintf(host_text, sizeof host_text, "%d", f.host_goals);
+            visitor_goals = visitor_text;
+            host_goals = host_text;
+        }
         identity_of(identity, day, visitor, host, &f);
         if (f.minutes == TIME_TBD) {
             time = "TBD";
@@ -435,6 +509,7 @@ static void write_json(const query &q)
     put_text(q.away_only ? ", \"away_only\": true}" : ", \"away_only\": false}");
     put_text(",\n  \"games\": [");
     const char *separator = "\n    ";
+    bool results = writes_results();
     for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
         put_text(separator);
         separator = ",\n    ";
@@ -463,6 +538,16 @@ static void write_json(const query &q)
             json_string(texts.status);
             put_text(", \"venue\": ");
             json_string_or_null(texts.venue);
+            if (results) {
+                put_text(", \"visitor_score\": ");
+                put_text(texts.visitor_goals != nullptr ? texts.visitor_goals : "null");
+                put_text(", \"host_score\": ");
+                put_text(texts.host_goals != nullptr ? texts.host_goals : "null");
+                put_text(", \"decision\": ");
+                json_string_or_null(texts.decision);
+                put_text(", \"phase\": ");
+                json_string(texts.phase);
+            }
         }
         put('}');
     });
@@ -490,8 +575,12 @@ static void write_csv()
 {
     put_text("date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,"
              "note");
-    put_text(league().num_facts > 0 ? ",id,time,zone,start_utc,status,venue\r\n" : "\r\n");
-    for_each_game([](int day, const day_dates &dates, int visitor, int host) {
+    bool results = writes_results();
+    put_text(league().num_facts == 0 ? "\r\n"
+             : results               ? ",id,time,zone,start_utc,status,venue,visitor_score,"
+                                       "host_score,decision,phase\r\n"
+                                     : ",id,time,zone,start_utc,status,venue\r\n");
+    for_each_game([results](int day, const day_dates &dates, int visitor, int host) {
         put_text(dates.iso);
         put(',');
         csv_field(dates.weekday);
@@ -507,6 +596,12 @@ static void write_csv()
             csv_next(texts.start);
             csv_next(texts.status);
             csv_next(texts.venue);
+            if (results) {
+                csv_next(texts.visitor_goals);
+                csv_next(texts.host_goals);
+                csv_next(texts.decision);
+                csv_next(texts.phase);
+            }
         }
         put_text("\r\n");
     });

@@ -13,6 +13,8 @@ const char *status_word(int status)
     switch (status) {
     case GAME_POSTPONED: return "postponed";
     case GAME_CANCELLED: return "cancelled";
+    case GAME_LIVE: return "live";
+    case GAME_FINAL: return "final";
     default: return "scheduled";
     }
 }
@@ -83,10 +85,35 @@ static char *copy_text(char *out, const char *text)
     return out;
 }
 
+// Writes goals, 0 to 999, in as many digits as they take; returns the end.
+static char *put_goals(char *out, int goals)
+{
+    if (goals >= 100)
+        *out++ = static_cast<char>('0' + goals / 100 % 10);
+    if (goals >= 10)
+        *out++ = static_cast<char>('0' + goals / 10 % 10);
+    *out++ = static_cast<char>('0' + goals % 10);
+    return out;
+}
+
 const char *game_words(char *out, int d, int h)
 {
     char *p = out;
     const game_facts *f = game_facts_of(d, h);
+    if (f != nullptr && f->visitor_goals != NO_GOALS) {
+        // A final game's score in place of its start: "2-3", "4-3 SO".
+        *p++ = ',';
+        *p++ = ' ';
+        p = put_goals(p, f->visitor_goals);
+        *p++ = '-';
+        p = put_goals(p, f->host_goals);
+        if (f->decision == DECISION_OVERTIME)
+            p = copy_text(p, " OT");
+        else if (f->decision == DECISION_SHOOTOUT)
+            p = copy_text(p, " SO");
+        *p = '\0';
+        return out;
+    }
     if (f != nullptr && f->minutes == TIME_TBD) {
         p = copy_text(p, ", TBD");
     } else if (f != nullptr && f->minutes >= 0) {
@@ -129,5 +156,6 @@ const char *game_words(char *out, int d, int h)
 bool game_is_on(int d, int h)
 {
     const game_facts *f = game_facts_of(d, h);
-    return f == nullptr || f->status == GAME_SCHEDULED;
+    return f == nullptr || f->status == GAME_SCHEDULED || f->status == GAME_LIVE ||
+           f->status == GAME_FINAL;
 }

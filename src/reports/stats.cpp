@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "league/grid.h"
 #include "league/league.h"
 #include "options/number.h"
 #include "process/process.h"
@@ -147,11 +148,14 @@ static void count_games(day_range range, week_span weeks)
         game games[MAX_DAY_GAMES];
         int listed = selection_games({SEL_NONE, -1, -1}, 0, 0, day, games);
         // A game postponed or cancelled is not played that day: it counts for
-        // nothing, and a light night is one of the games played.
+        // nothing, and a light night is one of the games played. The regular
+        // season alone counts: not a game of the preseason or the playoffs.
         int count = 0;
-        for (int i = 0; i < listed; i++)
-            if (game_is_on(day, games[i].host))
+        for (int i = 0; i < listed; i++) {
+            const game_facts *f = game_facts_of(day, games[i].host);
+            if (game_is_on(day, games[i].host) && (f == nullptr || f->phase == PHASE_REGULAR))
                 games[count++] = games[i];
+        }
         // A light night: fewer than half of the league's teams play, two a game.
         bool light = 4 * count < league().num_teams;
         for (int i = 0; i < count; i++) {

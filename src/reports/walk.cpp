@@ -1,5 +1,7 @@
 #include "reports/walk.h"
 
+#include <climits>
+
 #include "league/league.h"
 #include "reports/game_facts.h"
 #include "season/season.h"
@@ -31,7 +33,10 @@ int run_report(const query &q, const report_span &span, game_sink &sink)
             int count = query_games(q, d.index, games);
             sink.take_day(d, games, count);
             total += count;
-            counted += games_on(d.index, games, count);
+            // A report without a limit need not count (a whole season's
+            // standings or export asks for every day).
+            if (span.limit != INT_MAX)
+                counted += games_on(d.index, games, count);
             d.index++;
             d.weekday = d.weekday == 6 ? 0 : d.weekday + 1;
             if (++d.day > days_in_month[d.month]) {

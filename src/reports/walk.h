@@ -13,7 +13,8 @@ enum span_kind {
     SPAN_DAY,    // a date: the league's day, or a selection's next games from it
     SPAN_PERIOD, // a period number: every game of the period's days
     SPAN_MONTH,  // a month (-C): every game of its days in the season
-    SPAN_SEASON, // the whole season: a document without date arguments (-o)
+    SPAN_SEASON, // the season from its first day: a document without date arguments (-o),
+                 // the standings after a day (-T)
 };
 
 struct report_span {

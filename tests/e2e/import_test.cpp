@@ -113,8 +113,8 @@ class Import : public testing::Test
 
 const std::vector<std::string> MONTREAL_WEEKS = {
     "2026-10-07,Toronto Maple Leafs,Montr\xc3\xa9"
-    "al Canadiens,19:00,scheduled",
-    "2026-10-08,Boston Bruins,New York Rangers,19:30,scheduled",
+    "al Canadiens,19:00,final",
+    "2026-10-08,Boston Bruins,New York Rangers,19:30,final",
     "2026-10-10,Montr\xc3\xa9"
     "al Canadiens,Boston Bruins,19:00,scheduled",
     "2026-10-10,New York Rangers,Toronto Maple Leafs,19:00,scheduled",
@@ -148,8 +148,8 @@ const shape SHAPES[] = {
     {"games_nl",
      {"games_nl.csv"},
      {
-         "2026-10-07,SC Bern,HC Lugano,19:45,scheduled",
-         "2026-10-08,EV Zug,ZSC Lions,19:45,scheduled",
+         "2026-10-07,SC Bern,HC Lugano,19:45,final",
+         "2026-10-08,EV Zug,ZSC Lions,19:45,final",
          "2026-10-10,HC Lugano,EV Zug,19:45,scheduled",
          "2026-10-10,ZSC Lions,SC Bern,20:00,scheduled",
          "2026-10-14,HC Lugano,ZSC Lions,19:45,scheduled",
@@ -177,8 +177,8 @@ const shape SHAPES[] = {
      {"league.csv", "league_teams.csv"},
      {
          "2026-10-07,Toronto,Montr\xc3\xa9"
-         "al,,scheduled",
-         "2026-10-08,Boston,New York,,scheduled",
+         "al,,final",
+         "2026-10-08,Boston,New York,,final",
          "2026-10-10,Montr\xc3\xa9"
          "al,Boston,,scheduled",
          "2026-10-10,New York,Toronto,,scheduled",

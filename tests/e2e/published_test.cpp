@@ -77,16 +77,16 @@ TEST(Published, EachShapeGameByGame)
         {"semicolons, German headers mapped, the host first, D.M.YYYY, BOM, CRLF",
          PROGRAM_fixture_published_nordliga,
          "date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,note,"
-         "id,time,zone,start_utc,status,venue\r\n"
-         "2026-10-09,Friday,nor,Nordby,IK,sjo,Sjostad,HC,,nor-sjo-1,19:45,Europe/"
-         "Stockholm,2026-10-09T17:45:00Z,scheduled,\r\n"
-         "2026-10-09,Friday,ost,Ostra "
-         "Vik,Vikings,vas,Vastby,BK,,ost-vas-1,19:30,Europe/"
-         "Stockholm,2026-10-09T17:30:00Z,scheduled,\r\n"
-         "2026-10-10,Saturday,sjo,Sjostad,HC,nor,Nordby,IK,,sjo-nor-1,19:45,Europe/"
-         "Stockholm,2026-10-10T17:45:00Z,scheduled,\r\n"
+         "id,time,zone,start_utc,status,venue,visitor_score,host_score,decision,phase\r\n"
+         "2026-10-09,Friday,nor,Nordby,IK,sjo,Sjostad,HC,,nor-sjo-1,19:45,Europe/Stockholm,"
+         "2026-10-09T17:45:00Z,scheduled,,,,,Qualifikation\r\n"
+         "2026-10-09,Friday,ost,Ostra Vik,Vikings,vas,Vastby,BK,,ost-vas-1,19:30,Europe/Stockholm,"
+         "2026-10-09T17:30:00Z,scheduled,,,,,Qualifikation\r\n"
+         "2026-10-10,Saturday,sjo,Sjostad,HC,nor,Nordby,IK,,sjo-nor-1,19:45,Europe/Stockholm,"
+         "2026-10-10T17:45:00Z,scheduled,,,,,Qualifikation\r\n"
          "2026-10-10,Saturday,vas,Vastby,BK,ost,Ostra "
-         "Vik,Vikings,,vas-ost-1,17:00,Europe/Stockholm,2026-10-10T15:00:00Z,scheduled,\r\n"},
+         "Vik,Vikings,,vas-ost-1,17:00,Europe/Stockholm,"
+         "2026-10-10T15:00:00Z,scheduled,,,,,Qualifikation\r\n"},
         {"the time column's zone in its header, starts with fractions and +0000",
          PROGRAM_fixture_published_et,
          "date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,note,"

@@ -68,7 +68,7 @@ cases=(
     "schedule -d a|"
     "schedule -d |"
     "schedule -tbos -d |"
-    "schedule -|-v -h -C -m -S -H -A -n -t -d -f -I -oics -ojson -ocsv"
+    "schedule -|-v -h -C -m -S -T -H -A -n -t -d -f -I -oics -ojson -ocsv"
     "schedule -n|"
     "schedule -o|-oics -ojson -ocsv"
     "schedule -oj|-ojson"
@@ -77,8 +77,9 @@ cases=(
     "schedule -C -H -A n|njd nyi nyr nea"
     "schedule -C -m bos n|njd nyi nyr nea"
     "schedule -S bos n|njd nyi nyr nea"
+    "schedule -T bos n|njd nyi nyr nea"
     "schedule bos p|phl pit pac"
-    "schedule -tbos -dpac -|-v -h -C -m -S -H -A -n -t -d -f -I -oics -ojson -ocsv"
+    "schedule -tbos -dpac -|-v -h -C -m -S -T -H -A -n -t -d -f -I -oics -ojson -ocsv"
     "schedule bos nyr b|"
     "schedule -tbos nea -t|"
     "schedule -C 2 b|"
@@ -88,7 +89,7 @@ cases=(
     "schedule |$teams$divisions"
     # A season file's name is no code and no date, whatever it begins with.
     "schedule -f a.season bos nyr b|"
-    "schedule -f a.season -|-v -h -C -m -S -H -A -n -t -d -f -I -oics -ojson -ocsv"
+    "schedule -f a.season -|-v -h -C -m -S -T -H -A -n -t -d -f -I -oics -ojson -ocsv"
 )
 for c in "${cases[@]}"; do
     line=${c%%|*}
@@ -168,7 +169,7 @@ season_cases=(
     "|schedule -f 2025.season |$other_teams $other_divisions|-f2025.season -h"
     "|schedule -fa.season -C -m bos |$other_teams $other_divisions|-fa.season -h"
     "|schedule -f x.season bos nyr ||"
-    "|schedule -f x.season -|-v -h -C -m -S -H -A -n -t -d -f -I -oics -ojson -ocsv|"
+    "|schedule -f x.season -|-v -h -C -m -S -T -H -A -n -t -d -f -I -oics -ojson -ocsv|"
     "|schedule b|bos buf|"
     "SCHEDULE_FILE=x.season|schedule |$other_teams $other_divisions|-h"
     "SCHEDULE_FILE=|schedule b|bos buf|"

@@ -64,7 +64,7 @@ teams=$(code_entries "$codes" teams | cut -d' ' -f1)
 divisions=$(code_entries "$codes" divisions | cut -d' ' -f1)
 all_t=$(sed 's/^/-t/' <<<"$teams")
 all_d=$(sed 's/^/-d/' <<<"$divisions")
-options="-v -h -C -m -S -H -A -f -I -oics -ojson -ocsv"
+options="-v -h -C -m -S -T -H -A -f -I -oics -ojson -ocsv"
 
 # line | expected candidates (compared sorted: fish sorts them its own way)
 cases=(
@@ -84,6 +84,7 @@ cases=(
     "schedule -o|-oics -ojson -ocsv"
     "schedule -ocsv -H p|phl pit pac"
     "schedule -C -m bos n|njd nyi nyr nea"
+    "schedule -T bos n|njd nyi nyr nea"
     "schedule bos nyr b|"
     "schedule -tbos nea -t|"
     "schedule -C 2 b|"

@@ -345,7 +345,7 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "s:10: bad time \"7:61\"; expected H:MM from 0:00 to 23:59\n"},
         {"words out of order", ny + "10/31 ana bos postponed 19:00\n", "",
          "s:10: expected: M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] "
-         "[postponed|cancelled] [id ID]\n"},
+         "[final|live|postponed|cancelled] [V-H [reg|ot|so]] [phase PHASE] [id ID]\n"},
         {"an empty arena after at", ny + "10/31 ana bos at \"\"\n", "", "s:10: arena is empty\n"},
         {"a zone name after a time that names no zone", ny + "10/31 ana bos 19:00 Mars/Olympus\n",
          "", "s:10: unknown time zone \"Mars/Olympus\"\n"},
@@ -356,7 +356,7 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "2026-10-10T19:00:00-04:00\n"},
         {"a zone word after an instant", ny + "10/31 ana bos 2026-10-31T23:00:00Z ET\n", "",
          "s:10: expected: M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] "
-         "[postponed|cancelled] [id ID]\n"},
+         "[final|live|postponed|cancelled] [V-H [reg|ot|so]] [phase PHASE] [id ID]\n"},
         {"an id given twice on game lines", ny + "10/31 ana bos id G1\n11/1 bos ana id G1\n", "",
          "s:11: second game of id \"G1\"; the first is on line 10\n"},
         {"an id of a game line given again in a games file", games + "10/31 ana bos id G1\n",
@@ -399,7 +399,8 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "g.csv:2: bad id \"" + std::string(60, 'x') +
              "...\"; an id is at most 64 letters, digits, '-', '_' and '.'\n"},
         {"an unknown status", games, header + "2026-10-31,ana,bos,,,,delayed,\n",
-         "g.csv:2: unknown status \"delayed\"; expected scheduled, postponed or cancelled\n"},
+         "g.csv:2: unknown status \"delayed\"; expected scheduled, final, live, postponed or "
+         "cancelled\n"},
         {"a time of 13 PM", games, header + "2026-10-31,ana,bos,13 PM,,,,\n",
          "g.csv:2: bad time \"13 PM\"; expected 19:00, 7:00 PM, 7pm or TBD\n"},
         {"a bare hour", games, header + "2026-10-31,ana,bos,19,,,,\n",
@@ -464,7 +465,8 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "s:10: \"at\" without a quoted arena after it\n"},
         {"a status in capitals", ny + "10/31 ana bos POSTPONED\n", "",
          "s:10: unknown word \"POSTPONED\"; expected: M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] "
-         "[at \"ARENA\"] [postponed|cancelled] [id ID]\n"},
+         "[at \"ARENA\"] [final|live|postponed|cancelled] [V-H [reg|ot|so]] [phase PHASE] [id "
+         "ID]\n"},
     };
     for (const fault_case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -167,7 +167,7 @@ const std::vector<findings_case> ERRORS = {
     {"game without a host",
      {{12, "1/30 los"}},
      ":12: expected: M/D VISITOR HOST [NOTE] [TIME [ZONE-WORD]] [at \"ARENA\"] "
-     "[postponed|cancelled] [id ID]\n"},
+     "[final|live|postponed|cancelled] [V-H [reg|ot|so]] [phase PHASE] [id ID]\n"},
     {"second title",
      {{0, "season \"Other\""}},
      ":15: second \"season\" line; the first is on line 1\n"},

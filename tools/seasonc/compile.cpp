@@ -133,13 +133,18 @@ season_tables copy_season(const season_read &read)
         out.facts.push_back({f.day, f.host, f.start_utc, f.minutes, f.meeting, f.status, f.at_site,
                              optional_text(fact_text(f.id)), optional_text(fact_text(f.venue)),
                              optional_text(fact_text(f.zone)),
-                             start_word(out, f, fact_text(f.zone), venue_has_zone)});
+                             start_word(out, f, fact_text(f.zone), venue_has_zone), f.visitor_goals,
+                             f.host_goals, f.decision, f.phase,
+                             optional_text(fact_text(f.phase_text))});
     }
     if (s.num_facts > 0)
         out.day_facts.assign(s.day_facts, s.day_facts + s.num_rows + 1);
     out.game_minutes = s.game_minutes;
     out.revision = s.revision;
     out.revision_date = {s.revision_month, s.revision_day, s.revision_year};
+    out.has_results = s.has_results;
+    out.decisions_known = s.decisions_known;
+    out.ranking = s.ranking;
     return out;
 }
 

@@ -136,6 +136,12 @@ struct fact_entry {
     // "tbd"; an instant when the venue's time of day, read again, gives
     // another one; empty when it has no start.
     std::string start_word;
+    // Its result (NO_GOALS in both for none), decision and phase.
+    int visitor_goals = NO_GOALS;
+    int host_goals = NO_GOALS;
+    int decision = DECISION_NONE;
+    int phase = PHASE_REGULAR;
+    std::optional<std::string> phase_text;
 };
 
 // A season ready to be written: the source plus what was computed from it.
@@ -153,6 +159,9 @@ struct season_tables {
     int game_minutes = DEFAULT_GAME_MINUTES;
     int revision = 0;
     full_date revision_date = {0, 0, 0}; // year 0: the season's first day
+    bool has_results = false;
+    bool decisions_known = false;
+    ranking_rules ranking = DEFAULT_RANKING;
 };
 
 // A copy of what a read gave: the season (complete when the read found no

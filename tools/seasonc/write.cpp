@@ -69,7 +69,8 @@ void write_game_facts(const season_tables &season, std::size_t d, std::size_t ho
                       std::ostream &out)
 {
     const season_source &src = season.source;
-    const char *const statuses[] = {"", " postponed", " cancelled"};
+    const char *const statuses[] = {"", " postponed", " cancelled", " live", " final"};
+    const char *const decisions[] = {"", " reg", " ot", " so"};
     for (int k = season.day_facts[d]; k < season.day_facts[d + 1]; k++) {
         const fact_entry &f = season.facts[static_cast<std::size_t>(k)];
         if (static_cast<std::size_t>(f.host) != host)
@@ -82,7 +83,18 @@ void write_game_facts(const season_tables &season, std::size_t d, std::size_t ho
                 home = &v.name;
         if (f.venue && (f.at_site || home == nullptr || *home != *f.venue))
             out << " at " << quoted(*f.venue);
-        out << statuses[f.status >= 0 && f.status <= 2 ? f.status : 0];
+        // A result makes a game final: its status goes without saying.
+        bool result = f.visitor_goals != NO_GOALS;
+        out << statuses[result || f.status < 0 || f.status > GAME_FINAL ? 0 : f.status];
+        if (result)
+            out << " " << f.visitor_goals << "-" << f.host_goals
+                << decisions[f.decision >= 0 && f.decision <= DECISION_SHOOTOUT ? f.decision : 0];
+        if (f.phase == PHASE_PRESEASON)
+            out << " phase preseason";
+        else if (f.phase == PHASE_PLAYOFFS)
+            out << " phase playoffs";
+        else if (f.phase == PHASE_NAMED && f.phase_text)
+            out << " phase " << quoted(*f.phase_text);
         if (f.id)
             out << " id " << *f.id;
     }
@@ -300,17 +312,28 @@ void write_tables(const season_tables &season, const std::string &source_name, s
         }
         return std::to_string(at->second);
     };
-    const char *const statuses[] = {"GAME_SCHEDULED", "GAME_POSTPONED", "GAME_CANCELLED"};
+    const char *const statuses[] = {"GAME_SCHEDULED", "GAME_POSTPONED", "GAME_CANCELLED",
+                                    "GAME_LIVE", "GAME_FINAL"};
+    const char *const decisions[] = {"DECISION_NONE", "DECISION_REGULATION", "DECISION_OVERTIME",
+                                     "DECISION_SHOOTOUT"};
+    const char *const phases[] = {"PHASE_REGULAR", "PHASE_PRESEASON", "PHASE_PLAYOFFS",
+                                  "PHASE_NAMED"};
     out << "const int NUM_FACTS = " << season.facts.size() << ";\n"
         << "const game_facts facts[] = {\n";
     for (const fact_entry &f : season.facts) {
         std::string id = offset_of(f.id);
         std::string venue = offset_of(f.venue);
         std::string zone = offset_of(f.zone);
+        std::string phase_text = offset_of(f.phase_text);
+        auto goals = [](int g) {
+            return g == NO_GOALS ? std::string("NO_GOALS") : std::to_string(g);
+        };
         out << "    {" << f.day << ", " << f.host << ", " << f.start_utc << "LL, " << f.minutes
             << ", " << f.meeting << ", " << statuses[static_cast<std::size_t>(f.status)] << ", "
-            << (f.at_site ? "true" : "false") << ", " << id << ", " << venue << ", " << zone
-            << ", NO_GOALS, NO_GOALS, DECISION_NONE, PHASE_REGULAR, -1},\n";
+            << (f.at_site ? "true" : "false") << ", " << id << ", " << venue << ", " << zone << ", "
+            << goals(f.visitor_goals) << ", " << goals(f.host_goals) << ", "
+            << decisions[static_cast<std::size_t>(f.decision)] << ", "
+            << phases[static_cast<std::size_t>(f.phase)] << ", " << phase_text << "},\n";
     }
     if (season.facts.empty())
         out << "    {0, 0, 0LL, NO_TIME, 0, GAME_SCHEDULED, false, -1, -1, -1, NO_GOALS, NO_GOALS, "
@@ -331,7 +354,22 @@ void write_tables(const season_tables &season, const std::string &source_name, s
         << "const int REVISION = " << season.revision << ";\n"
         << "const int REVISION_YEAR = " << season.revision_date.year << ";\n"
         << "const int REVISION_MONTH = " << season.revision_date.month << ";\n"
-        << "const int REVISION_DAY = " << season.revision_date.day << ";\n\n";
+        << "const int REVISION_DAY = " << season.revision_date.day << ";\n"
+        << "const bool HAS_RESULTS = " << (season.has_results ? "true" : "false") << ";\n"
+        << "const bool DECISIONS_KNOWN = " << (season.decisions_known ? "true" : "false") << ";\n";
+    const char *const rules[] = {"TIEBREAK_PCT", "TIEBREAK_RW", "TIEBREAK_ROW", "TIEBREAK_W",
+                                 "TIEBREAK_H2H", "TIEBREAK_GD", "TIEBREAK_GF"};
+    const ranking_rules &ranking = season.ranking;
+    out << "const ranking_rules RANKING = {{";
+    for (int k = 0; k < NUM_POINTS; k++)
+        out << (k > 0 ? ", " : "") << ranking.points[k];
+    out << "}, " << ranking.num_tiebreaks << ", {";
+    for (int k = 0; k < MAX_TIEBREAKS; k++)
+        out << (k > 0 ? ", " : "")
+            << (k < ranking.num_tiebreaks && ranking.tiebreaks[k] < NUM_TIEBREAK_RULES
+                    ? rules[ranking.tiebreaks[k]]
+                    : "TIEBREAK_PCT");
+    out << "}};\n\n";
 
     out << "static_assert(sizeof teams / sizeof teams[0] == NUM_TEAMS, \"one team row per "
            "team\");\n"
@@ -365,7 +403,8 @@ void write_dump(const season_tables &season, std::ostream &out)
         season.zone || season.revision_date.year != 0 || !src.venues.empty() ||
         !src.sites.empty() ||
         std::any_of(season.facts.begin(), season.facts.end(), [](const fact_entry &f) {
-            return !f.start_word.empty() || f.status != GAME_SCHEDULED || f.id || f.venue;
+            return !f.start_word.empty() || f.status != GAME_SCHEDULED || f.id || f.venue ||
+                   f.phase != PHASE_REGULAR;
         });
     if (season.revision_date.year != 0)
         out << "revision " << season.revision << " " << date_text(season.revision_date) << "\n";
@@ -376,6 +415,28 @@ void write_dump(const season_tables &season, std::ostream &out)
         std::snprintf(length, sizeof length, "%d:%02d", season.game_minutes / 60,
                       season.game_minutes % 60);
         out << "length " << length << "\n";
+    }
+
+    // The points and tie-breakers, when they are not the defaults.
+    const ranking_rules &r = season.ranking;
+    bool points_said = false;
+    bool tiebreak_said = r.num_tiebreaks != DEFAULT_RANKING.num_tiebreaks;
+    for (int k = 0; k < NUM_POINTS; k++)
+        points_said = points_said || r.points[k] != DEFAULT_RANKING.points[k];
+    for (int k = 0; k < r.num_tiebreaks && !tiebreak_said; k++)
+        tiebreak_said = r.tiebreaks[k] != DEFAULT_RANKING.tiebreaks[k];
+    if (points_said) {
+        out << "points";
+        for (int k = 0; k < NUM_POINTS; k++)
+            out << " " << r.points[k];
+        out << "\n";
+    }
+    if (tiebreak_said) {
+        const char *const words[] = {"pct", "rw", "row", "w", "h2h", "gd", "gf"};
+        out << "tiebreak";
+        for (int k = 0; k < r.num_tiebreaks; k++)
+            out << " " << (r.tiebreaks[k] < NUM_TIEBREAK_RULES ? words[r.tiebreaks[k]] : "pct");
+        out << "\n";
     }
 
     std::size_t city_width = 0;

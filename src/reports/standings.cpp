@@ -1,0 +1,1053 @@
+#include "reports/standings.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "league/league.h"
+#include "options/number.h"
+#include "process/process.h"
+#include "reports/data_text.h"
+#include "reports/describe.h"
+
+// ---- The command line ------------------------------------------------------
+
+void check_standings_query(const query &q)
+{
+    // A table counts every game of its teams: a filter, a limit or a calendar
+    // would change what a record is.
+    if (q.stats)
+        fatal("%s does not apply to -T\n", "-S");
+    if (q.home_only)
+        fatal("%s does not apply to -T\n", "-H");
+    if (q.away_only)
+        fatal("%s does not apply to -T\n", "-A");
+    if (q.months)
+        fatal("%s does not apply to -T\n", "-C");
+    if (q.limit_given)
+        fatal("%s does not apply to -T\n", "-n");
+    if (q.format == FORMAT_ICS)
+        fatal("%s does not apply to -T\n", "-oics");
+    if (q.sel.kind != SEL_NONE && q.sel.kind != SEL_TEAM && q.sel.kind != SEL_DIV)
+        fatal("-T takes one team or division, not two\n");
+}
+
+int standings_day(const arguments &dates, const civil_date &today)
+{
+    if (dates.count > 1)
+        fatal("too many dates for -T: %s\n", dates.args[1]);
+    if (dates.count == 0) {
+        int d = today.month == 0 ? -1 : day_index(today.month, today.day);
+        return d >= 0 ? d : season.season_length - 1;
+    }
+    int month, day;
+    if (parse_date(dates.args[0], &month, &day) != 0)
+        end_program(1); // parse_date said why
+    int d = day_index(month, day);
+    if (d < 0)
+        fatal("The %s season runs from %d/%d - %d/%d\n", league().title, season.start_month,
+              season.start_day, season.end_month, season.end_day);
+    return d;
+}
+
+// ---- Counting ----------------------------------------------------------------
+
+static team_standing standings[MAX_TEAMS];
+// The points team i won in its games against team j: the head-to-head
+// tie-breaker sums them over the teams level with it.
+static int h2h_points[MAX_TEAMS][MAX_TEAMS];
+
+static int num_teams() { return league().num_teams < MAX_TEAMS ? league().num_teams : MAX_TEAMS; }
+
+bool standings_decided() { return league().decisions_known || !league().has_results; }
+
+const team_standing &standing_of(int t) { return standings[t]; }
+
+static void clear_standings()
+{
+    size_t teams = static_cast<size_t>(num_teams());
+    memset(standings, 0, sizeof standings[0] * teams);
+    for (size_t t = 0; t < teams; t++)
+        memset(h2h_points[t], 0, sizeof h2h_points[t][0] * teams);
+}
+
+constexpr unsigned LAST_GAMES_MASK = (1u << (2 * LAST_GAMES)) - 1;
+static_assert(2 * LAST_GAMES <= 32, "the last games fit an unsigned");
+
+// How a game ended for one team, and what that earned it.
+struct team_result {
+    game_outcome outcome;
+    int points;  // 0 without decisions
+    int reg_win; // 1 for a win in regulation
+    int ot_win;  // 1 for a win in overtime, not in a shootout
+};
+
+// The ways a game ends for a team: won, lost, tied; and how it was decided.
+enum { END_WON, END_LOST, END_TIED };
+enum { BY_REGULATION, BY_OVERTIME, BY_SHOOTOUT };
+
+// What each way gives a team, by the season's points; made when a count begins.
+static team_result results[3][3];
+
+static void make_results(bool decided, const int *points)
+{
+    for (int by = 0; by < 3; by++) {
+        bool extra = by != BY_REGULATION;
+        if (!decided) { // an overtime loss is not known from one in regulation
+            results[END_WON][by] = {OUTCOME_WIN, 0, 0, 0};
+            results[END_LOST][by] = {OUTCOME_LOSS, 0, 0, 0};
+            results[END_TIED][by] = {OUTCOME_TIE, 0, 0, 0};
+            continue;
+        }
+        results[END_WON][by] = {OUTCOME_WIN, points[extra ? POINTS_OT_WIN : POINTS_WIN],
+                                extra ? 0 : 1, by == BY_OVERTIME ? 1 : 0};
+        results[END_LOST][by] = {extra ? OUTCOME_OT_LOSS : OUTCOME_LOSS,
+                                 points[extra ? POINTS_OT_LOSS : POINTS_LOSS], 0, 0};
+        // Equal goals are a tie, also after overtime.
+        results[END_TIED][by] = {OUTCOME_TIE, points[POINTS_TIE], 0, 0};
+    }
+}
+
+// Counts one game of team t against opp, its goals for and against, at home
+// or away. Its games played, points and records of all games are summed from
+// these when the count ends (finish_standings).
+static inline void add_game(int t, int opp, int gf, int ga, const team_result &r, bool home)
+{
+    team_standing &s = standings[t];
+    s.last_games = (s.last_games << 2 | r.outcome) & LAST_GAMES_MASK;
+    s.gf += gf;
+    s.ga += ga;
+    s.reg_wins += r.reg_win;
+    s.ot_wins += r.ot_win;
+    h2h_points[t][opp] += r.points;
+    (home ? s.home : s.away).n[r.outcome]++;
+    if (s.streak > 0 && s.streak_kind == r.outcome) {
+        s.streak++;
+    } else {
+        s.streak_kind = r.outcome;
+        s.streak = 1;
+    }
+}
+
+// The figures summed from the counts: all games, games played and points.
+static void finish_standings()
+{
+    const int *points = league().ranking.points;
+    bool decided = standings_decided();
+    for (int t = 0; t < num_teams(); t++) {
+        team_standing &s = standings[t];
+        for (int k = 0; k < 4; k++)
+            s.all.n[k] = s.home.n[k] + s.away.n[k];
+        s.gp = s.all.w() + s.all.l() + s.all.otl() + s.all.t();
+        s.points = !decided ? 0
+                            : s.reg_wins * points[POINTS_WIN] +
+                                  (s.all.w() - s.reg_wins) * points[POINTS_OT_WIN] +
+                                  s.all.otl() * points[POINTS_OT_LOSS] +
+                                  s.all.l() * points[POINTS_LOSS] + s.all.t() * points[POINTS_TIE];
+    }
+}
+
+// The row of facts of each host's game on the day count_day looks at, -1 for
+// none: a day's rows are found once, not once a game.
+static int host_facts[MAX_TEAMS];
+static bool host_facts_ready;
+
+// The games that count: of the regular season, final, with a result.
+static void count_day(int d, const game *games, int count)
+{
+    const season_data &s = league();
+    if (s.num_facts == 0 || count == 0)
+        return;
+    if (!host_facts_ready) {
+        for (int &k : host_facts)
+            k = -1;
+        host_facts_ready = true;
+    }
+    // A day has a row per host (the first, should a grid name a host twice).
+    for (int k = s.day_facts[d + 1] - 1; k >= s.day_facts[d]; k--)
+        if (s.facts[k].host >= 0 && s.facts[k].host < MAX_TEAMS)
+            host_facts[s.facts[k].host] = k;
+    for (int i = 0; i < count; i++) {
+        int v = games[i].visitor, h = games[i].host;
+        if (v < 0 || v >= MAX_TEAMS || h < 0 || h >= MAX_TEAMS || host_facts[h] < 0)
+            continue;
+        const game_facts &f = s.facts[host_facts[h]];
+        if (f.status != GAME_FINAL || f.phase != PHASE_REGULAR || f.visitor_goals < 0 ||
+            f.host_goals < 0)
+            continue;
+        int by = f.decision == DECISION_OVERTIME   ? BY_OVERTIME
+                 : f.decision == DECISION_SHOOTOUT ? BY_SHOOTOUT
+                                                   : BY_REGULATION;
+        int visitor_end = f.visitor_goals > f.host_goals   ? END_WON
+                          : f.visitor_goals < f.host_goals ? END_LOST
+                                                           : END_TIED;
+        int host_end = visitor_end == END_TIED ? END_TIED : END_WON + END_LOST - visitor_end;
+        add_game(v, h, f.visitor_goals, f.host_goals, results[visitor_end][by], false);
+        add_game(h, v, f.host_goals, f.visitor_goals, results[host_end][by], true);
+    }
+    for (int k = s.day_facts[d]; k < s.day_facts[d + 1]; k++)
+        if (s.facts[k].host >= 0 && s.facts[k].host < MAX_TEAMS)
+            host_facts[s.facts[k].host] = -1;
+}
+
+// ---- Ranking -------------------------------------------------------------------
+
+// A value a rule ranks by, as a fraction: the points percentage is one; the
+// others have den 1. More ranks higher.
+struct rank_value {
+    long long num;
+    long long den;
+};
+
+static int compare(rank_value a, rank_value b)
+{
+    long long x = a.num * b.den, y = b.num * a.den;
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// Whether a rule can be applied: without decisions, only those that need
+// none, the goals (wins rank the table already): points, the percentage of
+// them, regulation and overtime wins are not known, nor the points of
+// head-to-head games.
+static bool rule_known(int rule)
+{
+    if (standings_decided())
+        return rule >= 0 && rule < NUM_TIEBREAK_RULES;
+    return rule == TIEBREAK_GD || rule == TIEBREAK_GF;
+}
+
+// The value of team t by rule, among the count teams of group (h2h counts
+// the games against them only).
+static rank_value rule_value(int t, int rule, const int *group, int count)
+{
+    const team_standing &s = standings[t];
+    switch (rule) {
+    case TIEBREAK_PCT:
+        // points / (most points a game gives x games): the most is the same
+        // for every team, so points / games ranks alike. No game ranks as 0.
+        return s.gp > 0 ? rank_value{s.points, s.gp} : rank_value{0, 1};
+    case TIEBREAK_RW: return {s.reg_wins, 1};
+    case TIEBREAK_ROW: return {s.reg_wins + s.ot_wins, 1};
+    case TIEBREAK_W: return {s.all.w(), 1};
+    case TIEBREAK_H2H: {
+        long long sum = 0;
+        for (int i = 0; i < count; i++)
+            sum += h2h_points[t][group[i]];
+        return {sum, 1};
+    }
+    case TIEBREAK_GD: return {s.gf - s.ga, 1};
+    case TIEBREAK_GF: return {s.gf, 1};
+    default: return {0, 1};
+    }
+}
+
+// Sorts teams[0..count) and their values, higher first; a stable insertion
+// sort, so teams of equal value keep their order.
+static void sort_by(int *teams, rank_value *values, int count)
+{
+    for (int i = 1; i < count; i++) {
+        int t = teams[i];
+        rank_value v = values[i];
+        int j = i;
+        for (; j > 0 && compare(values[j - 1], v) < 0; j--) {
+            teams[j] = teams[j - 1];
+            values[j] = values[j - 1];
+        }
+        teams[j] = t;
+        values[j] = v;
+    }
+}
+
+// Ranks a group of teams level on points, in team order on entry, by the
+// season's tie-breakers from the one at index first: the first rule that
+// tells them apart orders them, and each group it leaves level is ranked
+// again from the first rule among its own members, so that head-to-head
+// points are counted anew among fewer teams. A group that no rule tells
+// apart keeps team order. Each call is on a smaller group than its caller's.
+static void rank_group(int *group, int count, int first)
+{
+    if (count < 2)
+        return;
+    const ranking_rules &rules = league().ranking;
+    int rule_count = rules.num_tiebreaks < MAX_TIEBREAKS ? rules.num_tiebreaks : MAX_TIEBREAKS;
+    for (int k = first; k < rule_count; k++) {
+        int rule = rules.tiebreaks[k];
+        if (!rule_known(rule))
+            continue;
+        rank_value values[MAX_TEAMS];
+        for (int i = 0; i < count; i++)
+            values[i] = rule_value(group[i], rule, group, count);
+        sort_by(group, values, count);
+        if (compare(values[0], values[count - 1]) == 0)
+            continue;
+        for (int i = 0; i < count;) {
+            int j = i + 1;
+            while (j < count && compare(values[i], values[j]) == 0)
+                j++;
+            rank_group(group + i, j - i, 0);
+            i = j;
+        }
+        return;
+    }
+}
+
+// Ranks teams[0..count), in team order, by points (by wins without
+// decisions), then the tie-breakers.
+static void rank_teams(int *teams, int count)
+{
+    bool decided = standings_decided();
+    rank_value values[MAX_TEAMS];
+    for (int i = 0; i < count; i++)
+        values[i] = {decided ? standings[teams[i]].points : standings[teams[i]].all.w(), 1};
+    sort_by(teams, values, count);
+    for (int i = 0; i < count;) {
+        int j = i + 1;
+        while (j < count && compare(values[i], values[j]) == 0)
+            j++;
+        rank_group(teams + i, j - i, 0);
+        i = j;
+    }
+}
+
+// The teams a table ranks, in team order: the league's, or a division's.
+static int table_teams(const selection &sel, int (&teams)[MAX_TEAMS])
+{
+    int count = 0;
+    for (int t = 0; t < num_teams(); t++)
+        if (sel.kind != SEL_DIV || in_div(t, sel.first))
+            teams[count++] = t;
+    return count;
+}
+
+// ---- Writing ---------------------------------------------------------------------
+
+// The lines of a table and the rows of data, gathered in memory and written
+// to standard output a row at a time: a character at a time through stdio
+// costs more. A row of figures is at most ROW_BYTES long (each cell and its
+// padding at most CELL_BYTES each); the season's own texts, of any length,
+// and the padding after a city go through the checked add_text and
+// add_spaces, or straight to standard output.
+constexpr size_t ROW_BYTES = 2048;
+struct line_buffer {
+    char text[2 * ROW_BYTES];
+    size_t length;
+
+    // Makes room for a row of figures.
+    void begin_row()
+    {
+        if (length > sizeof text - ROW_BYTES)
+            flush();
+    }
+    void add(char c) { text[length++] = c; }
+    void add(const char *piece)
+    {
+        for (; *piece != '\0'; piece++)
+            text[length++] = *piece;
+    }
+    // Blanks, as many as a city's padding may take.
+    void add_spaces(int n)
+    {
+        for (; n > 0; n--) {
+            if (length == sizeof text)
+                flush();
+            text[length++] = ' ';
+        }
+    }
+    // A text of the season's, whatever its length.
+    void add_text(const char *piece)
+    {
+        for (; *piece != '\0'; piece++) {
+            if (length == sizeof text)
+                flush();
+            text[length++] = *piece;
+        }
+    }
+    void flush()
+    {
+        fwrite(text, 1, length, stdout);
+        length = 0;
+    }
+};
+static line_buffer line;
+
+// ---- Texts of the figures ------------------------------------------------------
+
+// Room for any figure as text: a record of four numbers of a season's games.
+constexpr int CELL_BYTES = 48;
+struct cell_text {
+    char text[CELL_BYTES];
+};
+
+// Writes value in decimal at p; returns the end.
+static char *put_int(char *p, long long value)
+{
+    unsigned long long v = static_cast<unsigned long long>(value);
+    if (value < 0) {
+        *p++ = '-';
+        v = 0 - v;
+    }
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n > 0)
+        *p++ = digits[--n];
+    *p = '\0';
+    return p;
+}
+
+// The most points one game gives a team; 0 when none gives any.
+static int most_points()
+{
+    int most = 0;
+    for (int p : league().ranking.points)
+        most = p > most ? p : most;
+    return most;
+}
+
+// The points percentage in thousandths, rounded half up; -1 when it has none
+// (no game, or no decisions, or a season whose games give no points).
+static int pct_thousandths(const team_standing &s)
+{
+    long long most = most_points();
+    if (!standings_decided() || s.gp == 0 || most <= 0 || s.points < 0)
+        return -1;
+    long long den = most * s.gp;
+    return static_cast<int>((s.points * 2000LL + den) / (2 * den));
+}
+
+// "0.625" (leading zero: JSON and CSV) or ".625" (the table's form).
+static void pct_text(char *out, int thousandths, bool leading_zero)
+{
+    char *p = out;
+    if (thousandths >= 1000 || leading_zero)
+        p = put_int(p, thousandths / 1000);
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + thousandths / 100 % 10);
+    *p++ = static_cast<char>('0' + thousandths / 10 % 10);
+    *p++ = static_cast<char>('0' + thousandths % 10);
+    *p = '\0';
+}
+
+// Whether a table shows ties: some game of its teams ended level.
+static bool shows_ties(const int *teams, int count)
+{
+    for (int i = 0; i < count; i++)
+        if (standings[teams[i]].all.t() > 0)
+            return true;
+    return false;
+}
+
+// A record: W-L-OTL, W-L-OTL-T with ties; without decisions W-L, W-L-T.
+static void record_text(char *out, const record_counts &r, bool ties)
+{
+    char *p = put_int(out, r.w());
+    *p++ = '-';
+    p = put_int(p, r.l());
+    if (standings_decided()) {
+        *p++ = '-';
+        p = put_int(p, r.otl());
+    }
+    if (ties) {
+        *p++ = '-';
+        put_int(p, r.t());
+    }
+}
+
+// The record of the last ten games.
+static record_counts last_ten(const team_standing &s)
+{
+    record_counts r = {{0, 0, 0, 0}};
+    int n = s.gp < LAST_GAMES ? s.gp : LAST_GAMES;
+    for (int k = 0; k < n; k++)
+        r.n[s.last_games >> (2 * k) & 3]++;
+    return r;
+}
+
+// "W3", "L2", "OT1", "T1"; empty before a team's first game.
+static void streak_text(char *out, const team_standing &s)
+{
+    static const char *const KINDS[] = {"W", "L", "OT", "T"};
+    if (s.streak == 0) {
+        out[0] = '\0';
+        return;
+    }
+    const char *kind = KINDS[s.streak_kind];
+    size_t length = strlen(kind);
+    memcpy(out, kind, length);
+    put_int(out + length, s.streak);
+}
+
+// ---- The table ------------------------------------------------------------------
+
+enum column {
+    COL_RANK,
+    COL_TEAM,
+    COL_GP,
+    COL_W,
+    COL_L,
+    COL_OTL,
+    COL_T,
+    COL_PTS,
+    COL_PCT,
+    COL_RW,
+    COL_ROW,
+    COL_GF,
+    COL_GA,
+    COL_DIFF,
+    COL_HOME,
+    COL_AWAY,
+    COL_L10,
+    COL_STREAK,
+    NUM_COLUMNS,
+};
+
+static const char *const HEADINGS[NUM_COLUMNS] = {
+    "",   "Team", "GP", "W",  "L",    "OTL",  "T",    "PTS", "P%",
+    "RW", "ROW",  "GF", "GA", "DIFF", "Home", "Away", "L10", "Strk",
+};
+
+// The table is held to this many columns, whatever shows it: a terminal, a
+// pipe and a file get the same table.
+constexpr int TABLE_WIDTH = 80;
+
+// The columns a table too wide for TABLE_WIDTH leaves out, a step at a time
+// until it fits: the last ten, the streak, home and away together, ROW, RW,
+// GA, GF. The others always stay; a city too long for them widens the table.
+static const column DROP_ORDER[][2] = {
+    {COL_L10, COL_L10}, {COL_STREAK, COL_STREAK}, {COL_HOME, COL_AWAY}, {COL_ROW, COL_ROW},
+    {COL_RW, COL_RW},   {COL_GA, COL_GA},         {COL_GF, COL_GF},
+};
+
+// The characters a UTF-8 text shows, as a terminal counts them for most
+// scripts: one for each character, whatever its bytes (a character of two
+// columns, as in East Asian scripts, counts one).
+static int text_columns(const char *text)
+{
+    int n = 0;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p != '\0'; p++)
+        n += (*p & 0xC0) != 0x80;
+    return n;
+}
+
+static cell_text cells[MAX_TEAMS][NUM_COLUMNS];
+
+// Fills the row of team t, ranked rank, for the text table.
+static void make_row(cell_text *row, int t, int rank, bool ties)
+{
+    const team_standing &s = standings[t];
+    bool decided = standings_decided();
+    auto number = [&](column c, long long value) { put_int(row[c].text, value); };
+    auto unknown = [&](column c) { strcpy(row[c].text, "-"); };
+    number(COL_RANK, rank);
+    row[COL_TEAM].text[0] = '\0'; // the city, written from the season
+    number(COL_GP, s.gp);
+    number(COL_W, s.all.w());
+    number(COL_L, s.all.l());
+    number(COL_T, s.all.t());
+    number(COL_GF, s.gf);
+    number(COL_GA, s.ga);
+    int diff = s.gf - s.ga;
+    if (diff > 0) {
+        row[COL_DIFF].text[0] = '+';
+        put_int(row[COL_DIFF].text + 1, diff);
+    } else {
+        number(COL_DIFF, diff);
+    }
+    if (decided) {
+        number(COL_OTL, s.all.otl());
+        number(COL_PTS, s.points);
+        number(COL_RW, s.reg_wins);
+        number(COL_ROW, s.reg_wins + s.ot_wins);
+    } else {
+        unknown(COL_OTL);
+        unknown(COL_PTS);
+        unknown(COL_RW);
+        unknown(COL_ROW);
+    }
+    int pct = pct_thousandths(s);
+    if (pct < 0)
+        unknown(COL_PCT);
+    else
+        pct_text(row[COL_PCT].text, pct, false);
+    record_text(row[COL_HOME].text, s.home, ties);
+    record_text(row[COL_AWAY].text, s.away, ties);
+    record_text(row[COL_L10].text, last_ten(s), ties);
+    streak_text(row[COL_STREAK].text, s);
+    if (s.streak == 0)
+        unknown(COL_STREAK);
+}
+
+// Writes words after a line of at most TABLE_WIDTH columns that holds *used
+// already, breaking lines between words.
+static void put_wrapped(int *used, const char *text)
+{
+    while (*text != '\0') {
+        size_t length = 0;
+        int columns = 0;
+        for (; text[length] != '\0' && text[length] != ' '; length++)
+            columns += (text[length] & 0xC0) != 0x80;
+        if (*used > 0 && *used + 1 + columns > TABLE_WIDTH) {
+            put('\n');
+            *used = 0;
+        } else if (*used > 0) {
+            put(' ');
+            (*used)++;
+        }
+        fwrite(text, 1, length, stdout);
+        *used += columns;
+        text += text[length] == ' ' ? length + 1 : length;
+    }
+}
+
+static const char *const RULE_WORDS[NUM_TIEBREAK_RULES] = {
+    "P%", "RW", "ROW", "W", "points in the games between them", "goal difference", "goals for",
+};
+
+static void write_legend(const bool *shown, bool ties, bool decided)
+{
+    const int *points = league().ranking.points;
+    int used = 0;
+    auto say = [&](const char *text) { put_wrapped(&used, text); };
+    auto say_number = [&](int value) {
+        char text[16];
+        put_int(text, value);
+        say(text);
+    };
+    put('\n');
+    say("GP: games played. W: wins.");
+    say(decided ? "L: losses in regulation." : "L: losses.");
+    if (shown[COL_OTL])
+        say("OTL: losses in overtime or a shootout.");
+    if (ties)
+        say("T: ties.");
+    if (decided) {
+        say("PTS: points,");
+        say_number(points[POINTS_WIN]);
+        say("for a win in regulation,");
+        say_number(points[POINTS_OT_WIN]);
+        say("in overtime or a shootout,");
+        say_number(points[POINTS_OT_LOSS]);
+        say("for a loss in overtime or a shootout,");
+        say_number(points[POINTS_LOSS]);
+        say(ties ? "in regulation," : "in regulation.");
+        if (ties) {
+            say_number(points[POINTS_TIE]);
+            say("for a tie.");
+        }
+    } else {
+        say("PTS: points.");
+    }
+    if (shown[COL_PCT])
+        say("P%: points over the most the games could give.");
+    if (shown[COL_RW])
+        say("RW: wins in regulation.");
+    if (shown[COL_ROW])
+        say("ROW: wins in regulation or overtime, not in a shootout.");
+    if (shown[COL_GF])
+        say("GF: goals for.");
+    if (shown[COL_GA])
+        say("GA: goals against.");
+    say("DIFF: goal difference.");
+    if (shown[COL_HOME])
+        say("Home, Away: records at home and away.");
+    if (shown[COL_L10])
+        say("L10: the record of the last ten games.");
+    if (shown[COL_HOME] || shown[COL_L10])
+        say(decided ? (ties ? "A record is W-L-OTL-T." : "A record is W-L-OTL.")
+                    : (ties ? "A record is W-L-T." : "A record is W-L."));
+    if (shown[COL_STREAK])
+        say(decided ? "Strk: the games in a row won (W), lost in regulation (L), in overtime or a "
+                      "shootout (OT) or tied (T)."
+                    : "Strk: the games in a row won (W), lost (L) or tied (T).");
+    // The order of the table.
+    const ranking_rules &rules = league().ranking;
+    say(decided ? "Teams level on points are ranked by" : "Teams are ranked by wins, then by");
+    int rule_count = rules.num_tiebreaks < MAX_TIEBREAKS ? rules.num_tiebreaks : MAX_TIEBREAKS;
+    int known[MAX_TIEBREAKS];
+    int said = 0;
+    for (int k = 0; k < rule_count; k++)
+        if (rule_known(rules.tiebreaks[k]))
+            known[said++] = rules.tiebreaks[k];
+    for (int k = 0; k < said; k++) {
+        char piece[64];
+        snprintf(piece, sizeof piece, "%s%s", RULE_WORDS[known[k]], said > 1 ? "," : ";");
+        say(piece);
+    }
+    if (said > 1)
+        say("in that order;");
+    say(said > 0 ? "those still level keep team order." : "team order.");
+    put('\n');
+    if (!league().has_results) {
+        used = 0;
+        say("No game of this season has a result.");
+        put('\n');
+    } else if (!decided) {
+        used = 0;
+        say("This season's results do not say how the games were decided, in regulation, "
+            "overtime or a shootout: W and L count all wins and losses, and OTL, PTS, P%, RW "
+            "and ROW are not known.");
+        put('\n');
+    }
+}
+
+// The selection in the words of the standings: "All teams", "Bruins",
+// "Northeast division".
+static void selection_words(const selection &sel, piece_writer writer, void *context)
+{
+    query q = {};
+    q.sel = sel;
+    describe_selection(q, WORDS_STANDINGS, writer, context);
+}
+
+static void write_text(const selection &sel, int last_day, const int *teams, int count,
+                       const int *ranks)
+{
+    bool ties = shows_ties(teams, count);
+    bool decided = standings_decided();
+    auto [month, day] = index_date(last_day);
+    printf("%s standings: ", league().title);
+    selection_words(
+        sel, [](void *, const char *piece) { fputs(piece, stdout); }, nullptr);
+    printf(", after the games of %s\n", date_text(month, day));
+
+    bool shown[NUM_COLUMNS];
+    int widths[NUM_COLUMNS];
+    for (int c = 0; c < NUM_COLUMNS; c++) {
+        shown[c] = c != COL_T || ties;
+        widths[c] = text_columns(HEADINGS[c]);
+    }
+    // The columns each cell shows: the city's characters, the figures' bytes.
+    static int columns[MAX_TEAMS][NUM_COLUMNS];
+    for (int i = 0; i < count; i++) {
+        make_row(cells[i], teams[i], ranks[i], ties);
+        for (int c = 0; c < NUM_COLUMNS; c++) {
+            int w = c == COL_TEAM ? text_columns(team_city(teams[i]))
+                                  : static_cast<int>(strlen(cells[i][c].text));
+            columns[i][c] = w;
+            widths[c] = w > widths[c] ? w : widths[c];
+        }
+    }
+    auto line_width = [&] {
+        int width = -1; // no space before the first column
+        for (int c = 0; c < NUM_COLUMNS; c++)
+            width += shown[c] ? widths[c] + 1 : 0;
+        return width;
+    };
+    for (const auto &step : DROP_ORDER) {
+        if (line_width() <= TABLE_WIDTH)
+            break;
+        shown[step[0]] = shown[step[1]] = false;
+    }
+
+    int last_shown = 0;
+    for (int c = 0; c < NUM_COLUMNS; c++)
+        last_shown = shown[c] ? c : last_shown;
+    auto put_cell = [&](int c, const char *text, int text_width) {
+        if (c > 0)
+            line.add(' ');
+        int pad = widths[c] - text_width;
+        if (c != COL_TEAM) {
+            line.add_spaces(pad);
+            line.add(text);
+            return;
+        }
+        line.add_text(text);
+        // The last column's blanks would only end the line.
+        if (c != last_shown)
+            line.add_spaces(pad);
+    };
+    line.begin_row();
+    for (int c = 0; c < NUM_COLUMNS; c++)
+        if (shown[c])
+            put_cell(c, HEADINGS[c], text_columns(HEADINGS[c]));
+    line.add('\n');
+    for (int i = 0; i < count; i++) {
+        line.begin_row();
+        for (int c = 0; c < NUM_COLUMNS; c++)
+            if (shown[c])
+                put_cell(c, c == COL_TEAM ? team_city(teams[i]) : cells[i][c].text, columns[i][c]);
+        line.add('\n');
+    }
+    line.flush();
+    write_legend(shown, ties, decided);
+}
+
+// ---- JSON (RFC 8259) and CSV (RFC 4180) ----------------------------------------
+
+static const char *const RULE_NAMES[NUM_TIEBREAK_RULES] = {"pct", "rw", "row", "w",
+                                                           "h2h", "gd", "gf"};
+
+// The scalar fields of a team, in the order JSON and CSV write them.
+static const char *const FIELD_NAMES[] = {
+    "rank", "code", "city", "name", "gp", "w",    "l",    "otl",  "t",      "pts",
+    "pct",  "rw",   "row",  "gf",   "ga", "diff", "home", "away", "last10", "streak",
+};
+constexpr int NUM_FIELDS = sizeof FIELD_NAMES / sizeof FIELD_NAMES[0];
+
+// A row of figures fits the line buffer's room for one: a cell of the table
+// with its blank and its padding, a field of data with its name and quotes.
+static_assert(NUM_COLUMNS * (1 + 2 * CELL_BYTES) <= static_cast<int>(ROW_BYTES));
+static_assert(NUM_FIELDS * (CELL_BYTES + 24) <= static_cast<int>(ROW_BYTES));
+
+enum field_kind {
+    FIELD_NUMBER, // a JSON number, written bare in CSV
+    FIELD_TEXT,   // a JSON string of digits, '-' and letters, as CSV writes it
+    FIELD_NAME,   // the season's text: a JSON string escaped, a CSV field quoted if need be
+    FIELD_NULL,   // not known: null, an empty CSV field
+};
+
+struct field_value {
+    field_kind kind;
+    const char *text;
+};
+
+// The fields of team t, ranked rank, into texts (room for each in cell).
+static void team_fields(int t, int rank, bool ties, field_value *fields, cell_text *cell)
+{
+    const team_standing &s = standings[t];
+    bool decided = standings_decided();
+    int k = 0;
+    auto number = [&](long long value) {
+        put_int(cell[k].text, value);
+        fields[k] = {FIELD_NUMBER, cell[k].text};
+        k++;
+    };
+    auto known_number = [&](long long value) {
+        if (decided)
+            number(value);
+        else
+            fields[k++] = {FIELD_NULL, nullptr};
+    };
+    auto text = [&](const char *value) { fields[k++] = {FIELD_NAME, value}; };
+    number(rank);
+    text(team_code(t));
+    text(team_city(t));
+    text(team_name(t));
+    number(s.gp);
+    number(s.all.w());
+    number(s.all.l());
+    known_number(s.all.otl());
+    number(s.all.t());
+    known_number(s.points);
+    int pct = pct_thousandths(s);
+    if (pct < 0) {
+        fields[k++] = {FIELD_NULL, nullptr};
+    } else {
+        pct_text(cell[k].text, pct, true);
+        fields[k] = {FIELD_NUMBER, cell[k].text};
+        k++;
+    }
+    known_number(s.reg_wins);
+    known_number(s.reg_wins + s.ot_wins);
+    number(s.gf);
+    number(s.ga);
+    number(s.gf - s.ga);
+    record_text(cell[k].text, s.home, ties);
+    fields[k] = {FIELD_TEXT, cell[k].text};
+    k++;
+    record_text(cell[k].text, s.away, ties);
+    fields[k] = {FIELD_TEXT, cell[k].text};
+    k++;
+    record_text(cell[k].text, last_ten(s), ties);
+    fields[k] = {FIELD_TEXT, cell[k].text};
+    k++;
+    if (s.streak == 0) {
+        fields[k++] = {FIELD_NULL, nullptr};
+    } else {
+        streak_text(cell[k].text, s);
+        fields[k] = {FIELD_TEXT, cell[k].text};
+    }
+}
+
+static void put_number_text(int value)
+{
+    char text[16];
+    put_int(text, value);
+    put_text(text);
+}
+
+static void write_json(const selection &sel, int last_day, const int *teams, int count,
+                       const int *ranks)
+{
+    bool ties = shows_ties(teams, count);
+    auto [month, day] = index_date(last_day);
+    char as_of[48];
+    snprintf(as_of, sizeof as_of, "%04d-%02d-%02d", month_year(month), month, day);
+    put_text("{\n  \"season\": ");
+    json_string(league().title);
+    put_text(",\n  \"selection\": \"");
+    selection_words(
+        sel, [](void *, const char *piece) { json_chars(piece); }, nullptr);
+    put_text("\",\n  \"as_of\": \"");
+    put_text(as_of);
+    put_text("\",\n  \"points\": {");
+    static const char *const POINT_NAMES[NUM_POINTS] = {"w", "otw", "otl", "l", "t"};
+    for (int p = 0; p < NUM_POINTS; p++) {
+        put_text(p == 0 ? "\"" : ", \"");
+        put_text(POINT_NAMES[p]);
+        put_text("\": ");
+        put_number_text(league().ranking.points[p]);
+    }
+    put_text("},\n  \"tiebreak\": [");
+    const ranking_rules &rules = league().ranking;
+    int rule_count = rules.num_tiebreaks < MAX_TIEBREAKS ? rules.num_tiebreaks : MAX_TIEBREAKS;
+    for (int k = 0, said = 0; k < rule_count; k++) {
+        if (rules.tiebreaks[k] >= NUM_TIEBREAK_RULES)
+            continue;
+        put_text(said++ == 0 ? "\"" : ", \"");
+        put_text(RULE_NAMES[rules.tiebreaks[k]]);
+        put('"');
+    }
+    put_text("],\n  \"decisions_known\": ");
+    put_text(standings_decided() ? "true" : "false");
+    put_text(",\n  \"teams\": [");
+    for (int i = 0; i < count; i++) {
+        field_value fields[NUM_FIELDS];
+        team_fields(teams[i], ranks[i], ties, fields, cells[0]);
+        line.begin_row();
+        line.add(i == 0 ? "\n    {" : ",\n    {");
+        for (int k = 0; k < NUM_FIELDS; k++) {
+            line.add(k == 0 ? "\"" : ", \"");
+            line.add(FIELD_NAMES[k]);
+            line.add("\": ");
+            switch (fields[k].kind) {
+            case FIELD_NULL: line.add("null"); break;
+            case FIELD_NUMBER: line.add(fields[k].text); break;
+            case FIELD_TEXT:
+                line.add('"');
+                line.add(fields[k].text);
+                line.add('"');
+                break;
+            case FIELD_NAME:
+                line.flush();
+                json_string(fields[k].text);
+                break;
+            }
+        }
+        line.add('}');
+    }
+    line.flush();
+    put_text(count > 0 ? "\n  ]\n}\n" : "]\n}\n");
+}
+
+static void write_csv(const int *teams, int count, const int *ranks)
+{
+    bool ties = shows_ties(teams, count);
+    for (int k = 0; k < NUM_FIELDS; k++) {
+        if (k > 0)
+            put(',');
+        put_text(FIELD_NAMES[k]);
+    }
+    put_text("\r\n");
+    for (int i = 0; i < count; i++) {
+        field_value fields[NUM_FIELDS];
+        team_fields(teams[i], ranks[i], ties, fields, cells[0]);
+        line.begin_row();
+        for (int k = 0; k < NUM_FIELDS; k++) {
+            if (k > 0)
+                line.add(',');
+            if (fields[k].kind == FIELD_NUMBER || fields[k].kind == FIELD_TEXT) {
+                line.add(fields[k].text);
+            } else if (fields[k].kind == FIELD_NAME) {
+                line.flush();
+                csv_field(fields[k].text);
+            }
+        }
+        line.add("\r\n");
+    }
+    line.flush();
+}
+
+// ---- The sink --------------------------------------------------------------------
+
+namespace
+{
+
+class standings_sink final : public game_sink
+{
+  public:
+    const query *q = nullptr; // the selection and the format of the table
+    bool writes = false;      // the report's close writes it (-T), or only counts
+
+    void open_report(const report_span &) override
+    {
+        clear_standings();
+        make_results(standings_decided(), league().ranking.points);
+    }
+    void take_day(const walk_day &day, const game *games, int count) override
+    {
+        count_day(day.index, games, count);
+    }
+    void close_report(const report_span &span, int) override
+    {
+        finish_standings();
+        if (writes)
+            write(span.end - 1);
+    }
+
+  private:
+    void write(int last_day) const
+    {
+        int teams[MAX_TEAMS];
+        int count = table_teams(q->sel, teams);
+        rank_teams(teams, count);
+        int ranks[MAX_TEAMS];
+        for (int i = 0; i < count; i++)
+            ranks[i] = i + 1;
+        if (q->sel.kind == SEL_TEAM) {
+            // Its row alone, with its rank in the league.
+            int i = 0;
+            while (i < count && teams[i] != q->sel.first)
+                i++;
+            if (i == count)
+                return;
+            teams[0] = teams[i];
+            ranks[0] = ranks[i];
+            count = 1;
+        }
+        if (q->format == FORMAT_JSON)
+            write_json(q->sel, last_day, teams, count, ranks);
+        else if (q->format == FORMAT_CSV)
+            write_csv(teams, count, ranks);
+        else
+            write_text(q->sel, last_day, teams, count, ranks);
+    }
+};
+
+// The query of the walk: every game of the league, whatever the selection.
+constexpr query LEAGUE_QUERY = {
+    .sel = {SEL_NONE, -1, -1},
+    .home_only = false,
+    .away_only = false,
+    .limit = 0,
+    .limit_given = false,
+    .months = false,
+    .args = {0, nullptr},
+    .format = FORMAT_TEXT,
+    .week_start = 0,
+    .season_file = nullptr,
+    .stats = false,
+    .standings = false,
+};
+
+} // namespace
+
+int rank_standings(const selection &sel, int last_day, int (&order)[MAX_TEAMS])
+{
+    standings_sink counter;
+    run_report(LEAGUE_QUERY, {SPAN_SEASON, 0, 0, last_day + 1, INT_MAX}, counter);
+    int count = table_teams(sel, order);
+    rank_teams(order, count);
+    return count;
+}
+
+void report_standings(const query &q, int last_day)
+{
+    standings_sink table;
+    table.q = &q;
+    table.writes = true;
+    run_report(LEAGUE_QUERY, {SPAN_SEASON, 0, 0, last_day + 1, INT_MAX}, table);
+}
