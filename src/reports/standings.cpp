@@ -9,6 +9,7 @@
 #include "process/process.h"
 #include "reports/data_text.h"
 #include "reports/describe.h"
+#include "text/utf8.h"
 
 // ---- The command line ------------------------------------------------------
 
@@ -521,16 +522,8 @@ static const column DROP_ORDER[][2] = {
     {COL_RW, COL_RW},   {COL_GA, COL_GA},         {COL_GF, COL_GF},
 };
 
-// The characters a UTF-8 text shows, as a terminal counts them for most
-// scripts: one for each character, whatever its bytes (a character of two
-// columns, as in East Asian scripts, counts one).
-static int text_columns(const char *text)
-{
-    int n = 0;
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p != '\0'; p++)
-        n += (*p & 0xC0) != 0x80;
-    return n;
-}
+// The columns a UTF-8 text shows: the one width of every padded name.
+static int text_columns(const char *text) { return display_width(text); }
 
 static cell_text cells[MAX_TEAMS][NUM_COLUMNS];
 

@@ -80,6 +80,25 @@ TEST(Width, PaddedByCharactersShown)
         });
 }
 
+// The standings (-T): the team column as wide as its widest city's columns,
+// a combining accent taking none and each letter of 東京 two.
+TEST(Width, StandingsTable)
+{
+    run_result r = run_program(PROGRAM_fixture_wide_names, {"schedule", "-T"});
+    EXPECT_EQ(r.status, 0);
+    const std::string figures = "0 0 0   0   0  -  0   0  0  0    0 0-0-0 0-0-0 0-0-0    -\n";
+    EXPECT_EQ(r.out.substr(0, r.out.find("\n\n") + 1),
+              "Wide names standings: All teams, after the games of 10/18\n"
+              "  Team           GP W L OTL PTS P% RW ROW GF GA DIFF  Home  Away   L10 Strk\n"
+              "1 Montr\xc3\xa9"
+              "al        " +
+                  figures +
+                  "2 Que\xcc\x81"
+                  "bec          " +
+                  figures + "3 \xe6\x9d\xb1\xe4\xba\xac            " + figures +
+                  "4 Boston Harbour  " + figures);
+}
+
 // The help's lists of teams and divisions, each text in 16 columns; and a
 // calendar's title, centred by its characters (Québécois games starts where
 // Canadiens games does).
