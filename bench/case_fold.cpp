@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "reader/case_fold.h"
+#include "text/case_fold.h"
 
 namespace
 {

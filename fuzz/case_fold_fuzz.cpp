@@ -1,4 +1,4 @@
-// Fuzz target of the case folding of team names (src/reader/case_fold.h) on
+// Fuzz target of the case folding of team names (src/text/case_fold.h) on
 // any bytes: the input's first byte splits the rest into two texts. Besides
 // crashes, out-of-bounds writes and hangs it catches folding and comparing
 // that disagree: two texts are the same name exactly when their folded texts
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "reader/case_fold.h"
+#include "text/case_fold.h"
 
 namespace
 {

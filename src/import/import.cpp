@@ -9,7 +9,7 @@
 #include "import/csv.h"
 #include "league/limits.h"
 #include "process/process.h"
-#include "reader/case_fold.h"
+#include "text/case_fold.h"
 #include "season/date_core.h"
 #include "text/utf8.h"
 

@@ -11,7 +11,7 @@
 
 #include "league/cell_code.h"
 #include "reader/state.h"
-#include "reader/zone.h"
+#include "tz/zone.h"
 #include "season/date_core.h"
 
 namespace

@@ -15,7 +15,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "reader/case_fold.h"
+#include "text/case_fold.h"
 #include "reader/state.h"
 #include "season/date_core.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "reader/zone.h"
+#include "tz/zone.h"
 #include "season.h"
 
 namespace

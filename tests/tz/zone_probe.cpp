@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "reader/zone.h"
+#include "tz/zone.h"
 
 int main()
 {

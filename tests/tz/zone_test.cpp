@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reader/zone.h"
+#include "tz/zone.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 // outside input to this reader: every count, index and offset is checked
 // against the file's size before it is used, and a file that fails a check
 // is ZONE_UNREADABLE.
-#include "reader/zone.h"
+#include "tz/zone.h"
 
 #include <cerrno>
 #include <cstdint>

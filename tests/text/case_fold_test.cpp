@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "reader/case_fold.h"
+#include "text/case_fold.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
-#include "reader/case_fold.h"
+#include "text/case_fold.h"
 
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 
-#include "reader/case_fold_table.h"
+#include "text/case_fold_table.h"
 #include "text/utf8.h"
 
 namespace
