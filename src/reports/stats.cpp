@@ -1,5 +1,6 @@
 #include "reports/stats.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "reports/describe.h"
 #include "reports/game_facts.h"
 #include "reports/games.h"
+#include "reports/walk.h"
 #include "season/season.h"
 #include "text/utf8.h"
 
@@ -91,7 +93,7 @@ struct week_span {
     int count;
 };
 
-static week_span weeks_of(day_range range)
+static week_span weeksof(day_range range)
 {
     int first_monday = range.first - (weekday_of(range.first) + 6) % 7;
     int count = (range.last - first_monday) / 7 + 1;
@@ -133,36 +135,73 @@ static void add_game(int t, int day, int week, bool home, bool light)
     s.last = day;
 }
 
-// Fills the figures of every team over the range: games before it or after it
-// play no part, as if the season were the range alone.
+// The query of the walk: every game of the league, whatever the selection.
+constexpr query LEAGUE_QUERY = {
+    .sel = {SEL_NONE, -1, -1},
+    .home_only = false,
+    .away_only = false,
+    .limit = 0,
+    .limit_given = false,
+    .months = false,
+    .args = {0, nullptr},
+    .format = FORMAT_TEXT,
+    .week_start = 0,
+    .season_file = nullptr,
+    .stats = false,
+    .standings = false,
+};
+
+namespace
+{
+
+// Counts the games the walk hands over, day by day, into the figures.
+class stats_sink final : public game_sink
+{
+  public:
+    explicit stats_sink(week_span span) : weeks(span) {}
+    void open_report(const report_span &) override {}
+    void close_report(const report_span &, int) override {}
+
+    void take_day(const walk_day &d, const game *listed, int count) override
+    {
+        int week = (d.index - weeks.first_monday) / 7;
+        if (week >= weeks.count)
+            return;
+        // A game postponed or cancelled is not played that day: it counts for
+        // nothing, and a light night is one of the games played. The regular
+        // season alone counts: not a game of the preseason or the playoffs.
+        game games[MAX_DAY_GAMES];
+        int on = 0;
+        for (int i = 0; i < count; i++) {
+            const game_facts *f = game_facts_of(d.index, listed[i].host);
+            if (game_is_on(d.index, listed[i].host) && (f == nullptr || f->phase == PHASE_REGULAR))
+                games[on++] = listed[i];
+        }
+        // A light night: fewer than half of the league's teams play, two a game.
+        bool light = 4 * on < league().num_teams;
+        for (int i = 0; i < on; i++) {
+            add_game(games[i].visitor, d.index, week, false, light);
+            add_game(games[i].host, d.index, week, true, light);
+        }
+    }
+
+  private:
+    week_span weeks;
+};
+
+} // namespace
+
+// Fills the figures of every team over the range through the walk of the
+// league's days: games before it or after it play no part, as if the season
+// were the range alone.
 static void count_games(day_range range, week_span weeks)
 {
     int teams = league().num_teams < MAX_TEAMS ? league().num_teams : MAX_TEAMS;
     memset(figures, 0, sizeof figures[0] * static_cast<size_t>(teams));
     for (int t = 0; t < teams; t++)
         figures[t].last = figures[t].before_last = NO_DAY;
-    for (int day = range.first; day <= range.last; day++) {
-        int week = (day - weeks.first_monday) / 7;
-        if (week >= weeks.count)
-            break;
-        game games[MAX_DAY_GAMES];
-        int listed = selection_games({SEL_NONE, -1, -1}, 0, 0, day, games);
-        // A game postponed or cancelled is not played that day: it counts for
-        // nothing, and a light night is one of the games played. The regular
-        // season alone counts: not a game of the preseason or the playoffs.
-        int count = 0;
-        for (int i = 0; i < listed; i++) {
-            const game_facts *f = game_facts_of(day, games[i].host);
-            if (game_is_on(day, games[i].host) && (f == nullptr || f->phase == PHASE_REGULAR))
-                games[count++] = games[i];
-        }
-        // A light night: fewer than half of the league's teams play, two a game.
-        bool light = 4 * count < league().num_teams;
-        for (int i = 0; i < count; i++) {
-            add_game(games[i].visitor, day, week, false, light);
-            add_game(games[i].host, day, week, true, light);
-        }
-    }
+    stats_sink counter(weeks);
+    run_report(LEAGUE_QUERY, {SPAN_SEASON, 0, range.first, range.last + 1, INT_MAX}, counter);
 }
 
 // The mean days of rest in hundredths, rounded half up; -1 with fewer than two
@@ -482,7 +521,7 @@ static void write_csv(const selection &sel, week_span weeks, const iso_text *mon
 
 void report_stats(const selection &sel, day_range range, int format)
 {
-    week_span weeks = weeks_of(range);
+    week_span weeks = weeksof(range);
     count_games(range, weeks);
     civil_date mondays[MAX_WEEKS];
     for (int w = 0; w < weeks.count; w++)
