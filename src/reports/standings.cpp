@@ -9,6 +9,7 @@
 #include "process/process.h"
 #include "reports/data_text.h"
 #include "reports/describe.h"
+#include "text/numbers.h"
 #include "text/utf8.h"
 
 // ---- The command line ------------------------------------------------------
@@ -379,26 +380,6 @@ struct cell_text {
     char text[CELL_BYTES];
 };
 
-// Writes value in decimal at p; returns the end.
-static char *put_int(char *p, long long value)
-{
-    unsigned long long v = static_cast<unsigned long long>(value);
-    if (value < 0) {
-        *p++ = '-';
-        v = 0 - v;
-    }
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n > 0)
-        *p++ = digits[--n];
-    *p = '\0';
-    return p;
-}
-
 // The most points one game gives a team; 0 when none gives any.
 static int most_points()
 {
@@ -424,7 +405,7 @@ static void pct_text(char *out, int thousandths, bool leading_zero)
 {
     char *p = out;
     if (thousandths >= 1000 || leading_zero)
-        p = put_int(p, thousandths / 1000);
+        p = write_number(p, thousandths / 1000);
     *p++ = '.';
     *p++ = static_cast<char>('0' + thousandths / 100 % 10);
     *p++ = static_cast<char>('0' + thousandths / 10 % 10);
@@ -444,16 +425,16 @@ static bool shows_ties(const int *teams, int count)
 // A record: W-L-OTL, W-L-OTL-T with ties; without decisions W-L, W-L-T.
 static void record_text(char *out, const record_counts &r, bool ties)
 {
-    char *p = put_int(out, r.w());
+    char *p = write_number(out, r.w());
     *p++ = '-';
-    p = put_int(p, r.l());
+    p = write_number(p, r.l());
     if (standings_decided()) {
         *p++ = '-';
-        p = put_int(p, r.otl());
+        p = write_number(p, r.otl());
     }
     if (ties) {
         *p++ = '-';
-        put_int(p, r.t());
+        write_number(p, r.t());
     }
 }
 
@@ -478,7 +459,7 @@ static void streak_text(char *out, const team_standing &s)
     const char *kind = KINDS[s.streak_kind];
     size_t length = strlen(kind);
     memcpy(out, kind, length);
-    put_int(out + length, s.streak);
+    write_number(out + length, s.streak);
 }
 
 // ---- The table ------------------------------------------------------------------
@@ -532,7 +513,7 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
 {
     const team_standing &s = standings[t];
     bool decided = standings_decided();
-    auto number = [&](column c, long long value) { put_int(row[c].text, value); };
+    auto number = [&](column c, long long value) { write_number(row[c].text, value); };
     auto unknown = [&](column c) { strcpy(row[c].text, "-"); };
     number(COL_RANK, rank);
     row[COL_TEAM].text[0] = '\0'; // the city, written from the season
@@ -545,7 +526,7 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
     int diff = s.gf - s.ga;
     if (diff > 0) {
         row[COL_DIFF].text[0] = '+';
-        put_int(row[COL_DIFF].text + 1, diff);
+        write_number(row[COL_DIFF].text + 1, diff);
     } else {
         number(COL_DIFF, diff);
     }
@@ -606,7 +587,7 @@ static void write_legend(const bool *shown, bool ties, bool decided)
     auto say = [&](const char *text) { put_wrapped(&used, text); };
     auto say_number = [&](int value) {
         char text[16];
-        put_int(text, value);
+        write_number(text, value);
         say(text);
     };
     put('\n');
@@ -804,7 +785,7 @@ static void team_fields(int t, int rank, bool ties, field_value *fields, cell_te
     bool decided = standings_decided();
     int k = 0;
     auto number = [&](long long value) {
-        put_int(cell[k].text, value);
+        write_number(cell[k].text, value);
         fields[k] = {FIELD_NUMBER, cell[k].text};
         k++;
     };
@@ -858,7 +839,7 @@ static void team_fields(int t, int rank, bool ties, field_value *fields, cell_te
 static void put_number_text(int value)
 {
     char text[16];
-    put_int(text, value);
+    write_number(text, value);
     put_text(text);
 }
 
@@ -867,8 +848,8 @@ static void write_json(const selection &sel, int last_day, const int *teams, int
 {
     bool ties = shows_ties(teams, count);
     auto [month, day] = index_date(last_day);
-    char as_of[48];
-    snprintf(as_of, sizeof as_of, "%04d-%02d-%02d", month_year(month), month, day);
+    char as_of[ISO_DATE_SIZE];
+    write_date(as_of, month_year(month), month, day);
     put_text("{\n  \"season\": ");
     json_string(league().title);
     put_text(",\n  \"selection\": \"");

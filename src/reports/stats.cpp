@@ -14,6 +14,7 @@
 #include "reports/games.h"
 #include "reports/walk.h"
 #include "season/season.h"
+#include "text/bounded_text.h"
 #include "text/utf8.h"
 
 // ---- The command line ------------------------------------------------------
@@ -230,21 +231,16 @@ static bool selected(const selection &sel, int t)
 static const char *selection_text(const selection &sel)
 {
     static char text[MAX_NAME_BYTES + sizeof " division games"];
-    struct text_end {
-        char *p;
-        char *end;
-    } out = {text, text + sizeof text - 1};
+    bounded_text out = text_into(text, sizeof text);
     query q = {};
     q.sel = sel;
     describe_selection(
         q, WORDS_EXPORT,
         [](void *context, const char *piece) {
-            text_end &o = *static_cast<text_end *>(context);
-            for (; *piece != '\0' && o.p < o.end; piece++)
-                *o.p++ = *piece;
+            add_text(*static_cast<bounded_text *>(context), piece);
         },
         &out);
-    *out.p = '\0';
+    end_text(out);
     return text;
 }
 
@@ -270,28 +266,15 @@ static civil_date date_of(int d)
     return date;
 }
 
-// "YYYY-MM-DD" of a date of years 0 to 9999, as the exports write dates.
+// "YYYY-MM-DD" of a date, as the exports write dates.
 struct iso_text {
-    char text[sizeof "-2147483648-12-31"];
+    char text[ISO_DATE_SIZE];
 };
 
 static iso_text iso_date(civil_date date)
 {
     iso_text iso;
-    if (date.year < 0 || date.year > 9999) {
-        snprintf(iso.text, sizeof iso.text, "%04lld-%02d-%02d", date.year, date.month, date.day);
-        return iso;
-    }
-    int year = static_cast<int>(date.year);
-    const int digits[8] = {year / 1000,     year / 100 % 10, year / 10 % 10, year % 10,
-                           date.month / 10, date.month % 10, date.day / 10,  date.day % 10};
-    char *p = iso.text;
-    for (int i = 0; i < 8; i++) {
-        if (i == 4 || i == 6)
-            *p++ = '-';
-        *p++ = static_cast<char>('0' + digits[i]);
-    }
-    *p = '\0';
+    write_date(iso.text, date.year, date.month, date.day);
     return iso;
 }
 
@@ -300,17 +283,11 @@ static iso_text iso_date(civil_date date)
 // A number of zero or more, right-aligned in width columns.
 static void put_number(int value, int width)
 {
-    char digits[12];
-    int n = 0;
-    unsigned v = value < 0 ? 0 : static_cast<unsigned>(value);
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
+    char digits[NUMBER_TEXT_SIZE];
+    int n = static_cast<int>(write_number(digits, value < 0 ? 0 : value) - digits);
     for (int i = n; i < width; i++)
         put(' ');
-    while (n > 0)
-        put(digits[--n]);
+    put_text(digits);
 }
 
 // Hundredths as a decimal number with two places, right-aligned in width.
