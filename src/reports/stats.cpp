@@ -171,12 +171,19 @@ class stats_sink final : public game_sink
         // A game postponed or cancelled is not played that day: it counts for
         // nothing, and a light night is one of the games played. The regular
         // season alone counts: not a game of the preseason or the playoffs.
-        game games[MAX_DAY_GAMES];
-        int on = 0;
-        for (int i = 0; i < count; i++) {
-            const game_facts *f = game_facts_of(d.index, listed[i].host);
-            if (game_is_on(d.index, listed[i].host) && (f == nullptr || f->phase == PHASE_REGULAR))
-                games[on++] = listed[i];
+        // A season without facts of its games plays every game listed.
+        const game *games = listed;
+        int on = count;
+        game played[MAX_DAY_GAMES];
+        if (league().num_facts != 0) {
+            on = 0;
+            for (int i = 0; i < count; i++) {
+                const game_facts *f = game_facts_of(d.index, listed[i].host);
+                if (game_is_on(d.index, listed[i].host) &&
+                    (f == nullptr || f->phase == PHASE_REGULAR))
+                    played[on++] = listed[i];
+            }
+            games = played;
         }
         // A light night: fewer than half of the league's teams play, two a game.
         bool light = 4 * on < league().num_teams;

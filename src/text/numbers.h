@@ -8,45 +8,53 @@
 // a sign and the 19 digits of the widest long long.
 constexpr int NUMBER_TEXT_SIZE = 21;
 
-// value in decimal, with a minus sign when negative: "%lld".
-inline char *write_number(char *out, long long value)
+// The digits of v, last digit first, into digits; returns how many. Numbers
+// of 32 bits, nearly all of them, are divided in 32 bits, which costs less.
+inline int reversed_digits(char *digits, unsigned long long v)
 {
-    unsigned long long v = static_cast<unsigned long long>(value);
-    if (value < 0) {
-        *out++ = '-';
-        v = 0 - v;
-    }
-    char digits[20];
     int n = 0;
-    do {
+    for (; v > 0xFFFFFFFFu; v /= 10)
         digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n > 0)
-        *out++ = digits[--n];
-    *out = '\0';
-    return out;
+    auto u = static_cast<unsigned>(v);
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    return n;
 }
 
 // value in at least width characters, zeros after the sign in front: "%0*lld".
 inline char *write_padded(char *out, long long value, int width)
 {
+    // The usual case, a number that fills its width: written in place from
+    // its last digit.
+    constexpr unsigned POWERS[] = {1,      10,      100,      1000,      10000,
+                                   100000, 1000000, 10000000, 100000000, 1000000000};
+    if (value >= 0 && width >= 1 && width <= 9 && value < POWERS[width]) {
+        auto u = static_cast<unsigned>(value);
+        for (int i = width - 1; i >= 0; i--, u /= 10)
+            out[i] = static_cast<char>('0' + u % 10);
+        out[width] = '\0';
+        return out + width;
+    }
     unsigned long long v = static_cast<unsigned long long>(value);
     if (value < 0) {
         *out++ = '-';
         v = 0 - v;
         width--;
     }
-    int n = 1;
-    for (unsigned long long rest = v / 10; rest != 0; rest /= 10)
-        n++;
+    char digits[20];
+    int n = reversed_digits(digits, v);
     for (; width > n; width--)
         *out++ = '0';
-    for (int i = n - 1; i >= 0; i--, v /= 10)
-        out[i] = static_cast<char>('0' + v % 10);
-    out[n] = '\0';
-    return out + n;
+    while (n > 0)
+        *out++ = digits[--n];
+    *out = '\0';
+    return out;
 }
+
+// value in decimal, with a minus sign when negative: "%lld".
+inline char *write_number(char *out, long long value) { return write_padded(out, value, 1); }
 
 // The most bytes a date of write_date takes, its end mark included.
 constexpr int ISO_DATE_SIZE = NUMBER_TEXT_SIZE + sizeof "-12-31" - 1;
