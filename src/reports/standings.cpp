@@ -34,22 +34,12 @@ void check_standings_query(const query &q)
         fatal("-T takes one team or division, not two\n");
 }
 
-int standings_day(const arguments &dates, const civil_date &today)
+int standings_day(const query &q, const civil_date &today)
 {
-    if (dates.count > 1)
-        fatal("too many dates for -T: %s\n", dates.args[1]);
-    if (dates.count == 0) {
-        int d = today.month == 0 ? -1 : day_index(today.month, today.day);
-        return d >= 0 ? d : season.season_length - 1;
-    }
-    int month, day;
-    if (parse_date(dates.args[0], &month, &day) != 0)
-        end_program(1); // parse_date said why
-    int d = day_index(month, day);
-    if (d < 0)
-        fatal("The %s season runs from %d/%d - %d/%d\n", league().title, season.start_month,
-              season.start_day, season.end_month, season.end_day);
-    return d;
+    if (q.num_dates > 0)
+        return q.dates[0];
+    int d = today.month == 0 ? -1 : day_index(today.month, today.day);
+    return d >= 0 ? d : season.season_length - 1;
 }
 
 // ---- Counting ----------------------------------------------------------------
@@ -1002,9 +992,10 @@ constexpr query LEAGUE_QUERY = {
     .args = {0, nullptr},
     .format = FORMAT_TEXT,
     .week_start = 0,
-    .season_file = nullptr,
     .stats = false,
     .standings = false,
+    .num_dates = 0,
+    .dates = {0, 0},
 };
 
 } // namespace

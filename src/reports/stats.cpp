@@ -38,23 +38,15 @@ void check_stats_query(const selection &sel, int home_only, int away_only, int c
         fatal("-S takes one team or division, not two\n");
 }
 
-day_range stats_range(int count, char *const *args)
+day_range stats_range(const query &q)
 {
-    if (count > 2)
-        fatal("too many dates for -S: %s\n", args[2]);
     day_range range = {0, season.season_length - 1};
-    for (int i = 0; i < count; i++) {
-        int month, day;
-        if (parse_date(args[i], &month, &day) != 0)
-            end_program(1); // parse_date said why
-        int d = day_index(month, day);
-        if (d < 0)
-            fatal("The %s season runs from %d/%d - %d/%d\n", league().title, season.start_month,
-                  season.start_day, season.end_month, season.end_day);
-        (i == 0 ? range.first : range.last) = d;
-    }
+    if (q.num_dates > 0)
+        range.first = q.dates[0];
+    if (q.num_dates > 1)
+        range.last = q.dates[1];
     if (range.last < range.first)
-        fatal("bad range: %s is before %s\n", args[1], args[0]);
+        fatal("bad range: %s is before %s\n", q.args.args[1], q.args.args[0]);
     return range;
 }
 
@@ -147,9 +139,10 @@ constexpr query LEAGUE_QUERY = {
     .args = {0, nullptr},
     .format = FORMAT_TEXT,
     .week_start = 0,
-    .season_file = nullptr,
     .stats = false,
     .standings = false,
+    .num_dates = 0,
+    .dates = {0, 0},
 };
 
 namespace
