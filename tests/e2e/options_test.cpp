@@ -231,7 +231,7 @@ TEST(Options, OrderDecides)
              "",
              "schedule: bad or missing value for -n: \"0\"\n",
              1},
-            {"a code between two selections' errors: the first error",
+            {"a bad -n before a later bad code",
              {"bos", "-n0", "zzz"},
              "",
              "schedule: bad or missing value for -n: \"0\"\n",
