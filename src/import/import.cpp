@@ -9,8 +9,8 @@
 #include "import/csv.h"
 #include "league/limits.h"
 #include "process/process.h"
-#include "text/case_fold.h"
 #include "season/date_core.h"
+#include "text/case_fold.h"
 #include "text/utf8.h"
 
 namespace
