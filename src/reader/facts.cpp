@@ -175,8 +175,6 @@ int zone_word_zone(std::string_view word)
     return -2;
 }
 
-std::string_view trim(std::string_view text);
-
 // The zone words every season knows, which a zone-word line may redefine;
 // and their zones once loaded by this read (-3 before).
 struct known_word {
@@ -462,19 +460,6 @@ int meridiem(std::string_view word)
     if (same_ascii_word(word, "pm") || same_ascii_word(word, "p"))
         return 12;
     return -1;
-}
-
-std::string_view trim(std::string_view text)
-{
-    // Most fields have no blank at either end: those are as they are.
-    if (text.empty() ||
-        (text.front() != ' ' && text.front() != '\t' && text.back() != ' ' && text.back() != '\t'))
-        return text;
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 // A games file's time: "19:00", "7:00 PM", "7:00p", "7pm", "7 pm" or "TBD",

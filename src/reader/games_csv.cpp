@@ -37,21 +37,6 @@ struct field {
     std::string_view view() const { return {text, length}; }
 };
 
-// Inlined where it is used: it runs for every field a game needs.
-[[gnu::always_inline]] inline std::string_view trimmed(std::string_view text)
-{
-    if (text.empty() || (static_cast<unsigned char>(text.front()) > ' ' &&
-                         static_cast<unsigned char>(text.back()) > ' '))
-        return text;
-    const char *begin = text.data();
-    const char *end = begin + text.size();
-    while (begin < end && (*begin == ' ' || *begin == '\t'))
-        begin++;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
-        end--;
-    return {begin, static_cast<std::size_t>(end - begin)};
-}
-
 // The hash of a name's bytes, 8 at a time (the last 8 overlapping the
 // others), each 8 taken with the bits of `fold` set; and whether all of them
 // are ASCII. With the case bit (0x20) set, A-Z are a-z (and a few other
@@ -445,7 +430,7 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
         std::size_t open = header.rfind('(');
         if (open == std::string_view::npos)
             return {};
-        word = trimmed({header.data() + open + 1, header.size() - open - 2});
+        word = trim({header.data() + open + 1, header.size() - open - 2});
         before = {header.data(), open};
     } else {
         std::size_t cut = header.find_last_of(" _");
@@ -454,7 +439,7 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
         word = {header.data() + cut + 1, header.size() - cut - 1};
         before = {header.data(), cut};
     }
-    before = trimmed(before);
+    before = trim(before);
     if (before.empty() || !is_zone_word(word) || zone_word_handle(word) == -2)
         return {};
     return word;
@@ -472,10 +457,10 @@ int column_by_key(std::string_view key)
 
 int games_column_of(int source, std::string_view header)
 {
-    header = trimmed(header);
+    header = trim(header);
     for (int m = 0; m < lines.num_maps; m++) {
         const column_map &map = lines.maps[m];
-        if (map.source == source && same_name(header, trimmed({map.header, map.length})))
+        if (map.source == source && same_name(header, trim({map.header, map.length})))
             return map.col;
     }
     int col = column_of(header, source);
@@ -697,7 +682,7 @@ struct csv_reader {
     // empty name, or one that is no team's or several teams'.
     [[gnu::always_inline]] int team(std::string_view name, const char *role, int line)
     {
-        name = trimmed(name);
+        name = trim(name);
         if (name.size() == 3) {
             // A code as the season writes it; or in capitals, whose code's
             // entry knows the teams it names in any case.
@@ -758,7 +743,7 @@ struct csv_reader {
         int letter = find(text);
         if (letter != 0)
             return letter;
-        text = trimmed(text);
+        text = trim(text);
         if (text.empty())
             return 0;
         if ((letter = find(text)) != 0)
@@ -804,7 +789,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         // The zone a time column's header names, as "Time (ET)".
         if (col == COL_TIME && first != nullptr) {
             std::string_view before;
-            std::string_view word = header_zone_word(trimmed(first->view()), before);
+            std::string_view word = header_zone_word(trim(first->view()), before);
             if (!word.empty())
                 lines.header_zones[source - 1] = zone_word_handle(word);
         }
@@ -840,7 +825,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         const column_name &n = named[k];
         if (n.col != COL_GOALS_WORD)
             continue;
-        bool score = same_name(trimmed(n.text.view()), "score");
+        bool score = same_name(trim(n.text.view()), "score");
         if (&n == goals[0] && !(score && goals[1] == nullptr))
             where[COL_VISITOR_SCORE] = n.at;
         else if (&n == goals[1] && !(score && goals[0] == nullptr))
@@ -874,7 +859,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                                                    std::string_view host_field,
                                                    std::string_view note_field, bool has_note)
 {
-    std::string_view date_text = trimmed(date_field);
+    std::string_view date_text = trim(date_field);
     // The games of a day mostly follow one another: the date of the game
     // before is read again only when its text differs.
     if (!last_date.holds(date_text)) {
@@ -923,7 +908,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                                                 std::string_view host_field,
                                                 std::string_view note_field, bool has_note)
 {
-    std::string_view start = trimmed(start_field);
+    std::string_view start = trim(start_field);
     long long utc = 0;
     if (start.empty() || !read_instant(start, utc)) {
         error(line, "empty date");
@@ -964,10 +949,10 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     lines.has_facts = lines.has_facts || g.facts;
     if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;
-    if (has_decisions && !trimmed(cols[COL_DECISION]).empty())
+    if (has_decisions && !trim(cols[COL_DECISION]).empty())
         any_decision = true;
     for (int c = 0; c < num_marks; c++) {
-        int decision = decision_of(trimmed(cols[COL_MARK_A + c]));
+        int decision = decision_of(trim(cols[COL_MARK_A + c]));
         if (decision < 0)
             marks_only[c] = false;
         file_marks[c][k] = static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
@@ -1131,7 +1116,7 @@ struct plain_record {
 // is TBD in any case, a start still to be decided; spaces around it aside.
 [[gnu::always_inline]] inline bool may_be_instant(std::string_view f)
 {
-    f = trimmed(f);
+    f = trim(f);
     return (f.size() > 4 && f[4] == '-') ||
            (f.size() == 3 && (f[0] | 0x20) == 't' && (f[1] | 0x20) == 'b' && (f[2] | 0x20) == 'd');
 }
@@ -1222,7 +1207,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     bool wants_facts = false;
     // Decides what the start column is by its first field that is not empty.
     auto see_start = [&](std::string_view start) {
-        if (trimmed(start).empty())
+        if (trim(start).empty())
             return;
         start_column = may_be_instant(start) ? START_INSTANTS : START_LEFT_OUT;
         if (start_column == START_LEFT_OUT)
@@ -1464,7 +1449,7 @@ void read_teams_file(char *text, std::size_t size, int source)
         int n = 0;
         auto take = [&](int k, const field &f) {
             if (header) {
-                std::string_view name = trimmed(f.view());
+                std::string_view name = trim(f.view());
                 for (int col = 0; col < NUM_TC; col++)
                     for (const char *known : TEAMS_COLUMN_NAMES[col])
                         if (known[0] != 0 && same_name(name, known)) {
@@ -1506,7 +1491,7 @@ void read_teams_file(char *text, std::size_t size, int source)
         // Each field trimmed, and ended by a 0 in place: the record is read.
         std::string_view v[NUM_TC];
         for (int col = 0; col < NUM_TC; col++) {
-            v[col] = where[col] >= 0 ? trimmed(cols[col].view()) : std::string_view();
+            v[col] = where[col] >= 0 ? trim(cols[col].view()) : std::string_view();
             if (where[col] >= 0)
                 const_cast<char *>(v[col].data())[v[col].size()] = 0;
         }

@@ -18,6 +18,22 @@ constexpr int CODES = 26 * 26 * 26;
 // The number of a code, or -1 for a text that is not one.
 int code_number(std::string_view text);
 
+// A text without the blanks (spaces and tabs) at either end; most texts have
+// none, and are as they are.
+inline std::string_view trim(std::string_view text)
+{
+    if (text.empty() || (static_cast<unsigned char>(text.front()) > ' ' &&
+                         static_cast<unsigned char>(text.back()) > ' '))
+        return text;
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        begin++;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
+        end--;
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 struct calendar_date {
     int month;
     int day;
