@@ -11,8 +11,8 @@
 
 #include "league/cell_code.h"
 #include "reader/state.h"
-#include "tz/zone.h"
 #include "season/date_core.h"
+#include "tz/zone.h"
 
 namespace
 {

@@ -15,9 +15,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "text/case_fold.h"
 #include "reader/state.h"
 #include "season/date_core.h"
+#include "text/case_fold.h"
 
 namespace
 {
