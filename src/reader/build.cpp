@@ -133,13 +133,6 @@ struct season_build {
     int indexed;
     int indexed_codes[MAX_TEAMS]; // to clear them for the next read
     int div_size;
-    // A quiet build lays the rows and the games into the grid as the games
-    // files are read, reporting nothing: a fault spoils it (a check only
-    // while `quiet_checks`), and the build then lays them again.
-    bool quiet;
-    bool quiet_checks;
-    bool spoiled;
-    bool days_made; // grid.day_index is the season's
     team teams[MAX_TEAMS];
     division divisions[MAX_DIVS];
     const char *notes[MAX_NOTES];
@@ -196,13 +189,8 @@ struct code_text {
 struct builder {
     int num_teams; // as the team lines declare them, kept or not
 
-    // A finding; in a quiet build, a fault that spoils it instead.
     READER_PRINTF(3, 4) static void error(int line, int source, const char *format, ...)
     {
-        if (b.quiet) {
-            b.spoiled = true;
-            return;
-        }
         va_list args;
         va_start(args, format);
         add_finding_v(line, source, false, false, format, args);
@@ -210,10 +198,6 @@ struct builder {
     }
     READER_PRINTF(3, 4) static void check(int line, int source, const char *format, ...)
     {
-        if (b.quiet) {
-            b.spoiled = b.spoiled || b.quiet_checks;
-            return;
-        }
         va_list args;
         va_start(args, format);
         add_finding_v(line, source, true, false, format, args);
@@ -427,8 +411,8 @@ bool builder::dates()
     b.length = b.span.season_length;
     // The day index of every date, as span_day_index gives it: counted from
     // the start day in the start month, from the index of the first day in
-    // every other month of the season. A quiet build of the read made it.
-    for (int month = 0; month <= 12 && !b.days_made; month++) {
+    // every other month of the season.
+    for (int month = 0; month <= 12; month++) {
         grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
         short *index = grid.day_index[month];
         int length = month >= 1 ? b.months.days_in_month[month] : 0;
@@ -446,7 +430,6 @@ bool builder::dates()
                                             : day < low || day > high ? -1
                                                                       : first + day);
     }
-    b.days_made = true;
 
     int actual = gregorian_weekday(s.year, s.month, s.day);
     // A start without its weekday, or a season dated by its games, is on the date's.
@@ -595,27 +578,28 @@ void builder::lay(int k)
         game_fault(g, d, v, h);
         return;
     }
-    const unsigned base = grid.busy_base;
-    unsigned *busy = grid.busy[d];
-    unsigned game = base + static_cast<unsigned>(k) + 1;
-    if (busy[v] > base)
-        second_game(g, v, lines.games[busy[v] - base - 1]);
-    else if ((busy[v] = game, busy[h] > base))
-        second_game(g, h, lines.games[busy[h] - base - 1]);
-    else
-        busy[h] = game;
-    // A visitor's cell names a team of the season, a host's is '+' or a note's letter.
     char *row = grid.rows[d];
     char host_cell = g.note != 0 ? g.note : '+';
+    unsigned short *busy = grid.busy[d];
+    auto game = static_cast<unsigned short>(k + 1);
+    // A visitor's cell names a team of the season, a host's is '+' or a
+    // note's letter: a cell of neither team yet is a day each is free.
     if (row[v] == '-' && row[h] == '-') {
         row[v] = TEAM_CELLS[h];
         row[h] = host_cell;
         grid.away[v]++;
         grid.home[h]++;
-    } else {
-        set_cell(d, v, TEAM_CELLS[h], AWAY);
-        set_cell(d, h, host_cell, HOME);
+        busy[v] = busy[h] = game;
+        return;
     }
+    if (busy[v] != 0)
+        second_game(g, v, lines.games[busy[v] - 1]);
+    else if ((busy[v] = game, busy[h] != 0))
+        second_game(g, h, lines.games[busy[h] - 1]);
+    else
+        busy[h] = game;
+    set_cell(d, v, TEAM_CELLS[h], AWAY);
+    set_cell(d, h, host_cell, HOME);
 }
 
 void builder::grid_checks()
@@ -641,18 +625,17 @@ void builder::clear_grid() const
     // Eight cells at a time: a row has room past its last cell for the rest.
     const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
     static_assert(sizeof grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
+    // No team is busy yet: four at a time, for every team kept.
+    const std::uint64_t free = 0;
+    static_assert(MAX_TEAMS % 4 == 0, "whole fours of busy cells");
     for (int d = 0; d < b.length; d++) {
         for (int t = 0; t < width; t += 8)
             std::memcpy(grid.rows[d] + t, &empty, 8);
         grid.rows[d][width] = 0;
         grid.row_given[d] = 0;
+        for (int t = 0; t < lines.num_teams; t += 4)
+            std::memcpy(grid.busy[d] + t, &free, 8);
     }
-    // What an earlier read or build marked busy is no game of this one.
-    if (grid.busy_base > ~0u - 2 * MAX_GAMES - 2) {
-        std::memset(grid.busy, 0, sizeof grid.busy);
-        grid.busy_base = 0;
-    }
-    grid.busy_base += static_cast<unsigned>(MAX_GAMES) + 1;
     for (int t = 0; t < MAX_TEAMS; t++)
         grid.home[t] = grid.away[t] = 0;
 }
@@ -741,52 +724,21 @@ bool row_is_whole_games(const char *cells, int num_teams, int num_notes)
     return row_faults(cells, num_teams, num_notes, "", 0) == 0;
 }
 
-bool begin_quiet_build()
-{
-    // A season dated by its games has its dates once they are all read.
-    if (lines.start_line == 0 || lines.end_line == 0) {
-        b.quiet = false;
-        return false;
-    }
-    builder bl{lines.num_team_lines};
-    b.quiet = true;
-    b.quiet_checks = false;
-    b.spoiled = false;
-    b.days_made = false;
-    b.length = 0;
-    bl.teams();
-    if (!bl.dates() || b.indexed == 0 || b.spoiled) {
-        b.quiet = false;
-        return false;
-    }
-    bl.clear_grid();
-    b.quiet_checks = true;
-    bl.rows();
-    for (int k = 0; k < lines.num_games && !b.spoiled; k++)
-        bl.lay(k);
-    return !b.spoiled;
-}
-
-void build_season(season_data &out, bool laid)
+void build_season(season_data &out)
 {
     builder bl{lines.num_team_lines};
-    b.quiet = false;
-    b.days_made = laid;
     b.length = 0;
     b.div_size = 0;
     bl.required();
     bl.teams();
     bl.divisions();
     if (bl.dates()) {
-        if (!laid)
-            bl.clear_grid();
+        bl.clear_grid();
         bl.date_notes();
         bl.periods();
-        if (!laid) {
-            bl.rows();
-            for (int k = 0; k < lines.num_games; k++)
-                bl.lay(k);
-        }
+        bl.rows();
+        for (int k = 0; k < lines.num_games; k++)
+            bl.lay(k);
     }
     if (errors_so_far() == 0)
         bl.grid_checks();

@@ -607,7 +607,6 @@ struct date_memo {
     static constexpr std::size_t NONE = ~std::size_t{0}; // no text's length
     std::size_t length = NONE;
     calendar_date date = {0, 0, 0};
-    int day = -1; // its day in a quiet build's season; -1 outside it
     static constexpr std::size_t DATE_AT = offsetof(game_line, year);
     static constexpr std::size_t DATE_BYTES = offsetof(game_line, day) + 1 - DATE_AT;
     // Its year, month and day as a game holds them, stored at once.
@@ -654,7 +653,6 @@ struct csv_reader {
     int source;
     bool full_games;
     date_memo last_date;
-    bool &quiet; // a quiet build lays each game as it comes
     // Results: the file has columns of them; its host column comes first;
     // it has a decision column; the columns that may hold the decisions,
     // whether each holds only marks so far and any mark; its first game;
@@ -872,9 +870,6 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         }
         last_date.keep(date_text);
         last_date.store_date();
-        if (quiet)
-            last_date.day =
-                quiet_day(last_date.date.year, last_date.date.month, last_date.date.day);
     }
     int visitor = team(visitor_field, "visitor", line);
     int host = team(host_field, "host", line);
@@ -895,8 +890,6 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     g.note = static_cast<char>(letter);
     g.source = static_cast<unsigned char>(source);
     g.facts = false;
-    if (quiet)
-        quiet = quiet_game(visitor, host, last_date.day, g.note);
     return host;
 }
 
@@ -1172,9 +1165,9 @@ char delimiter_of(const char *p, const char *end)
 
 void reset_games_files() { names.made = false; }
 
-void read_games_file(char *text, std::size_t size, int source, bool &quiet)
+void read_games_file(char *text, std::size_t size, int source)
 {
-    csv_reader reader{source, false, {}, quiet};
+    csv_reader reader{source, false, {}};
     make_names();
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
         text += 3;
@@ -1417,8 +1410,7 @@ bool division_code(std::string_view name, char (&code)[4])
 
 void read_teams_file(char *text, std::size_t size, int source)
 {
-    bool quiet = false;
-    csv_reader reader{source, false, {}, quiet};
+    csv_reader reader{source, false, {}};
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
         text += 3;
         size -= 3;

@@ -343,20 +343,11 @@ void read_teams_file(char *text, std::size_t size, int source);
 char delimiter_of(const char *text, const char *end);
 // The year of the first date a games file writes; -1 for none.
 int first_year_of(const char *text, std::size_t size);
-// Reads the games file of the k-th games line (`source`); lays its games into
-// the grid while `quiet`, a quiet build, stays unspoiled (see begin_quiet_build).
-void read_games_file(char *text, std::size_t size, int source, bool &quiet);
+// Reads the games file of the k-th games line (`source`) into the lines.
+void read_games_file(char *text, std::size_t size, int source);
 // Checks the lines against one another and lays the games into the grid;
-// fills `out` (teams, grid and tables) as far as the checks allow. `laid`:
-// a quiet build laid the rows and every game already, unspoiled.
-void build_season(season_data &out, bool laid);
-// A quiet build, which lays the rows and the games into the grid as the
-// games files are read and reports nothing, so that a season without faults
-// is built as it is read: begins it with the rows and the games of the season
-// file, then lays each game of a games file. Each is false once a fault has
-// spoiled it; build_season then lays them all again and reports the faults.
-bool begin_quiet_build();
-
+// fills `out` (teams, grid and tables) as far as the checks allow.
+void build_season(season_data &out);
 // The grid of the season being built, with what lays a game into it.
 struct season_grid {
     // The day index of each month/day: -1 outside the season, -2 for a date
@@ -365,42 +356,15 @@ struct season_grid {
     int year_of_month[13]; // the year a month of the season lies in
     char rows[MAX_SEASON_DAYS][MAX_TEAMS + 1];
     int row_given[MAX_SEASON_DAYS]; // the line that gave a day as a row; 0 if none
-    // The game each team plays on a day, to find a second one: its index +
-    // busy_base + 1, so that what an earlier read or build left, busy_base
-    // or less, is no game; busy_base grows past them at each new grid.
-    unsigned busy[MAX_SEASON_DAYS][MAX_TEAMS];
-    unsigned busy_base;
+    // The game each team plays on a day, to find a second one: its index + 1;
+    // 0 for none.
+    unsigned short busy[MAX_SEASON_DAYS][MAX_TEAMS];
+    static_assert(MAX_GAMES <= 0xffff, "a game's index + 1 in a busy cell");
     int home[MAX_TEAMS]; // each team's home and away games in the grid
     int away[MAX_TEAMS];
 };
 
 extern season_grid grid;
-
-// The day index of a real date in a quiet build's season: -1 outside it.
-inline int quiet_day(int year, int month, int day)
-{
-    return year == grid.year_of_month[month] ? grid.day_index[month][day] : -1;
-}
-
-// Lays a game of a games file, of teams v and h (by their place) on day d
-// with note letter `note` (0 for none), into a quiet build's grid; false for
-// a game that would give a finding, which spoils it.
-inline bool quiet_game(int v, int h, int d, char note)
-{
-    if (d < 0 || v == h || grid.row_given[d] != 0)
-        return false;
-    // A grid laid quietly holds whole games only: a team already in a game
-    // that day has its cell taken (busy, which finds which game, is left to
-    // the build that reports it).
-    char *row = grid.rows[d];
-    if (row[v] != '-' || row[h] != '-')
-        return false;
-    row[v] = TEAM_CELLS[h];
-    row[h] = note != 0 ? note : '+';
-    grid.away[v]++;
-    grid.home[h]++;
-    return true;
-}
 
 // The facts of the games: their zones loaded and their words resolved once
 // the statements are read (each fault a finding of its line); a games file's
