@@ -491,31 +491,6 @@ int read_digits(std::string_view text, std::size_t &at, std::size_t least, std::
 // A date as YYYY-MM-DD or M/D/YYYY; false when it is neither or no real date.
 bool read_date(std::string_view text, calendar_date &date)
 {
-    auto digit = [&](std::size_t k) {
-        return static_cast<unsigned>(static_cast<unsigned char>(text[k])) - '0';
-    };
-    // M/D/YYYY, MM/D/YYYY, M/DD/YYYY and MM/DD/YYYY, read at once.
-    std::size_t n = text.size();
-    if (n >= 8 && n <= 10 && text[n - 5] == '/') {
-        unsigned y0 = digit(n - 4);
-        unsigned y1 = digit(n - 3);
-        unsigned y2 = digit(n - 2);
-        unsigned y3 = digit(n - 1);
-        std::size_t slash = text[1] == '/' ? 1 : text[2] == '/' ? 2 : 0;
-        std::size_t day_digits = n - 6 - slash;
-        if ((y0 | y1 | y2 | y3) <= 9 && slash != 0 && day_digits <= 2 && day_digits >= 1) {
-            unsigned m0 = digit(0);
-            unsigned m1 = digit(slash - 1);
-            unsigned d0 = digit(slash + 1);
-            unsigned d1 = digit(slash + day_digits);
-            if ((m0 | m1 | d0 | d1) <= 9) {
-                date.month = static_cast<int>(slash == 1 ? m0 : m0 * 10 + m1);
-                date.day = static_cast<int>(day_digits == 1 ? d0 : d0 * 10 + d1);
-                date.year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
-                return is_real_date(date.year, date.month, date.day);
-            }
-        }
-    }
     std::size_t at = 0;
     if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
         date.year = read_digits(text, at, 4, 4);
@@ -607,23 +582,6 @@ struct date_memo {
     static constexpr std::size_t NONE = ~std::size_t{0}; // no text's length
     std::size_t length = NONE;
     calendar_date date = {0, 0, 0};
-    static constexpr std::size_t DATE_AT = offsetof(game_line, year);
-    static constexpr std::size_t DATE_BYTES = offsetof(game_line, day) + 1 - DATE_AT;
-    // Its year, month and day as a game holds them, stored at once.
-    unsigned char stored[DATE_BYTES] = {};
-
-    void store_date()
-    {
-        game_line g{};
-        g.year = static_cast<unsigned short>(date.year);
-        g.month = static_cast<unsigned char>(date.month);
-        g.day = static_cast<unsigned char>(date.day);
-        std::memcpy(stored, reinterpret_cast<const unsigned char *>(&g) + DATE_AT, DATE_BYTES);
-    }
-    void give_date(game_line &g) const
-    {
-        std::memcpy(reinterpret_cast<unsigned char *>(&g) + DATE_AT, stored, DATE_BYTES);
-    }
 
     bool holds(std::string_view text) const
     {
@@ -635,13 +593,14 @@ struct date_memo {
         std::memcpy(&b, text.data() + length - 8, 8);
         return a == first && b == last;
     }
-    void keep(std::string_view text)
+    void keep(std::string_view text, const calendar_date &d)
     {
         length = text.size() >= 8 && text.size() <= 16 ? text.size() : NONE;
         if (length != NONE) {
             std::memcpy(&first, text.data(), 8);
             std::memcpy(&last, text.data() + length - 8, 8);
         }
+        date = d;
     }
 };
 
@@ -860,16 +819,16 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     std::string_view date_text = trim(date_field);
     // The games of a day mostly follow one another: the date of the game
     // before is read again only when its text differs.
+    if (date_text.empty())
+        return NO_DATE;
     if (!last_date.holds(date_text)) {
-        if (date_text.empty())
-            return NO_DATE;
-        if (!read_date(date_text, last_date.date)) {
+        calendar_date date{};
+        if (!read_date(date_text, date)) {
             error(line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
                   shown_text(date_text).text);
             return -1;
         }
-        last_date.keep(date_text);
-        last_date.store_date();
+        last_date.keep(date_text, date);
     }
     int visitor = team(visitor_field, "visitor", line);
     int host = team(host_field, "host", line);
@@ -886,7 +845,9 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     g.line = line;
     g.visitor = names.code_of[visitor];
     g.host = names.code_of[host];
-    last_date.give_date(g);
+    g.year = static_cast<unsigned short>(last_date.date.year);
+    g.month = static_cast<unsigned char>(last_date.date.month);
+    g.day = static_cast<unsigned char>(last_date.date.day);
     g.note = static_cast<char>(letter);
     g.source = static_cast<unsigned char>(source);
     g.facts = false;
