@@ -9,8 +9,8 @@
 #include "import/csv.h"
 #include "league/limits.h"
 #include "process/process.h"
-#include "text/case_fold.h"
 #include "season/date_core.h"
+#include "text/case_fold.h"
 #include "text/utf8.h"
 
 namespace
@@ -1120,9 +1120,9 @@ void print_import(const char *games_path, const char *teams_path)
     intro.end();
     printf("season ");
     put_title(games_path);
-    printf("\ncredit ");
-    put_string(piece(file_name(games_path), 0, MAX_CREDIT_BYTES));
-    printf(" # guess: who published the schedule\n");
+    // Who published the schedule the file does not say: a line to fill in,
+    // not a credit made up.
+    printf("\n# credit \"WHO\" (who published the schedule, which -v names)\n");
     printf("start ");
     put_date(first);
     printf(" %s\nend ",

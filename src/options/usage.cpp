@@ -77,5 +77,9 @@ void usage()
 void print_version()
 {
     printf("Sports schedule program v%d.%d by %s\n", VERSION_MAJOR, VERSION_MINOR, AUTHOR);
-    printf("Info for %s by %s\n", league().title, league().credit);
+    // A season that credits no one says only whose season it is.
+    if (league().credit[0] != '\0')
+        printf("Info for %s by %s\n", league().title, league().credit);
+    else
+        printf("Info for %s\n", league().title);
 }

@@ -275,7 +275,6 @@ void builder::required()
         const char *keyword;
     } statements[] = {
         {lines.title_line, "season"},
-        {lines.credit_line, "credit"},
         {dated ? -1 : lines.start_line, "start"},
         {dated ? -1 : lines.end_line, "end"},
     };
@@ -675,7 +674,7 @@ void fill(season_data &out)
         b.schedule[d] = grid.rows[d];
     out = {
         .title = lines.title,
-        .credit = lines.credit,
+        .credit = lines.credit_line != 0 ? lines.credit : "",
         .start_date = b.start_date,
         .end_date = b.end_date,
         .start_dow = lines.start_dow,

@@ -114,6 +114,25 @@ TEST_F(SeasonFile, WhereTheSeasonComesFrom)
     }
 }
 
+// A season that credits no one (a season file of a title, a teams file and a
+// games file needs no credit line) names itself alone in the version text,
+// and reads as any other.
+TEST_F(SeasonFile, ASeasonWithoutACredit)
+{
+    std::string season = "season \"Tiny\"\n"
+                         "start 1/20/1995\n"
+                         "end 1/22/1995\n"
+                         "team aaa \"Alpha\" \"Aces\"\n"
+                         "team bbb \"Bravo\" \"Bears\"\n" +
+                         TINY_GAMES;
+    std::string tiny = write("tiny.season", season);
+    expect_run(run({"-f", tiny, "-v"}),
+               "Sports schedule program v3.3 by the schedule developers\n"
+               "Info for Tiny\n",
+               "", 0);
+    expect_run(run({"-f", tiny, "1/20"}), TINY_1_20, "", 0);
+}
+
 // A user season file that is not there, in any way, leaves the built-in
 // season: a HOME or XDG_CONFIG_HOME that is a file (/dev/null for a service
 // account), a name too long. A relative XDG_CONFIG_HOME is ignored, as the

@@ -493,7 +493,7 @@ static std::vector<std::string> lines_of(const std::string &text)
     return lines;
 }
 
-// The 32-team league with a result for every game (make-standings.py), after
+// The 32-team league with a result for every game (make-results.py), after
 // the whole season and after a day, for the league, a division and a team:
 // every line within 80 columns, no blank at a line's end, a row per team.
 TEST(Standings, ThirtyTwoTeamsFitEightyColumns)
@@ -505,7 +505,7 @@ TEST(Standings, ThirtyTwoTeamsFitEightyColumns)
             if (selection[0] != '\0')
                 argv.push_back(selection);
             argv.push_back(date);
-            run_result r = run_program(PROGRAM_fixture_bigleague_standings, argv);
+            run_result r = run_program(PROGRAM_fixture_bigleague_results, argv);
             EXPECT_EQ(r.err, "");
             EXPECT_EQ(r.status, 0);
             std::vector<std::string> lines = lines_of(r.out);

@@ -1,7 +1,7 @@
-// Games from a CSV file (games "FILE.csv"): the export's own CSV of the Orlune
-// season reads back to the same tables, columns and team names in every form
-// the reader takes, and each fault of a games file as a finding naming the
-// file and its line.
+// Games from a CSV file (games "FILE.csv"): the program's own -ocsv export of
+// the Orlune season reads back to the same tables, columns and team names in
+// every form the reader takes, and each fault of a games file as a finding
+// naming the file and its line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,50 +57,6 @@ compiled compile_with(const std::string &season_text, const std::string &csv)
     return c;
 }
 
-// The export's CSV of a season: every game in date order and, within a day,
-// in the order of the visitors, under the export's header, with CRLF line ends.
-std::string export_csv(const season_tables &season)
-{
-    const char *const weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                    "Thursday", "Friday", "Saturday"};
-    auto field = [](const std::string &text) {
-        if (text.find_first_of(",\"\r\n") == std::string::npos)
-            return text;
-        std::string q = "\"";
-        for (char c : text)
-            q += c == '"' ? std::string("\"\"") : std::string(1, c);
-        return q + "\"";
-    };
-    const season_source &src = season.source;
-    std::string csv = "date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,"
-                      "host_name,note\r\n";
-    for (std::size_t d = 0; d < season.rows.size(); d++) {
-        int month = 0;
-        int day = 0;
-        calendar_index_date(season.calendar, static_cast<int>(d), month, day);
-        int year = season.calendar.span.wraps && month < season.calendar.span.start_month
-                       ? season.calendar.end_year
-                       : src.start.year;
-        char date[16];
-        std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
-        const std::string &row = season.rows[d];
-        for (std::size_t v = 0; v < row.size(); v++) {
-            if (row[v] < 'a' || row[v] > 'z')
-                continue;
-            std::size_t h = static_cast<std::size_t>(row[v] - 'a');
-            const team_entry &vt = src.teams[v];
-            const team_entry &ht = src.teams[h];
-            std::string note;
-            if (row[h] >= 'A' && row[h] <= 'I')
-                note = src.notes[static_cast<std::size_t>(row[h] - 'A')].text;
-            csv += std::string(date) + "," + weekdays[weekday_of_date({month, day, year})] + "," +
-                   vt.code + "," + field(vt.city) + "," + field(vt.name) + "," + ht.code + "," +
-                   field(ht.city) + "," + field(ht.name) + "," + field(note) + "\r\n";
-        }
-    }
-    return csv;
-}
-
 TEST(CsvGames, OrluneExportReadsBackToTheSameTables)
 {
     std::string text = read_file(ORLUNE_SEASON);
@@ -116,7 +72,11 @@ TEST(CsvGames, OrluneExportReadsBackToTheSameTables)
         if (line.empty() || line[0] < '0' || line[0] > '9')
             without_games += line + "\n";
     without_games += "games \"g.csv\"\n";
-    std::string csv = export_csv(orlune);
+    // The games as the program exports them, the Orlune season built in.
+    run_result exported = run_program(ORLUNE_PROGRAM, {"schedule", "-ocsv"});
+    ASSERT_EQ(exported.err, "");
+    ASSERT_EQ(exported.status, 0);
+    const std::string &csv = exported.out;
     ASSERT_EQ(std::count(csv.begin(), csv.end(), '\n'), 625);
 
     compiled again = compile_with(without_games, csv);

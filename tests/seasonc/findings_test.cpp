@@ -171,7 +171,6 @@ const std::vector<findings_case> ERRORS = {
     {"second title",
      {{0, "season \"Other\""}},
      ":15: second \"season\" line; the first is on line 1\n"},
-    {"no credit", {{2, "# credit to come"}}, ": no \"credit\" line\n"},
     {"row of too few cells",
      {{0, "row 1/31 +a-"}},
      ":15: row of 3 cells; the season has 4 teams\n"},

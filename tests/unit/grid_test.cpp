@@ -1,6 +1,6 @@
 // The grid queries over this build's schedule.
-#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "league/grid.h"
 #include "league/league.h"
@@ -9,30 +9,44 @@
 
 using Grid = started_season;
 
-// Row 0: h-ozgx++--+---+--v-u++k+-+
+// The first day's games by the teams' codes: who visits whom, seen from the
+// visitor and from the host, and a team without a game.
 TEST_F(Grid, QueriesOnFirstDay)
 {
-    EXPECT_EQ(away_opponent(0, 0), 7); // Anaheim at Edmonton
-    EXPECT_EQ(home_opponent(0, 7), 0);
-    EXPECT_EQ(away_opponent(0, 7), -1);
-    EXPECT_EQ(home_opponent(0, 0), -1);
-    EXPECT_EQ(game_note(0, 7), nullptr);
-    EXPECT_EQ(away_opponent(0, 1), -1); // Boston: no game
-    EXPECT_EQ(home_opponent(0, 1), -1);
-    EXPECT_EQ(away_opponent(0, 22), 10); // Toronto at Los Angeles
-    EXPECT_EQ(home_opponent(0, 10), 22);
-    EXPECT_EQ(away_opponent(0, 2), 14); // Buffalo at NY Rangers
-    EXPECT_EQ(home_opponent(0, 25), 3); // Calgary at Winnipeg
-    EXPECT_EQ(no_games(0), 0);
+    const int d = day_index(1, 20);
+    ASSERT_GE(d, 0);
+    EXPECT_EQ(no_games(d), 0);
+    struct {
+        const char *visitor, *host;
+    } const games[] = {
+        {"ana", "edm"}, // Anaheim at Edmonton
+        {"tor", "los"}, // Toronto at Los Angeles
+        {"buf", "nyr"}, // Buffalo at NY Rangers
+        {"cgy", "wpg"}, // Calgary at Winnipeg
+    };
+    for (const auto &g : games) {
+        SCOPED_TRACE(std::string(g.visitor) + " at " + g.host);
+        int v = find_team(g.visitor), h = find_team(g.host);
+        ASSERT_GE(v, 0);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(away_opponent(d, v), h);
+        EXPECT_EQ(home_opponent(d, h), v);
+        EXPECT_EQ(away_opponent(d, h), -1);
+        EXPECT_EQ(home_opponent(d, v), -1);
+        EXPECT_EQ(game_note(d, h), nullptr);
+    }
+    int bos = find_team("bos"); // no game
+    EXPECT_EQ(away_opponent(d, bos), -1);
+    EXPECT_EQ(home_opponent(d, bos), -1);
 }
 
-// Over the whole season: every row has a cell per team, every team has 24
-// home and 24 away games, and the two halves of every game agree.
+// Over the whole season: every team has 24 home and 24 away games, none both
+// host and visitor on a day, and the two halves of every game agree.
 TEST_F(Grid, WholeSeasonIsConsistent)
 {
+    ASSERT_EQ(league().num_teams, 26);
     int home[26] = {}, away[26] = {};
     for (int d = 0; d < season.season_length; d++) {
-        ASSERT_EQ(strlen(league().schedule[d]), 26u) << "day " << d;
         for (int t = 0; t < 26; t++) {
             int h = away_opponent(d, t);
             int v = home_opponent(d, t);
@@ -45,8 +59,6 @@ TEST_F(Grid, WholeSeasonIsConsistent)
             if (v >= 0) {
                 home[t]++;
                 EXPECT_EQ(away_opponent(d, v), t) << "day " << d << " team " << t;
-            } else if (h < 0) {
-                EXPECT_EQ(league().schedule[d][t], '-') << "day " << d << " team " << t;
             }
             EXPECT_EQ(game_note(d, t), nullptr);
         }

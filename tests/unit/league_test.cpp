@@ -33,19 +33,27 @@ TEST_F(League, FindDivIsExact)
         EXPECT_EQ(find_div(c.text), c.div) << '"' << c.text << '"';
 }
 
+// A team's and a division's texts by the index its code finds; an index that
+// names no team or division (as -1, find_team's answer for an unknown code,
+// or one past the last) gives no text rather than another one's.
 TEST_F(League, FieldsOutOfRangeAreNull)
 {
-    EXPECT_STREQ(team_city(0), "Anaheim");
-    EXPECT_STREQ(team_name(0), "Mighty Ducks");
-    EXPECT_STREQ(team_code(25), "wpg");
-    EXPECT_STREQ(div_name(3), "Pacific");
-    EXPECT_STREQ(div_code(0), "nea");
-    for (int bad : {-1, 26}) {
+    int ana = find_team("ana");
+    ASSERT_GE(ana, 0);
+    EXPECT_STREQ(team_city(ana), "Anaheim");
+    EXPECT_STREQ(team_name(ana), "Mighty Ducks");
+    EXPECT_STREQ(team_code(ana), "ana");
+    EXPECT_STREQ(team_code(find_team("wpg")), "wpg");
+    int pac = find_div("pac");
+    ASSERT_GE(pac, 0);
+    EXPECT_STREQ(div_name(pac), "Pacific");
+    EXPECT_STREQ(div_code(pac), "pac");
+    for (int bad : {find_team("xyz"), league().num_teams, league().num_teams + 1}) {
         EXPECT_EQ(team_city(bad), nullptr) << bad;
         EXPECT_EQ(team_name(bad), nullptr) << bad;
         EXPECT_EQ(team_code(bad), nullptr) << bad;
     }
-    for (int bad : {-1, 4}) {
+    for (int bad : {find_div("xyz"), league().num_divs, league().num_divs + 1}) {
         EXPECT_EQ(div_name(bad), nullptr) << bad;
         EXPECT_EQ(div_code(bad), nullptr) << bad;
     }

@@ -8,38 +8,27 @@
 
 using Period = started_season;
 
-TEST_F(Period, InfoGivesMonthDayAndLength)
+// The days of each period as the day listing and the game lines take them:
+// its first day's index and its length, the empty round at the day it names.
+TEST_F(Period, DaysOfEachPeriod)
 {
     struct {
         int n, month, day, length;
     } const rows[] = {{1, 3, 1, 2}, {2, 3, 3, 0}, {3, 3, 6, 3}};
     for (const auto &row : rows) {
-        int month = -7, day = -7, length = -7;
-        EXPECT_EQ(period_info(row.n, &month, &day, &length), 0) << row.n;
-        EXPECT_EQ(month, row.month) << row.n;
-        EXPECT_EQ(day, row.day) << row.n;
-        EXPECT_EQ(length, row.length) << row.n;
+        day_span span = period_days(row.n);
+        EXPECT_EQ(span.first, day_index(row.month, row.day)) << row.n;
+        EXPECT_EQ(span.length, row.length) << row.n;
     }
 }
 
-TEST_F(Period, InfoSkipsPlacesNotGiven)
-{
-    int length = -7;
-    EXPECT_EQ(period_info(3, nullptr, nullptr, &length), 0);
-    EXPECT_EQ(length, 3);
-    int month = -7;
-    EXPECT_EQ(period_info(1, &month, nullptr, nullptr), 0);
-    EXPECT_EQ(month, 3);
-}
-
-TEST_F(Period, InfoOutsideTheTableStoresNothing)
+// A number that is no period has no days, whatever lies beside the table.
+TEST_F(Period, DaysOfNoPeriod)
 {
     for (int n : {0, 4, -1, -2147483647 - 1, 2147483647}) {
-        int month = -7, day = -7, length = -7;
-        EXPECT_EQ(period_info(n, &month, &day, &length), -1) << n;
-        EXPECT_EQ(month, -7) << n;
-        EXPECT_EQ(day, -7) << n;
-        EXPECT_EQ(length, -7) << n;
+        day_span span = period_days(n);
+        EXPECT_EQ(span.first, -1) << n;
+        EXPECT_EQ(span.length, 0) << n;
     }
 }
 

@@ -80,17 +80,18 @@ TEST_F(Season, WeekdayAndMonthNames)
     EXPECT_EQ(month_name(13), nullptr);
 }
 
-TEST_F(Season, DateTextsShareOneBuffer)
+// Each text as the reports print it; a text kept across another call is the
+// caller's copy, as the header says, so only each call's own text is checked.
+TEST_F(Season, DateTexts)
 {
     EXPECT_STREQ(date_text(12, 5), "12/5");
     EXPECT_STREQ(date_text(1, 20), "1/20");
+    EXPECT_STREQ(index_date_text(0), "1/20");
     EXPECT_STREQ(index_date_text(12), "2/1");
     EXPECT_STREQ(index_date_text(103), "5/3");
-    // Every call writes the same buffer: a caller keeping two texts copies the first.
-    const char *first = date_text(1, 20);
-    const char *second = date_text(5, 3);
-    EXPECT_EQ(first, second);
-    EXPECT_STREQ(first, "5/3");
+    // A longer text, then a shorter one: nothing of the first is left over.
+    EXPECT_STREQ(date_text(12, 31), "12/31");
+    EXPECT_STREQ(date_text(1, 2), "1/2");
     // The widest text of two ints fits.
     EXPECT_STREQ(date_text(INT_MIN, INT_MIN), "-2147483648/-2147483648");
 }

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tz/zone.h"
 #include "season.h"
+#include "tz/zone.h"
 
 namespace
 {

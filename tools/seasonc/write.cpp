@@ -387,9 +387,10 @@ void write_tables(const season_tables &season, const std::string &source_name, s
 void write_dump(const season_tables &season, std::ostream &out)
 {
     const season_source &src = season.source;
-    out << "season " << quoted(src.title) << "\n"
-        << "credit " << quoted(src.credit) << "\n"
-        << "start " << src.start.month << "/" << src.start.day << "/" << src.start.year << " "
+    out << "season " << quoted(src.title) << "\n";
+    if (!src.credit.empty())
+        out << "credit " << quoted(src.credit) << "\n";
+    out << "start " << src.start.month << "/" << src.start.day << "/" << src.start.year << " "
         << src.start_dow << "\n"
         << "end " << src.end.month << "/" << src.end.day << "/" << src.end.year << "\n";
     if (src.fixture)
