@@ -385,14 +385,6 @@ constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
     {nullptr, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr},
 };
-// Each column as a games line's mapping names it; empty for one it cannot
-// name. (Arrays of characters, not pointers: a static program relocates no
-// pointer of them at its start.)
-constexpr char COLUMN_KEYS[NUM_COLUMNS][16] = {
-    "date",       "visitor",   "host",     "note",   "time",  "zone",
-    "start",      "start_utc", "id",       "status", "venue", "visitor_score",
-    "host_score", "result",    "decision", "phase",  "",      "",
-};
 // Header fields that name a column by their place: `G`, `goals` or
 // `score` right after a team's column holds that team's goals (another
 // `score` is a result column); an empty name may be the decisions'.
@@ -446,14 +438,6 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
 }
 
 } // namespace
-
-int column_by_key(std::string_view key)
-{
-    for (int col = 0; col < NUM_COLUMNS; col++)
-        if (COLUMN_KEYS[col][0] != 0 && key == COLUMN_KEYS[col])
-            return col;
-    return -1;
-}
 
 int games_column_of(int source, std::string_view header)
 {

@@ -1,6 +1,6 @@
 // The lines a season file says, as read, and the forms of the words they
 // hold that every step of a read judges: a team's code, a clock time, a zone
-// word. Apart from the reading of lines, so that the steps after it need not
+// word, a column's key. Apart from the reading of lines, so that the steps after it need not
 // depend on it.
 #include <string_view>
 
@@ -48,4 +48,12 @@ bool is_zone_word(std::string_view word)
         if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
             return false;
     return true;
+}
+
+int column_by_key(std::string_view key)
+{
+    for (int col = 0; col < NUM_COLUMNS; col++)
+        if (COLUMN_KEYS[col][0] != 0 && key == COLUMN_KEYS[col])
+            return col;
+    return -1;
 }

@@ -145,6 +145,14 @@ enum games_column {
     NUM_COLUMNS
 };
 
+// Each column as a games line's mapping names it; empty for one it cannot
+// name. (Arrays of characters, not pointers: a static program relocates no
+// pointer of them at its start.)
+inline constexpr char COLUMN_KEYS[NUM_COLUMNS][16] = {
+    "date",       "visitor",   "host",     "note",   "time",  "zone",
+    "start",      "start_utc", "id",       "status", "venue", "visitor_score",
+    "host_score", "result",    "decision", "phase",  "",      "",
+};
 // A games line's COLUMN=HEADER: the header of the games file `source` that
 // gives that column.
 struct column_map {
@@ -198,6 +206,13 @@ struct game_extra {
     // check once the season is built (see check_results).
     bool result_dropped;
 };
+
+// The handle of a zone a statement names: -1 for none, or one that cannot be used.
+inline int handle_of(const zone_ref &z) { return z.name != nullptr ? z.handle : -1; }
+
+constexpr int SECONDS_PER_DAY = 86400;
+// a mod b, from 0 to b - 1 for a b above 0, a below 0 too.
+inline long long floor_mod(long long a, long long b) { return ((a % b) + b) % b; }
 
 // A game_extra that says nothing yet.
 constexpr game_extra NO_EXTRA = {
@@ -372,6 +387,20 @@ extern season_grid grid;
 // `x`, true when it has any, false too after reporting a bad value; the table
 // of the facts of a season built without errors, put in `out`.
 void settle_facts();
+// Every text a game's facts name, 0-ended, the season value's fact_texts:
+// a text kept there, and the offset of one kept there (-1 for null); the
+// texts, from the first.
+const char *pooled(std::string_view text);
+int pool_offset(const char *kept);
+const char *pool_texts();
+// Where a game of host `host` (a team's place, or -1) is played, and the zone
+// of that place: the site it names; else the host's venue, the arena a games
+// file names for it, in the host's zone (its venue's, else the league's).
+struct game_place {
+    const char *venue;
+    int zone;
+};
+game_place place_of(int host, const game_extra *x);
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
 int clock_minutes(std::string_view text);
