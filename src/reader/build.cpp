@@ -127,11 +127,11 @@ struct season_build {
     int end_year;
     int length; // days of the season; 0 until its dates are good
     const char *schedule[MAX_SEASON_DAYS];
-    // The team of each code + 1 (0 for none), for the teams of a season whose
-    // codes are all different: none at all (`indexed` 0) after two teams of one code.
-    signed char team_of_code[CODES];
-    int indexed;
-    int indexed_codes[MAX_TEAMS]; // to clear them for the next read
+    // The teams are known by their codes (lines.by_code): teams, and no two
+    // of one code. The team of each code + 1 as the build sees it: none at
+    // all unless `indexed`.
+    bool indexed;
+    const std::int8_t *team_of;
     int div_size;
     team teams[MAX_TEAMS];
     division divisions[MAX_DIVS];
@@ -151,25 +151,11 @@ season_grid grid;
 namespace
 {
 
-// Writes "month/day/year" of a date whose parts have at most 2, 2 and 4
-// digits, as a season file may write them, into `out` (room for 11 bytes).
+// Writes "month/day/year" of a date into `out` (room for 32 bytes), as
+// findings write dates.
 void full_date_text(char *out, const calendar_date &date)
 {
-    auto put = [&out](int value) {
-        char digits[4];
-        int n = 0;
-        do
-            digits[n++] = static_cast<char>('0' + value % 10);
-        while ((value /= 10) != 0 && n < 4);
-        while (n > 0)
-            *out++ = digits[--n];
-    };
-    put(date.month);
-    *out++ = '/';
-    put(date.day);
-    *out++ = '/';
-    put(date.year);
-    *out = 0;
+    std::memcpy(out, date_words(date.month, date.day, date.year).text, sizeof date_words::text);
 }
 
 // A code as the season file writes it, from its number.
@@ -287,28 +273,22 @@ void builder::required()
 
 void builder::teams()
 {
-    auto clear = [] {
-        for (int k = 0; k < b.indexed; k++)
-            b.team_of_code[b.indexed_codes[k]] = 0;
-        b.indexed = 0;
-    };
-    clear();
+    static constexpr std::int8_t NO_TEAMS[CODES] = {};
+    b.indexed = lines.by_code.unique;
+    b.team_of = b.indexed ? lines.by_code.team : NO_TEAMS;
     for (int t = 0; t < lines.num_teams; t++) {
         const team_line &team = lines.teams[t];
-        int code = code_number(team.code);
-        if (b.team_of_code[code] != 0) {
-            const team_line &first = lines.teams[b.team_of_code[code] - 1];
+        int first_team = team_of_code(code_number(team.code));
+        if (first_team != t) {
+            const team_line &first = lines.teams[first_team];
             if (first.source == team.source)
                 error(team.line, team.source, "second team \"%s\"; the first is on line %d",
                       team.code, first.line);
             else
                 error(team.line, team.source, "second team \"%s\"; the first is on line %d of %s",
                       team.code, first.line, shown_text(lines.files[first.source - 1].name).text);
-            clear();
             return;
         }
-        b.team_of_code[code] = static_cast<signed char>(t + 1);
-        b.indexed_codes[b.indexed++] = code;
     }
     if (lines.num_team_lines > MAX_TEAMS)
         error(lines.extra_team_line, 0, "more than %d teams", MAX_TEAMS);
@@ -337,7 +317,7 @@ void builder::divisions()
             error(d.line, 0, "more than %d members in a division", MAX_DIV_SIZE);
         const char *member = d.first_member;
         for (int m = 0; m < d.num_members; m++) {
-            if (b.indexed > 0 && b.team_of_code[code_number(member)] == 0)
+            if (b.indexed && team_of_code(code_number(member)) < 0)
                 check(d.line, 0, "member \"%s\" of division %s names no team", member, d.code);
             member += std::strlen(member) + 1;
             member += std::strspn(member, " \t");
@@ -524,7 +504,7 @@ void builder::rows()
     if (d == -2)
         error(g.line, g.source, "no such date: %s", date_words(g.month, g.day).text);
     if (v < 0 || h < 0) {
-        if (b.indexed > 0)
+        if (b.indexed)
             error(g.line, g.source, "unknown team \"%s\"",
                   code_text(v < 0 ? g.visitor : g.host).text);
     } else if (v == h) {
@@ -570,8 +550,8 @@ void builder::lay(int k)
     int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
             : g.month <= 12 && g.day <= 31                       ? grid.day_index[g.month][g.day]
                                                                  : -2;
-    int v = b.team_of_code[g.visitor] - 1;
-    int h = b.team_of_code[g.host] - 1;
+    int v = b.team_of[g.visitor] - 1;
+    int h = b.team_of[g.host] - 1;
     if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= lines.num_notes) ||
         grid.row_given[d] != 0) {
         game_fault(g, d, v, h);

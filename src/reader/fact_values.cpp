@@ -223,14 +223,6 @@ int site_of(std::string_view name)
     return -1;
 }
 
-int team_of_code(int code)
-{
-    for (int t = 0; t < lines.num_teams; t++)
-        if (code_number(lines.teams[t].code) == code)
-            return t;
-    return -1;
-}
-
 // The civil date of a day counted from 1970-01-01.
 
 // Reads `count` digits at `at`; -1 when they are not all digits.

@@ -25,7 +25,6 @@ void fill_facts(season_data &out)
     static int day_rows[MAX_SEASON_DAYS + 1];
     static int game_at[MAX_SEASON_DAYS][MAX_TEAMS]; // the game laid at a host, + 1
     static short meetings[MAX_TEAMS][MAX_TEAMS];
-    static signed char team_of[CODES];
     // The arenas of the venue and site lines, kept once each: every arena a
     // game is played at is then in the pool. The season is built without
     // faults, so none is longer than an arena may be.
@@ -54,8 +53,8 @@ void fill_facts(season_data &out)
     for (int &z : zone_text)
         z = -1;
     int num_teams = out.num_teams;
-    for (int t = 0; t < num_teams; t++)
-        team_of[code_number(lines.teams[t].code)] = static_cast<signed char>(t);
+    // A season built without errors has one team of each code.
+    const std::int8_t *team_of = lines.by_code.team;
     for (int d = 0; d < num_days; d++)
         for (int t = 0; t < num_teams; t++)
             game_at[d][t] = 0;
@@ -91,8 +90,8 @@ void fill_facts(season_data &out)
         int d = day_of_game(g);
         if (d < 0 || d >= num_days)
             continue;
-        game_at[d][team_of[g.host]] = k + 1;
-        for (int t : {int{team_of[g.visitor]}, int{team_of[g.host]}})
+        game_at[d][team_of[g.host] - 1] = k + 1;
+        for (int t : {team_of[g.visitor] - 1, team_of[g.host] - 1})
             if (plays[d][t] < 2)
                 plays[d][t]++;
     }
@@ -139,7 +138,7 @@ void fill_facts(season_data &out)
             // given as a row has.
             int k = game_at[d][h] - 1;
             const game_extra *x = k >= 0 && lines.games[k].facts &&
-                                          team_of[lines.games[k].visitor] == v &&
+                                          team_of[lines.games[k].visitor] - 1 == v &&
                                           plays[d][v] == 1 && plays[d][h] == 1
                                       ? &lines.extras[k]
                                       : nullptr;

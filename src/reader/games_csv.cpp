@@ -218,9 +218,6 @@ struct team_names {
     int num_others;
     int num_ascii_others; // of the others, those whose folded form is ASCII
     char combined[MAX_TEAMS][COMBINED_SIZE];
-    signed char code_team[CODES]; // the team of a code + 1; 0 none, -1 several
-    int codes[MAX_TEAMS];         // the codes set in code_team, to clear them for the next read
-    int num_codes;
     short code_of[MAX_TEAMS]; // each team's code number
     bool made;                // for this read
 };
@@ -295,9 +292,6 @@ void make_names()
 {
     if (names.made)
         return;
-    for (int k = 0; k < names.num_codes; k++)
-        names.code_team[names.codes[k]] = 0;
-    names.num_codes = 0;
     for (int k = 0; k < names.num_exact; k++)
         names.exact[names.exact_used[k]] = {}; // no name matches an empty slot
     names.num_exact = 0;
@@ -308,10 +302,6 @@ void make_names()
         const team_line &team = lines.teams[t];
         int code = code_number(team.code);
         names.code_of[t] = static_cast<short>(code);
-        signed char &by_code = names.code_team[code];
-        if (by_code == 0)
-            names.codes[names.num_codes++] = code;
-        by_code = static_cast<signed char>(by_code == 0 ? t + 1 : -1);
         std::size_t city = std::strlen(team.city);
         std::size_t name = std::strlen(team.name);
         add_name(team.code, 3, t);
@@ -635,9 +625,9 @@ struct csv_reader {
                 folded = folded || capital;
             }
             int code = code_number({lower, 3});
-            if (code >= 0 && names.code_team[code] > 0) {
+            if (code >= 0 && lines.by_code.team[code] > 0) {
                 if (!folded)
-                    return names.code_team[code] - 1;
+                    return lines.by_code.team[code] - 1;
                 if (int t = team_as_written({lower, 3}); t >= 0)
                     return t;
             }

@@ -8,6 +8,34 @@
 
 season_lines lines;
 
+void index_team_codes()
+{
+    team_code_index &index = lines.by_code;
+    for (int k = 0; k < index.num_codes; k++)
+        index.team[index.codes[k]] = 0;
+    index.num_codes = 0;
+    index.unique = lines.num_teams > 0;
+    for (int t = 0; t < lines.num_teams; t++) {
+        int code = code_number(lines.teams[t].code);
+        std::int8_t &team = index.team[code];
+        if (team != 0) {
+            team = -1;
+            index.unique = false;
+            continue;
+        }
+        team = static_cast<std::int8_t>(t + 1);
+        index.codes[index.num_codes++] = code;
+    }
+}
+
+int first_team_of_code(int code)
+{
+    for (int t = 0; t < lines.num_teams; t++)
+        if (code_number(lines.teams[t].code) == code)
+            return t;
+    return -1;
+}
+
 int code_number(std::string_view text)
 {
     if (text.size() != 3)

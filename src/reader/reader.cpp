@@ -216,6 +216,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         if (findings_so_far() > 0)
             return finish();
     }
+    index_team_codes();
     if (lines.start_line == 0 || lines.end_line == 0)
         for (int k = 0; k < lines.num_files && lines.year_hint <= 0; k++)
             if (texts[k] != nullptr && !lines.files[k].teams)

@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "league/cell_code.h"
@@ -227,6 +228,17 @@ struct row_line {
     int line;
 };
 
+// The teams by their codes, indexed once a read when the teams are all read
+// (the team lines and the teams file): the team of each code + 1, 0 for
+// none, -1 for a code of several teams; the codes set, to clear them for the
+// next read.
+struct team_code_index {
+    std::int8_t team[CODES];
+    int codes[MAX_TEAMS];
+    int num_codes;
+    bool unique; // teams, and no two of one code
+};
+
 // Everything a season file says, in the order it says it; line 0 marks a
 // statement that is absent. Lines past a table's room are counted, not kept.
 // The counts and texts come first: a new read clears them alone.
@@ -299,9 +311,20 @@ struct season_lines {
     zone_word_line zone_words[MAX_ZONE_WORDS];
     column_map maps[MAX_COLUMN_MAPS];
     game_extra extras[MAX_GAMES]; // of the games whose `facts` is set
+    team_code_index by_code;
 };
 
 extern season_lines lines;
+
+// Indexes the teams read by their codes (see team_code_index).
+void index_team_codes();
+// The first team of a code number, -1 for none.
+int first_team_of_code(int code);
+inline int team_of_code(int code)
+{
+    int t = lines.by_code.team[code];
+    return t >= 0 ? t - 1 : first_team_of_code(code);
+}
 
 // Findings: each one formatted into a kept slot, in order, or counted.
 #if defined(__GNUC__)
