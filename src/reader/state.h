@@ -154,6 +154,7 @@ inline constexpr char COLUMN_KEYS[NUM_COLUMNS][16] = {
     "start",      "start_utc", "id",       "status", "venue", "visitor_score",
     "host_score", "result",    "decision", "phase",  "",      "",
 };
+
 // A games line's COLUMN=HEADER: the header of the games file `source` that
 // gives that column.
 struct column_map {
@@ -386,6 +387,7 @@ void read_games_file(char *text, std::size_t size, int source);
 // Checks the lines against one another and lays the games into the grid;
 // fills `out` (teams, grid and tables) as far as the checks allow.
 void build_season(season_data &out);
+
 // The grid of the season being built, with what lays a game into it.
 struct season_grid {
     // The day index of each month/day: -1 outside the season, -2 for a date
