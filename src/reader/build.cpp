@@ -127,19 +127,12 @@ struct season_build {
     int end_year;
     int length; // days of the season; 0 until its dates are good
     const char *schedule[MAX_SEASON_DAYS];
-    // The team of each code + 1 (0 for none), for the teams of a season whose
-    // codes are all different: none at all (`indexed` 0) after two teams of one code.
-    signed char team_of_code[CODES];
-    int indexed;
-    int indexed_codes[MAX_TEAMS]; // to clear them for the next read
+    // The teams are known by their codes (lines.by_code): teams, and no two
+    // of one code. The team of each code + 1 as the build sees it: none at
+    // all unless `indexed`.
+    bool indexed;
+    const std::int8_t *team_of;
     int div_size;
-    // A quiet build lays the rows and the games into the grid as the games
-    // files are read, reporting nothing: a fault spoils it (a check only
-    // while `quiet_checks`), and the build then lays them again.
-    bool quiet;
-    bool quiet_checks;
-    bool spoiled;
-    bool days_made; // grid.day_index is the season's
     team teams[MAX_TEAMS];
     division divisions[MAX_DIVS];
     const char *notes[MAX_NOTES];
@@ -158,25 +151,11 @@ season_grid grid;
 namespace
 {
 
-// Writes "month/day/year" of a date whose parts have at most 2, 2 and 4
-// digits, as a season file may write them, into `out` (room for 11 bytes).
+// Writes "month/day/year" of a date into `out` (room for 32 bytes), as
+// findings write dates.
 void full_date_text(char *out, const calendar_date &date)
 {
-    auto put = [&out](int value) {
-        char digits[4];
-        int n = 0;
-        do
-            digits[n++] = static_cast<char>('0' + value % 10);
-        while ((value /= 10) != 0 && n < 4);
-        while (n > 0)
-            *out++ = digits[--n];
-    };
-    put(date.month);
-    *out++ = '/';
-    put(date.day);
-    *out++ = '/';
-    put(date.year);
-    *out = 0;
+    std::memcpy(out, date_words(date.month, date.day, date.year).text, sizeof date_words::text);
 }
 
 // A code as the season file writes it, from its number.
@@ -196,13 +175,8 @@ struct code_text {
 struct builder {
     int num_teams; // as the team lines declare them, kept or not
 
-    // A finding; in a quiet build, a fault that spoils it instead.
     READER_PRINTF(3, 4) static void error(int line, int source, const char *format, ...)
     {
-        if (b.quiet) {
-            b.spoiled = true;
-            return;
-        }
         va_list args;
         va_start(args, format);
         add_finding_v(line, source, false, false, format, args);
@@ -210,10 +184,6 @@ struct builder {
     }
     READER_PRINTF(3, 4) static void check(int line, int source, const char *format, ...)
     {
-        if (b.quiet) {
-            b.spoiled = b.spoiled || b.quiet_checks;
-            return;
-        }
         va_list args;
         va_start(args, format);
         add_finding_v(line, source, true, false, format, args);
@@ -303,28 +273,22 @@ void builder::required()
 
 void builder::teams()
 {
-    auto clear = [] {
-        for (int k = 0; k < b.indexed; k++)
-            b.team_of_code[b.indexed_codes[k]] = 0;
-        b.indexed = 0;
-    };
-    clear();
+    static constexpr std::int8_t NO_TEAMS[CODES] = {};
+    b.indexed = lines.by_code.unique;
+    b.team_of = b.indexed ? lines.by_code.team : NO_TEAMS;
     for (int t = 0; t < lines.num_teams; t++) {
         const team_line &team = lines.teams[t];
-        int code = code_number(team.code);
-        if (b.team_of_code[code] != 0) {
-            const team_line &first = lines.teams[b.team_of_code[code] - 1];
+        int first_team = team_of_code(code_number(team.code));
+        if (first_team != t) {
+            const team_line &first = lines.teams[first_team];
             if (first.source == team.source)
                 error(team.line, team.source, "second team \"%s\"; the first is on line %d",
                       team.code, first.line);
             else
                 error(team.line, team.source, "second team \"%s\"; the first is on line %d of %s",
                       team.code, first.line, shown_text(lines.files[first.source - 1].name).text);
-            clear();
             return;
         }
-        b.team_of_code[code] = static_cast<signed char>(t + 1);
-        b.indexed_codes[b.indexed++] = code;
     }
     if (lines.num_team_lines > MAX_TEAMS)
         error(lines.extra_team_line, 0, "more than %d teams", MAX_TEAMS);
@@ -353,7 +317,7 @@ void builder::divisions()
             error(d.line, 0, "more than %d members in a division", MAX_DIV_SIZE);
         const char *member = d.first_member;
         for (int m = 0; m < d.num_members; m++) {
-            if (b.indexed > 0 && b.team_of_code[code_number(member)] == 0)
+            if (b.indexed && team_of_code(code_number(member)) < 0)
                 check(d.line, 0, "member \"%s\" of division %s names no team", member, d.code);
             member += std::strlen(member) + 1;
             member += std::strspn(member, " \t");
@@ -426,8 +390,8 @@ bool builder::dates()
     b.length = b.span.season_length;
     // The day index of every date, as span_day_index gives it: counted from
     // the start day in the start month, from the index of the first day in
-    // every other month of the season. A quiet build of the read made it.
-    for (int month = 0; month <= 12 && !b.days_made; month++) {
+    // every other month of the season.
+    for (int month = 0; month <= 12; month++) {
         grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
         short *index = grid.day_index[month];
         int length = month >= 1 ? b.months.days_in_month[month] : 0;
@@ -445,7 +409,6 @@ bool builder::dates()
                                             : day < low || day > high ? -1
                                                                       : first + day);
     }
-    b.days_made = true;
 
     int actual = gregorian_weekday(s.year, s.month, s.day);
     // A start without its weekday, or a season dated by its games, is on the date's.
@@ -541,7 +504,7 @@ void builder::rows()
     if (d == -2)
         error(g.line, g.source, "no such date: %s", date_words(g.month, g.day).text);
     if (v < 0 || h < 0) {
-        if (b.indexed > 0)
+        if (b.indexed)
             error(g.line, g.source, "unknown team \"%s\"",
                   code_text(v < 0 ? g.visitor : g.host).text);
     } else if (v == h) {
@@ -587,34 +550,35 @@ void builder::lay(int k)
     int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
             : g.month <= 12 && g.day <= 31                       ? grid.day_index[g.month][g.day]
                                                                  : -2;
-    int v = b.team_of_code[g.visitor] - 1;
-    int h = b.team_of_code[g.host] - 1;
+    int v = b.team_of[g.visitor] - 1;
+    int h = b.team_of[g.host] - 1;
     if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= lines.num_notes) ||
         grid.row_given[d] != 0) {
         game_fault(g, d, v, h);
         return;
     }
-    const unsigned base = grid.busy_base;
-    unsigned *busy = grid.busy[d];
-    unsigned game = base + static_cast<unsigned>(k) + 1;
-    if (busy[v] > base)
-        second_game(g, v, lines.games[busy[v] - base - 1]);
-    else if ((busy[v] = game, busy[h] > base))
-        second_game(g, h, lines.games[busy[h] - base - 1]);
-    else
-        busy[h] = game;
-    // A visitor's cell names a team of the season, a host's is '+' or a note's letter.
     char *row = grid.rows[d];
     char host_cell = g.note != 0 ? g.note : '+';
+    unsigned short *busy = grid.busy[d];
+    auto game = static_cast<unsigned short>(k + 1);
+    // A visitor's cell names a team of the season, a host's is '+' or a
+    // note's letter: a cell of neither team yet is a day each is free.
     if (row[v] == '-' && row[h] == '-') {
         row[v] = TEAM_CELLS[h];
         row[h] = host_cell;
         grid.away[v]++;
         grid.home[h]++;
-    } else {
-        set_cell(d, v, TEAM_CELLS[h], AWAY);
-        set_cell(d, h, host_cell, HOME);
+        busy[v] = busy[h] = game;
+        return;
     }
+    if (busy[v] != 0)
+        second_game(g, v, lines.games[busy[v] - 1]);
+    else if ((busy[v] = game, busy[h] != 0))
+        second_game(g, h, lines.games[busy[h] - 1]);
+    else
+        busy[h] = game;
+    set_cell(d, v, TEAM_CELLS[h], AWAY);
+    set_cell(d, h, host_cell, HOME);
 }
 
 void builder::grid_checks()
@@ -640,18 +604,17 @@ void builder::clear_grid() const
     // Eight cells at a time: a row has room past its last cell for the rest.
     const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
     static_assert(sizeof grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
+    // No team is busy yet: four at a time, for every team kept.
+    const std::uint64_t free = 0;
+    static_assert(MAX_TEAMS % 4 == 0, "whole fours of busy cells");
     for (int d = 0; d < b.length; d++) {
         for (int t = 0; t < width; t += 8)
             std::memcpy(grid.rows[d] + t, &empty, 8);
         grid.rows[d][width] = 0;
         grid.row_given[d] = 0;
+        for (int t = 0; t < lines.num_teams; t += 4)
+            std::memcpy(grid.busy[d] + t, &free, 8);
     }
-    // What an earlier read or build marked busy is no game of this one.
-    if (grid.busy_base > ~0u - 2 * MAX_GAMES - 2) {
-        std::memset(grid.busy, 0, sizeof grid.busy);
-        grid.busy_base = 0;
-    }
-    grid.busy_base += static_cast<unsigned>(MAX_GAMES) + 1;
     for (int t = 0; t < MAX_TEAMS; t++)
         grid.home[t] = grid.away[t] = 0;
 }
@@ -740,52 +703,21 @@ bool row_is_whole_games(const char *cells, int num_teams, int num_notes)
     return row_faults(cells, num_teams, num_notes, "", 0) == 0;
 }
 
-bool begin_quiet_build()
-{
-    // A season dated by its games has its dates once they are all read.
-    if (lines.start_line == 0 || lines.end_line == 0) {
-        b.quiet = false;
-        return false;
-    }
-    builder bl{lines.num_team_lines};
-    b.quiet = true;
-    b.quiet_checks = false;
-    b.spoiled = false;
-    b.days_made = false;
-    b.length = 0;
-    bl.teams();
-    if (!bl.dates() || b.indexed == 0 || b.spoiled) {
-        b.quiet = false;
-        return false;
-    }
-    bl.clear_grid();
-    b.quiet_checks = true;
-    bl.rows();
-    for (int k = 0; k < lines.num_games && !b.spoiled; k++)
-        bl.lay(k);
-    return !b.spoiled;
-}
-
-void build_season(season_data &out, bool laid)
+void build_season(season_data &out)
 {
     builder bl{lines.num_team_lines};
-    b.quiet = false;
-    b.days_made = laid;
     b.length = 0;
     b.div_size = 0;
     bl.required();
     bl.teams();
     bl.divisions();
     if (bl.dates()) {
-        if (!laid)
-            bl.clear_grid();
+        bl.clear_grid();
         bl.date_notes();
         bl.periods();
-        if (!laid) {
-            bl.rows();
-            for (int k = 0; k < lines.num_games; k++)
-                bl.lay(k);
-        }
+        bl.rows();
+        for (int k = 0; k < lines.num_games; k++)
+            bl.lay(k);
     }
     if (errors_so_far() == 0)
         bl.grid_checks();

@@ -190,14 +190,43 @@ const char *shown(char *out, std::size_t size, std::string_view text, std::size_
     return out;
 }
 
+namespace
+{
+
+// Writes `value` in decimal at `out`; returns the end.
+char *put_number(char *out, int value)
+{
+    unsigned magnitude = static_cast<unsigned>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    char digits[10];
+    int n = 0;
+    do
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+    while ((magnitude /= 10) != 0);
+    while (n > 0)
+        *out++ = digits[--n];
+    return out;
+}
+
+} // namespace
+
 date_words::date_words(int month, int day)
 {
-    std::snprintf(text, sizeof text, "%d/%d", month, day);
+    char *end = put_number(text, month);
+    *end++ = '/';
+    *put_number(end, day) = 0;
 }
 
 date_words::date_words(int month, int day, int year)
 {
-    std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
+    char *end = put_number(text, month);
+    *end++ = '/';
+    end = put_number(end, day);
+    *end++ = '/';
+    *put_number(end, year) = 0;
 }
 
 namespace

@@ -37,21 +37,6 @@ struct field {
     std::string_view view() const { return {text, length}; }
 };
 
-// Inlined where it is used: it runs for every field a game needs.
-[[gnu::always_inline]] inline std::string_view trimmed(std::string_view text)
-{
-    if (text.empty() || (static_cast<unsigned char>(text.front()) > ' ' &&
-                         static_cast<unsigned char>(text.back()) > ' '))
-        return text;
-    const char *begin = text.data();
-    const char *end = begin + text.size();
-    while (begin < end && (*begin == ' ' || *begin == '\t'))
-        begin++;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
-        end--;
-    return {begin, static_cast<std::size_t>(end - begin)};
-}
-
 // The hash of a name's bytes, 8 at a time (the last 8 overlapping the
 // others), each 8 taken with the bits of `fold` set; and whether all of them
 // are ASCII. With the case bit (0x20) set, A-Z are a-z (and a few other
@@ -233,9 +218,6 @@ struct team_names {
     int num_others;
     int num_ascii_others; // of the others, those whose folded form is ASCII
     char combined[MAX_TEAMS][COMBINED_SIZE];
-    signed char code_team[CODES]; // the team of a code + 1; 0 none, -1 several
-    int codes[MAX_TEAMS];         // the codes set in code_team, to clear them for the next read
-    int num_codes;
     short code_of[MAX_TEAMS]; // each team's code number
     bool made;                // for this read
 };
@@ -310,9 +292,6 @@ void make_names()
 {
     if (names.made)
         return;
-    for (int k = 0; k < names.num_codes; k++)
-        names.code_team[names.codes[k]] = 0;
-    names.num_codes = 0;
     for (int k = 0; k < names.num_exact; k++)
         names.exact[names.exact_used[k]] = {}; // no name matches an empty slot
     names.num_exact = 0;
@@ -323,10 +302,6 @@ void make_names()
         const team_line &team = lines.teams[t];
         int code = code_number(team.code);
         names.code_of[t] = static_cast<short>(code);
-        signed char &by_code = names.code_team[code];
-        if (by_code == 0)
-            names.codes[names.num_codes++] = code;
-        by_code = static_cast<signed char>(by_code == 0 ? t + 1 : -1);
         std::size_t city = std::strlen(team.city);
         std::size_t name = std::strlen(team.name);
         add_name(team.code, 3, t);
@@ -400,14 +375,6 @@ constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
     {nullptr, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr},
 };
-// Each column as a games line's mapping names it; empty for one it cannot
-// name. (Arrays of characters, not pointers: a static program relocates no
-// pointer of them at its start.)
-constexpr char COLUMN_KEYS[NUM_COLUMNS][16] = {
-    "date",       "visitor",   "host",     "note",   "time",  "zone",
-    "start",      "start_utc", "id",       "status", "venue", "visitor_score",
-    "host_score", "result",    "decision", "phase",  "",      "",
-};
 // Header fields that name a column by their place: `G`, `goals` or
 // `score` right after a team's column holds that team's goals (another
 // `score` is a result column); an empty name may be the decisions'.
@@ -445,7 +412,7 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
         std::size_t open = header.rfind('(');
         if (open == std::string_view::npos)
             return {};
-        word = trimmed({header.data() + open + 1, header.size() - open - 2});
+        word = trim({header.data() + open + 1, header.size() - open - 2});
         before = {header.data(), open};
     } else {
         std::size_t cut = header.find_last_of(" _");
@@ -454,7 +421,7 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
         word = {header.data() + cut + 1, header.size() - cut - 1};
         before = {header.data(), cut};
     }
-    before = trimmed(before);
+    before = trim(before);
     if (before.empty() || !is_zone_word(word) || zone_word_handle(word) == -2)
         return {};
     return word;
@@ -462,20 +429,12 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
 
 } // namespace
 
-int column_by_key(std::string_view key)
-{
-    for (int col = 0; col < NUM_COLUMNS; col++)
-        if (COLUMN_KEYS[col][0] != 0 && key == COLUMN_KEYS[col])
-            return col;
-    return -1;
-}
-
 int games_column_of(int source, std::string_view header)
 {
-    header = trimmed(header);
+    header = trim(header);
     for (int m = 0; m < lines.num_maps; m++) {
         const column_map &map = lines.maps[m];
-        if (map.source == source && same_name(header, trimmed({map.header, map.length})))
+        if (map.source == source && same_name(header, trim({map.header, map.length})))
             return map.col;
     }
     int col = column_of(header, source);
@@ -506,31 +465,6 @@ int read_digits(std::string_view text, std::size_t &at, std::size_t least, std::
 // A date as YYYY-MM-DD or M/D/YYYY; false when it is neither or no real date.
 bool read_date(std::string_view text, calendar_date &date)
 {
-    auto digit = [&](std::size_t k) {
-        return static_cast<unsigned>(static_cast<unsigned char>(text[k])) - '0';
-    };
-    // M/D/YYYY, MM/D/YYYY, M/DD/YYYY and MM/DD/YYYY, read at once.
-    std::size_t n = text.size();
-    if (n >= 8 && n <= 10 && text[n - 5] == '/') {
-        unsigned y0 = digit(n - 4);
-        unsigned y1 = digit(n - 3);
-        unsigned y2 = digit(n - 2);
-        unsigned y3 = digit(n - 1);
-        std::size_t slash = text[1] == '/' ? 1 : text[2] == '/' ? 2 : 0;
-        std::size_t day_digits = n - 6 - slash;
-        if ((y0 | y1 | y2 | y3) <= 9 && slash != 0 && day_digits <= 2 && day_digits >= 1) {
-            unsigned m0 = digit(0);
-            unsigned m1 = digit(slash - 1);
-            unsigned d0 = digit(slash + 1);
-            unsigned d1 = digit(slash + day_digits);
-            if ((m0 | m1 | d0 | d1) <= 9) {
-                date.month = static_cast<int>(slash == 1 ? m0 : m0 * 10 + m1);
-                date.day = static_cast<int>(day_digits == 1 ? d0 : d0 * 10 + d1);
-                date.year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
-                return is_real_date(date.year, date.month, date.day);
-            }
-        }
-    }
     std::size_t at = 0;
     if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
         date.year = read_digits(text, at, 4, 4);
@@ -622,24 +556,6 @@ struct date_memo {
     static constexpr std::size_t NONE = ~std::size_t{0}; // no text's length
     std::size_t length = NONE;
     calendar_date date = {0, 0, 0};
-    int day = -1; // its day in a quiet build's season; -1 outside it
-    static constexpr std::size_t DATE_AT = offsetof(game_line, year);
-    static constexpr std::size_t DATE_BYTES = offsetof(game_line, day) + 1 - DATE_AT;
-    // Its year, month and day as a game holds them, stored at once.
-    unsigned char stored[DATE_BYTES] = {};
-
-    void store_date()
-    {
-        game_line g{};
-        g.year = static_cast<unsigned short>(date.year);
-        g.month = static_cast<unsigned char>(date.month);
-        g.day = static_cast<unsigned char>(date.day);
-        std::memcpy(stored, reinterpret_cast<const unsigned char *>(&g) + DATE_AT, DATE_BYTES);
-    }
-    void give_date(game_line &g) const
-    {
-        std::memcpy(reinterpret_cast<unsigned char *>(&g) + DATE_AT, stored, DATE_BYTES);
-    }
 
     bool holds(std::string_view text) const
     {
@@ -651,13 +567,14 @@ struct date_memo {
         std::memcpy(&b, text.data() + length - 8, 8);
         return a == first && b == last;
     }
-    void keep(std::string_view text)
+    void keep(std::string_view text, const calendar_date &d)
     {
         length = text.size() >= 8 && text.size() <= 16 ? text.size() : NONE;
         if (length != NONE) {
             std::memcpy(&first, text.data(), 8);
             std::memcpy(&last, text.data() + length - 8, 8);
         }
+        date = d;
     }
 };
 
@@ -669,7 +586,6 @@ struct csv_reader {
     int source;
     bool full_games;
     date_memo last_date;
-    bool &quiet; // a quiet build lays each game as it comes
     // Results: the file has columns of them; its host column comes first;
     // it has a decision column; the columns that may hold the decisions,
     // whether each holds only marks so far and any mark; its first game;
@@ -697,7 +613,7 @@ struct csv_reader {
     // empty name, or one that is no team's or several teams'.
     [[gnu::always_inline]] int team(std::string_view name, const char *role, int line)
     {
-        name = trimmed(name);
+        name = trim(name);
         if (name.size() == 3) {
             // A code as the season writes it; or in capitals, whose code's
             // entry knows the teams it names in any case.
@@ -709,9 +625,9 @@ struct csv_reader {
                 folded = folded || capital;
             }
             int code = code_number({lower, 3});
-            if (code >= 0 && names.code_team[code] > 0) {
+            if (code >= 0 && lines.by_code.team[code] > 0) {
                 if (!folded)
-                    return names.code_team[code] - 1;
+                    return lines.by_code.team[code] - 1;
                 if (int t = team_as_written({lower, 3}); t >= 0)
                     return t;
             }
@@ -758,7 +674,7 @@ struct csv_reader {
         int letter = find(text);
         if (letter != 0)
             return letter;
-        text = trimmed(text);
+        text = trim(text);
         if (text.empty())
             return 0;
         if ((letter = find(text)) != 0)
@@ -804,7 +720,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         // The zone a time column's header names, as "Time (ET)".
         if (col == COL_TIME && first != nullptr) {
             std::string_view before;
-            std::string_view word = header_zone_word(trimmed(first->view()), before);
+            std::string_view word = header_zone_word(trim(first->view()), before);
             if (!word.empty())
                 lines.header_zones[source - 1] = zone_word_handle(word);
         }
@@ -840,7 +756,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         const column_name &n = named[k];
         if (n.col != COL_GOALS_WORD)
             continue;
-        bool score = same_name(trimmed(n.text.view()), "score");
+        bool score = same_name(trim(n.text.view()), "score");
         if (&n == goals[0] && !(score && goals[1] == nullptr))
             where[COL_VISITOR_SCORE] = n.at;
         else if (&n == goals[1] && !(score && goals[0] == nullptr))
@@ -874,22 +790,19 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                                                    std::string_view host_field,
                                                    std::string_view note_field, bool has_note)
 {
-    std::string_view date_text = trimmed(date_field);
+    std::string_view date_text = trim(date_field);
     // The games of a day mostly follow one another: the date of the game
     // before is read again only when its text differs.
+    if (date_text.empty())
+        return NO_DATE;
     if (!last_date.holds(date_text)) {
-        if (date_text.empty())
-            return NO_DATE;
-        if (!read_date(date_text, last_date.date)) {
+        calendar_date date{};
+        if (!read_date(date_text, date)) {
             error(line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
                   shown_text(date_text).text);
             return -1;
         }
-        last_date.keep(date_text);
-        last_date.store_date();
-        if (quiet)
-            last_date.day =
-                quiet_day(last_date.date.year, last_date.date.month, last_date.date.day);
+        last_date.keep(date_text, date);
     }
     int visitor = team(visitor_field, "visitor", line);
     int host = team(host_field, "host", line);
@@ -906,12 +819,12 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     g.line = line;
     g.visitor = names.code_of[visitor];
     g.host = names.code_of[host];
-    last_date.give_date(g);
+    g.year = static_cast<unsigned short>(last_date.date.year);
+    g.month = static_cast<unsigned char>(last_date.date.month);
+    g.day = static_cast<unsigned char>(last_date.date.day);
     g.note = static_cast<char>(letter);
     g.source = static_cast<unsigned char>(source);
     g.facts = false;
-    if (quiet)
-        quiet = quiet_game(visitor, host, last_date.day, g.note);
     return host;
 }
 
@@ -923,7 +836,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                                                 std::string_view host_field,
                                                 std::string_view note_field, bool has_note)
 {
-    std::string_view start = trimmed(start_field);
+    std::string_view start = trim(start_field);
     long long utc = 0;
     if (start.empty() || !read_instant(start, utc)) {
         error(line, "empty date");
@@ -964,10 +877,10 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     lines.has_facts = lines.has_facts || g.facts;
     if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;
-    if (has_decisions && !trimmed(cols[COL_DECISION]).empty())
+    if (has_decisions && !trim(cols[COL_DECISION]).empty())
         any_decision = true;
     for (int c = 0; c < num_marks; c++) {
-        int decision = decision_of(trimmed(cols[COL_MARK_A + c]));
+        int decision = decision_of(trim(cols[COL_MARK_A + c]));
         if (decision < 0)
             marks_only[c] = false;
         file_marks[c][k] = static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
@@ -1131,7 +1044,7 @@ struct plain_record {
 // is TBD in any case, a start still to be decided; spaces around it aside.
 [[gnu::always_inline]] inline bool may_be_instant(std::string_view f)
 {
-    f = trimmed(f);
+    f = trim(f);
     return (f.size() > 4 && f[4] == '-') ||
            (f.size() == 3 && (f[0] | 0x20) == 't' && (f[1] | 0x20) == 'b' && (f[2] | 0x20) == 'd');
 }
@@ -1187,9 +1100,9 @@ char delimiter_of(const char *p, const char *end)
 
 void reset_games_files() { names.made = false; }
 
-void read_games_file(char *text, std::size_t size, int source, bool &quiet)
+void read_games_file(char *text, std::size_t size, int source)
 {
-    csv_reader reader{source, false, {}, quiet};
+    csv_reader reader{source, false, {}};
     make_names();
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
         text += 3;
@@ -1222,7 +1135,7 @@ void read_games_file(char *text, std::size_t size, int source, bool &quiet)
     bool wants_facts = false;
     // Decides what the start column is by its first field that is not empty.
     auto see_start = [&](std::string_view start) {
-        if (trimmed(start).empty())
+        if (trim(start).empty())
             return;
         start_column = may_be_instant(start) ? START_INSTANTS : START_LEFT_OUT;
         if (start_column == START_LEFT_OUT)
@@ -1432,8 +1345,7 @@ bool division_code(std::string_view name, char (&code)[4])
 
 void read_teams_file(char *text, std::size_t size, int source)
 {
-    bool quiet = false;
-    csv_reader reader{source, false, {}, quiet};
+    csv_reader reader{source, false, {}};
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
         text += 3;
         size -= 3;
@@ -1464,7 +1376,7 @@ void read_teams_file(char *text, std::size_t size, int source)
         int n = 0;
         auto take = [&](int k, const field &f) {
             if (header) {
-                std::string_view name = trimmed(f.view());
+                std::string_view name = trim(f.view());
                 for (int col = 0; col < NUM_TC; col++)
                     for (const char *known : TEAMS_COLUMN_NAMES[col])
                         if (known[0] != 0 && same_name(name, known)) {
@@ -1506,7 +1418,7 @@ void read_teams_file(char *text, std::size_t size, int source)
         // Each field trimmed, and ended by a 0 in place: the record is read.
         std::string_view v[NUM_TC];
         for (int col = 0; col < NUM_TC; col++) {
-            v[col] = where[col] >= 0 ? trimmed(cols[col].view()) : std::string_view();
+            v[col] = where[col] >= 0 ? trim(cols[col].view()) : std::string_view();
             if (where[col] >= 0)
                 const_cast<char *>(v[col].data())[v[col].size()] = 0;
         }

@@ -1,12 +1,40 @@
 // The lines a season file says, as read, and the forms of the words they
 // hold that every step of a read judges: a team's code, a clock time, a zone
-// word. Apart from the reading of lines, so that the steps after it need not
+// word, a column's key. Apart from the reading of lines, so that the steps after it need not
 // depend on it.
 #include <string_view>
 
 #include "reader/state.h"
 
 season_lines lines;
+
+void index_team_codes()
+{
+    team_code_index &index = lines.by_code;
+    for (int k = 0; k < index.num_codes; k++)
+        index.team[index.codes[k]] = 0;
+    index.num_codes = 0;
+    index.unique = lines.num_teams > 0;
+    for (int t = 0; t < lines.num_teams; t++) {
+        int code = code_number(lines.teams[t].code);
+        std::int8_t &team = index.team[code];
+        if (team != 0) {
+            team = -1;
+            index.unique = false;
+            continue;
+        }
+        team = static_cast<std::int8_t>(t + 1);
+        index.codes[index.num_codes++] = code;
+    }
+}
+
+int first_team_of_code(int code)
+{
+    for (int t = 0; t < lines.num_teams; t++)
+        if (code_number(lines.teams[t].code) == code)
+            return t;
+    return -1;
+}
 
 int code_number(std::string_view text)
 {
@@ -48,4 +76,12 @@ bool is_zone_word(std::string_view word)
         if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
             return false;
     return true;
+}
+
+int column_by_key(std::string_view key)
+{
+    for (int col = 0; col < NUM_COLUMNS; col++)
+        if (COLUMN_KEYS[col][0] != 0 && key == COLUMN_KEYS[col])
+            return col;
+    return -1;
 }

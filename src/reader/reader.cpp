@@ -216,6 +216,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         if (findings_so_far() > 0)
             return finish();
     }
+    index_team_codes();
     if (lines.start_line == 0 || lines.end_line == 0)
         for (int k = 0; k < lines.num_files && lines.year_hint <= 0; k++)
             if (texts[k] != nullptr && !lines.files[k].teams)
@@ -224,20 +225,18 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         settle_facts();
     if (findings_so_far() > 0)
         return finish();
-    // The games files, read as more lines of the wrong form would be; the
-    // games laid into the grid as they come while nothing is wrong.
-    bool quiet = lines.num_files > 0 && begin_quiet_build();
+    // The games files, read as more lines of the wrong form would be.
     for (int k = 0; k < lines.num_files; k++) {
         if (lines.files[k].teams)
             continue;
         if (texts[k] == nullptr)
             cannot_read(k);
         else
-            read_games_file(texts[k], sizes[k], k + 1, quiet);
+            read_games_file(texts[k], sizes[k], k + 1);
     }
     if (findings_so_far() > 0)
         return finish();
-    build_season(result.season, quiet);
+    build_season(result.season);
     if (lines.has_facts && errors_so_far() == 0) {
         check_venues();
         check_results();

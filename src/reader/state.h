@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "league/cell_code.h"
@@ -17,6 +18,22 @@
 constexpr int CODES = 26 * 26 * 26;
 // The number of a code, or -1 for a text that is not one.
 int code_number(std::string_view text);
+
+// A text without the blanks (spaces and tabs) at either end; most texts have
+// none, and are as they are.
+inline std::string_view trim(std::string_view text)
+{
+    if (text.empty() || (static_cast<unsigned char>(text.front()) > ' ' &&
+                         static_cast<unsigned char>(text.back()) > ' '))
+        return text;
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        begin++;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
+        end--;
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
 
 struct calendar_date {
     int month;
@@ -129,6 +146,15 @@ enum games_column {
     NUM_COLUMNS
 };
 
+// Each column as a games line's mapping names it; empty for one it cannot
+// name. (Arrays of characters, not pointers: a static program relocates no
+// pointer of them at its start.)
+inline constexpr char COLUMN_KEYS[NUM_COLUMNS][16] = {
+    "date",       "visitor",   "host",     "note",   "time",  "zone",
+    "start",      "start_utc", "id",       "status", "venue", "visitor_score",
+    "host_score", "result",    "decision", "phase",  "",      "",
+};
+
 // A games line's COLUMN=HEADER: the header of the games file `source` that
 // gives that column.
 struct column_map {
@@ -183,6 +209,13 @@ struct game_extra {
     bool result_dropped;
 };
 
+// The handle of a zone a statement names: -1 for none, or one that cannot be used.
+inline int handle_of(const zone_ref &z) { return z.name != nullptr ? z.handle : -1; }
+
+constexpr int SECONDS_PER_DAY = 86400;
+// a mod b, from 0 to b - 1 for a b above 0, a below 0 too.
+inline long long floor_mod(long long a, long long b) { return ((a % b) + b) % b; }
+
 // A game_extra that says nothing yet.
 constexpr game_extra NO_EXTRA = {
     0,     nullptr,  nullptr,  nullptr,       nullptr,       -1,      -1,   NO_TIME, GAME_SCHEDULED,
@@ -194,6 +227,17 @@ struct row_line {
     const char *cells;
     int num_cells;
     int line;
+};
+
+// The teams by their codes, indexed once a read when the teams are all read
+// (the team lines and the teams file): the team of each code + 1, 0 for
+// none, -1 for a code of several teams; the codes set, to clear them for the
+// next read.
+struct team_code_index {
+    std::int8_t team[CODES];
+    int codes[MAX_TEAMS];
+    int num_codes;
+    bool unique; // teams, and no two of one code
 };
 
 // Everything a season file says, in the order it says it; line 0 marks a
@@ -268,9 +312,20 @@ struct season_lines {
     zone_word_line zone_words[MAX_ZONE_WORDS];
     column_map maps[MAX_COLUMN_MAPS];
     game_extra extras[MAX_GAMES]; // of the games whose `facts` is set
+    team_code_index by_code;
 };
 
 extern season_lines lines;
+
+// Indexes the teams read by their codes (see team_code_index).
+void index_team_codes();
+// The first team of a code number, -1 for none.
+int first_team_of_code(int code);
+inline int team_of_code(int code)
+{
+    int t = lines.by_code.team[code];
+    return t >= 0 ? t - 1 : first_team_of_code(code);
+}
 
 // Findings: each one formatted into a kept slot, in order, or counted.
 #if defined(__GNUC__)
@@ -327,19 +382,11 @@ void read_teams_file(char *text, std::size_t size, int source);
 char delimiter_of(const char *text, const char *end);
 // The year of the first date a games file writes; -1 for none.
 int first_year_of(const char *text, std::size_t size);
-// Reads the games file of the k-th games line (`source`); lays its games into
-// the grid while `quiet`, a quiet build, stays unspoiled (see begin_quiet_build).
-void read_games_file(char *text, std::size_t size, int source, bool &quiet);
+// Reads the games file of the k-th games line (`source`) into the lines.
+void read_games_file(char *text, std::size_t size, int source);
 // Checks the lines against one another and lays the games into the grid;
-// fills `out` (teams, grid and tables) as far as the checks allow. `laid`:
-// a quiet build laid the rows and every game already, unspoiled.
-void build_season(season_data &out, bool laid);
-// A quiet build, which lays the rows and the games into the grid as the
-// games files are read and reports nothing, so that a season without faults
-// is built as it is read: begins it with the rows and the games of the season
-// file, then lays each game of a games file. Each is false once a fault has
-// spoiled it; build_season then lays them all again and reports the faults.
-bool begin_quiet_build();
+// fills `out` (teams, grid and tables) as far as the checks allow.
+void build_season(season_data &out);
 
 // The grid of the season being built, with what lays a game into it.
 struct season_grid {
@@ -349,42 +396,15 @@ struct season_grid {
     int year_of_month[13]; // the year a month of the season lies in
     char rows[MAX_SEASON_DAYS][MAX_TEAMS + 1];
     int row_given[MAX_SEASON_DAYS]; // the line that gave a day as a row; 0 if none
-    // The game each team plays on a day, to find a second one: its index +
-    // busy_base + 1, so that what an earlier read or build left, busy_base
-    // or less, is no game; busy_base grows past them at each new grid.
-    unsigned busy[MAX_SEASON_DAYS][MAX_TEAMS];
-    unsigned busy_base;
+    // The game each team plays on a day, to find a second one: its index + 1;
+    // 0 for none.
+    unsigned short busy[MAX_SEASON_DAYS][MAX_TEAMS];
+    static_assert(MAX_GAMES <= 0xffff, "a game's index + 1 in a busy cell");
     int home[MAX_TEAMS]; // each team's home and away games in the grid
     int away[MAX_TEAMS];
 };
 
 extern season_grid grid;
-
-// The day index of a real date in a quiet build's season: -1 outside it.
-inline int quiet_day(int year, int month, int day)
-{
-    return year == grid.year_of_month[month] ? grid.day_index[month][day] : -1;
-}
-
-// Lays a game of a games file, of teams v and h (by their place) on day d
-// with note letter `note` (0 for none), into a quiet build's grid; false for
-// a game that would give a finding, which spoils it.
-inline bool quiet_game(int v, int h, int d, char note)
-{
-    if (d < 0 || v == h || grid.row_given[d] != 0)
-        return false;
-    // A grid laid quietly holds whole games only: a team already in a game
-    // that day has its cell taken (busy, which finds which game, is left to
-    // the build that reports it).
-    char *row = grid.rows[d];
-    if (row[v] != '-' || row[h] != '-')
-        return false;
-    row[v] = TEAM_CELLS[h];
-    row[h] = note != 0 ? note : '+';
-    grid.away[v]++;
-    grid.home[h]++;
-    return true;
-}
 
 // The facts of the games: their zones loaded and their words resolved once
 // the statements are read (each fault a finding of its line); a games file's
@@ -392,6 +412,20 @@ inline bool quiet_game(int v, int h, int d, char note)
 // `x`, true when it has any, false too after reporting a bad value; the table
 // of the facts of a season built without errors, put in `out`.
 void settle_facts();
+// Every text a game's facts name, 0-ended, the season value's fact_texts:
+// a text kept there, and the offset of one kept there (-1 for null); the
+// texts, from the first.
+const char *pooled(std::string_view text);
+int pool_offset(const char *kept);
+const char *pool_texts();
+// Where a game of host `host` (a team's place, or -1) is played, and the zone
+// of that place: the site it names; else the host's venue, the arena a games
+// file names for it, in the host's zone (its venue's, else the league's).
+struct game_place {
+    const char *venue;
+    int zone;
+};
+game_place place_of(int host, const game_extra *x);
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
 int clock_minutes(std::string_view text);

@@ -1,0 +1,160 @@
+// The checks of where games are played and of their results, once the season
+// is built without errors: a site no game names, a venue one character away
+// from a site's name, an arena that is no site at which two teams play home
+// games, a result given to a game that keeps none.
+#include <cstdio>
+#include <cstring>
+
+#include "league/cell_code.h"
+#include "reader/state.h"
+#include "season/date_core.h"
+#include "tz/zone.h"
+
+namespace
+{
+
+// A name folded as sites are found: ASCII letters lowercased, spaces around
+// it left out, each run of spaces one space. Returns its length in `out`.
+std::size_t folded(std::string_view name, char *out, std::size_t room)
+{
+    name = trim(name);
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < name.size() && n < room; k++) {
+        char c = name[k];
+        if (c == ' ' || c == '\t') {
+            if (out[n - 1] != ' ')
+                out[n++] = ' ';
+            continue;
+        }
+        out[n++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c;
+    }
+    return n;
+}
+
+// True when a and b differ by one character left out, added or changed.
+bool one_edit(std::string_view a, std::string_view b)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    if (a.size() - b.size() > 1)
+        return false;
+    std::size_t k = 0;
+    while (k < b.size() && a[k] == b[k])
+        k++;
+    if (k == b.size())
+        return a.size() != b.size();
+    std::size_t skip = a.size() == b.size() ? 1 : 0;
+    return std::string_view(a.data() + k + 1, a.size() - k - 1) ==
+           std::string_view(b.data() + k + skip, b.size() - k - skip);
+}
+
+// The site whose name, or "arena, city", a venue that names no site is one
+// edit away from; -1 for none.
+int near_site(std::string_view venue)
+{
+    constexpr std::size_t ROOM = MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1;
+    char v[ROOM];
+    char w[ROOM];
+    std::string_view fv(v, folded(venue, v, ROOM));
+    for (int k = 0; k < lines.num_sites; k++) {
+        const site_line &site = lines.sites[k];
+        std::size_t n = folded({site.name, site.length}, w, ROOM);
+        if (one_edit(fv, {w, n}))
+            return k;
+        if (site.city == nullptr || n + 2 >= ROOM)
+            continue;
+        w[n] = ',';
+        w[n + 1] = ' ';
+        std::size_t c = folded(site.city, w + n + 2, ROOM - n - 2);
+        if (one_edit(fv, {w, n + 2 + c}))
+            return k;
+        // "Arena,City", as a comma without its space writes it.
+        std::memmove(w + n + 1, w + n + 2, c);
+        if (one_edit(fv, {w, n + 1 + c}))
+            return k;
+    }
+    return -1;
+}
+
+// The venues that names no site were already warned about (once each).
+const char *warned_venues[MAX_SITES];
+int num_warned;
+
+// Warns once about a venue one edit away from a site's name.
+void check_near_site(std::string_view venue, int line, int source)
+{
+    if (lines.num_sites == 0)
+        return;
+    for (int k = 0; k < num_warned; k++)
+        if (venue == warned_venues[k])
+            return;
+    int site = near_site(venue);
+    if (site < 0)
+        return;
+    if (num_warned < MAX_SITES)
+        warned_venues[num_warned++] = pooled(venue);
+    add_finding(line, source, true, false,
+                "venue \"%s\" is not the site \"%s\", one character away; write the site's name",
+                shown_text(venue).text,
+                shown_text({lines.sites[site].name, lines.sites[site].length}).text);
+}
+
+} // namespace
+
+void check_venues()
+{
+    num_warned = 0;
+    for (int k = 0; k < lines.num_sites; k++)
+        if (!lines.sites[k].named)
+            add_finding(lines.sites[k].line, 0, true, false, "no game is played at site \"%s\"",
+                        shown_text({lines.sites[k].name, lines.sites[k].length}).text);
+    // The arenas games name that are no site, each with its first host.
+    struct arena_use {
+        const char *name;
+        int host;
+        bool warned;
+    };
+    static arena_use uses[MAX_GAMES];
+    static const char *last_seen[CODES];
+    int num_uses = 0;
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        const game_extra &x = lines.extras[k];
+        if (!g.facts || x.venue == nullptr)
+            continue;
+        // An arena kept once for a host's run of games is judged once.
+        if (last_seen[g.host] == x.venue)
+            continue;
+        last_seen[g.host] = x.venue;
+        int u = 0;
+        while (u < num_uses && std::strcmp(uses[u].name, x.venue) != 0)
+            u++;
+        if (u == num_uses) {
+            uses[num_uses++] = {x.venue, g.host, false};
+            check_near_site(x.venue, g.line, g.source);
+            continue;
+        }
+        if (uses[u].warned || uses[u].host == g.host)
+            continue;
+        uses[u].warned = true;
+        bool near = false;
+        for (int w = 0; w < num_warned && !near; w++)
+            near = std::strcmp(warned_venues[w], x.venue) == 0;
+        if (!near)
+            add_finding(g.line, g.source, true, false,
+                        "two teams play home games at \"%s\": declare it with a \"site\" line",
+                        shown_text(x.venue).text);
+    }
+    for (int k = 0; k < lines.num_games; k++)
+        last_seen[lines.games[k].host] = nullptr;
+}
+
+void check_results()
+{
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        if (g.facts && lines.extras[k].result_dropped)
+            add_finding(g.line, g.source, true, false, "a result on a %s game",
+                        lines.extras[k].status == GAME_CANCELLED ? "cancelled" : "postponed");
+    }
+}

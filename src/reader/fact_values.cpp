@@ -1,0 +1,1061 @@
+// The facts of a season's games beyond their dates and teams: when each
+// starts, in which zone, where it is played, its status and the league's id
+// for it. The zones of the statements are loaded once the statements are
+// read, and a game line's words resolved then; a games file's columns are
+// read row by row, by the reading of the statements and of the games files
+// that this serves; the checks and the table of every game's facts, once the
+// season is built, are in checks.cpp and facts.cpp.
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "league/cell_code.h"
+#include "reader/state.h"
+#include "season/date_core.h"
+#include "tz/zone.h"
+
+namespace
+{
+
+// The text from byte k on (empty past its end), and its first k bytes: as
+// substr gives them, without the exception substr can throw, which would bring
+// the C++ runtime's exception support into the program.
+std::string_view from(std::string_view text, std::size_t k)
+{
+    return k < text.size() ? std::string_view(text.data() + k, text.size() - k)
+                           : std::string_view();
+}
+std::string_view first(std::string_view text, std::size_t k)
+{
+    return {text.data(), k < text.size() ? k : text.size()};
+}
+
+// Every text a game's facts name, 0-ended, the season value's fact_texts:
+// the name of each zone a game is played in, the arena of each venue and site
+// line, and an id and an arena of each game (a game line's own arena, the
+// arena a games file names for it).
+constexpr std::size_t POOL_SIZE =
+    static_cast<std::size_t>(MAX_ZONES) * (MAX_ZONE_NAME + 1) +
+    static_cast<std::size_t>(MAX_TEAMS + MAX_SITES) * (MAX_ARENA_BYTES + 1) +
+    static_cast<std::size_t>(MAX_SITES) * (MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1) +
+    static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1) +
+    static_cast<std::size_t>(MAX_PHASES) * (MAX_PHASE_BYTES + 1);
+// The named phases of a read, each kept once in the pool.
+const char *phase_names[MAX_PHASES];
+int num_phases;
+
+// The ids of a read, by hash: the game that first gave each. A slot of an
+// earlier read (its `read` is not this one's) is empty.
+constexpr int ID_SLOTS = 1 << 16;
+static_assert(ID_SLOTS >= 2 * MAX_GAMES, "room for every game's id");
+struct id_slot {
+    unsigned read;
+    int game;
+};
+id_slot id_slots[ID_SLOTS];
+unsigned this_read;
+
+// The venue line of each team (its place in the team lines), or -1.
+short team_venue[MAX_TEAMS];
+// The arena a games file last named for each host, to keep it once.
+const char *last_arena[MAX_TEAMS];
+bool zones_begun;
+
+// The zone of the last zone column's value, read once for the rows that repeat it.
+struct zone_memo {
+    char name[MAX_SHOWN_BYTES + 1];
+    std::size_t length; // 0: none
+    int handle;
+} last_zone;
+
+// A read's zones, their years those of the season around its dates.
+void begin_zones()
+{
+    if (zones_begun)
+        return;
+    zones_begun = true;
+    // Without a start line, the years around a games file's first date.
+    int hint = lines.year_hint > 0 ? lines.year_hint : 2000;
+    int first = lines.start_line != 0 ? lines.start.year : hint - 1;
+    int last = lines.end_line != 0 ? lines.end.year : lines.start_line != 0 ? first : hint + 1;
+    if (last < first || last > first + 1)
+        last = first + 1;
+    reset_zones(first - 1, last + 1);
+}
+
+// Loads the zone `name` (`length` bytes); -1 after reporting why it cannot be used.
+int load(const char *name, std::size_t length, int line, int source)
+{
+    begin_zones();
+    zone_fault fault = ZONE_OK;
+    int handle = load_zone(name, length, &fault);
+    if (handle >= 0)
+        return handle;
+    shown_text shown({name, length});
+    switch (fault) {
+    case ZONE_BAD_NAME:
+        add_finding(line, source, false, false, "bad time zone \"%s\"; expected AREA/LOCATION",
+                    shown.text);
+        break;
+    case ZONE_TOO_MANY:
+        add_finding(line, source, false, false, "more than %d time zones", MAX_ZONES);
+        break;
+    case ZONE_NOT_A_ZONE:
+        add_finding(line, source, false, false, "\"%s\" is not a time zone; expected AREA/LOCATION",
+                    shown.text);
+        break;
+    case ZONE_TOO_CHANGING:
+        add_finding(line, source, false, false,
+                    "time zone \"%s\" changes its offset more than %d times in the years "
+                    "around the season",
+                    shown.text, MAX_ZONE_CHANGES);
+        break;
+    case ZONE_UNREADABLE:
+        if (zone_fault_reason() != nullptr)
+            add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s",
+                        shown.text, zone_fault_reason());
+        else
+            add_finding(line, source, false, false, "time zone \"%s\" cannot be read", shown.text);
+        break;
+    case ZONE_NO_DATABASE: {
+        bool from_tzdir = false;
+        const char *folder = zone_folder(&from_tzdir);
+        add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s%s%s: %s",
+                    shown.text, from_tzdir ? "TZDIR \"" : "", shown_text(folder).text,
+                    from_tzdir ? "\"" : "", zone_fault_reason());
+        break;
+    }
+    default: add_finding(line, source, false, false, "unknown time zone \"%s\"", shown.text); break;
+    }
+    return -1;
+}
+
+void load(zone_ref &z, int line)
+{
+    if (z.name != nullptr)
+        z.handle = load(z.name, std::strlen(z.name), line, 0);
+}
+
+bool same_ascii_word(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); k++)
+        if ((a[k] | 0x20) != (b[k] | 0x20))
+            return false;
+    return true;
+}
+
+// The zone of a zone word a zone-word line declares, in any case; -2 for a
+// word no line declares.
+int zone_word_zone(std::string_view word)
+{
+    for (int k = 0; k < lines.num_zone_words; k++)
+        if (same_ascii_word(word, {lines.zone_words[k].word, lines.zone_words[k].length}))
+            return handle_of(lines.zone_words[k].zone);
+    return -2;
+}
+
+// The zone words every season knows, which a zone-word line may redefine;
+// and their zones once loaded by this read (-3 before).
+struct known_word {
+    char word[4];
+    char zone[24];
+};
+constexpr known_word KNOWN_WORDS[] = {
+    {"ET", "America/New_York"},    {"CT", "America/Chicago"}, {"MT", "America/Denver"},
+    {"PT", "America/Los_Angeles"}, {"AT", "America/Halifax"}, {"UTC", "UTC"},
+};
+constexpr int NUM_KNOWN_WORDS = sizeof KNOWN_WORDS / sizeof KNOWN_WORDS[0];
+int known_zones[NUM_KNOWN_WORDS];
+
+// A's bytes and B's the same, letters in any case and each run of spaces as one.
+bool same_loosely(std::string_view a, std::string_view b)
+{
+    auto next = [](std::string_view t, std::size_t &at) -> int {
+        if (at >= t.size())
+            return -1;
+        unsigned char c = static_cast<unsigned char>(t[at++]);
+        if (c == ' ' || c == '\t') {
+            while (at < t.size() && (t[at] == ' ' || t[at] == '\t'))
+                at++;
+            return ' ';
+        }
+        return c >= 'A' && c <= 'Z' ? c | 0x20 : c;
+    };
+    a = trim(a);
+    b = trim(b);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;;) {
+        int x = next(a, i);
+        int y = next(b, j);
+        if (x != y)
+            return false;
+        if (x < 0)
+            return true;
+    }
+}
+
+// The site a name names: its arena, or its arena and city as "Arena, City",
+// in any case and with runs of spaces as one; -1 for none.
+int site_of(std::string_view name)
+{
+    for (int k = 0; k < lines.num_sites; k++) {
+        const site_line &s = lines.sites[k];
+        std::string_view arena(s.name, s.length);
+        if (name == arena || same_loosely(name, arena))
+            return k;
+        // A site written "Arena, City" in one string is named by its arena too.
+        if (s.city == nullptr) {
+            std::size_t comma = arena.rfind(',');
+            if (comma != std::string_view::npos && same_loosely(name, {arena.data(), comma}))
+                return k;
+            continue;
+        }
+        // "Arena, City": the arena, a comma, the city.
+        std::size_t comma = name.rfind(',');
+        if (comma != std::string_view::npos &&
+            same_loosely(std::string_view(name.data(), comma), arena) &&
+            same_loosely(from(name, comma + 1), s.city))
+            return k;
+    }
+    return -1;
+}
+
+// The civil date of a day counted from 1970-01-01.
+
+// Reads `count` digits at `at`; -1 when they are not all digits.
+int digits(std::string_view text, std::size_t at, std::size_t count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (std::size_t k = at; k < at + count; k++) {
+        unsigned d = static_cast<unsigned char>(text[k]) - unsigned{'0'};
+        if (d > 9)
+            return -1;
+        value = value * 10 + static_cast<int>(d);
+    }
+    return value;
+}
+
+// The date at a place of zone `at` of an instant, and whether it is the
+// game's date.
+struct venue_date {
+    int year;
+    int month;
+    int day;
+    venue_date(long long utc, int at)
+    {
+        long long local = utc + zone_offset(at, utc);
+        civil_day date =
+            civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+        year = static_cast<int>(date.year);
+        month = date.month;
+        day = date.day;
+    }
+    bool is(int y, int m, int d) const { return year == y && month == m && day == d; }
+};
+
+// The year of a month of the season, as its start and end lines give them.
+int season_year(int month)
+{
+    bool wraps = lines.start.month > lines.end.month;
+    return wraps && month < lines.start.month ? lines.end.year : lines.start.year;
+}
+
+bool instant_of(std::string_view text, long long &utc)
+{
+    int year = digits(text, 0, 4);
+    int month = digits(text, 5, 2);
+    int day = digits(text, 8, 2);
+    int hour = digits(text, 11, 2);
+    int minute = digits(text, 14, 2);
+    if (text.size() < 17 || text[4] != '-' || text[7] != '-' || (text[10] | 0x20) != 't' ||
+        text[13] != ':' || year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || !is_real_date(year, month, day))
+        return false;
+    std::size_t at = 16;
+    int second = 0;
+    if (text[at] == ':') {
+        second = digits(text, at + 1, 2);
+        if (second < 0 || second > 59)
+            return false;
+        at += 3;
+        // A fraction of a second, left out.
+        if (at < text.size() && text[at] == '.' && digits(text, at + 1, 1) >= 0)
+            for (at++; at < text.size() && text[at] >= '0' && text[at] <= '9';)
+                at++;
+    }
+    long long offset = 0;
+    // An offset +HH:MM, or +HHMM without its colon.
+    std::size_t colon = at + 6 == text.size() && text[at + 3] == ':' ? 1 : 0;
+    if (at + 1 == text.size() && (text[at] | 0x20) == 'z') {
+        offset = 0;
+    } else if (at + 5 + colon == text.size() && (text[at] == '+' || text[at] == '-')) {
+        int oh = digits(text, at + 1, 2);
+        int om = digits(text, at + 3 + colon, 2);
+        if (oh < 0 || oh > 23 || om < 0 || om > 59)
+            return false;
+        offset = (oh * 3600LL + om * 60LL) * (text[at] == '-' ? -1 : 1);
+    } else {
+        return false;
+    }
+    utc = days_from_civil(year, month, day) * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL +
+          second - offset;
+    return true;
+}
+
+bool is_letters(std::string_view word)
+{
+    if (word.empty())
+        return false;
+    for (char c : word)
+        if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
+            return false;
+    return true;
+}
+
+// "am", "pm", "a" or "p" in any case: 0 for AM, 12 for PM, -1 for another word.
+int meridiem(std::string_view word)
+{
+    if (same_ascii_word(word, "am") || same_ascii_word(word, "a"))
+        return 0;
+    if (same_ascii_word(word, "pm") || same_ascii_word(word, "p"))
+        return 12;
+    return -1;
+}
+
+// A games file's time: "19:00", "7:00 PM", "7:00p", "7pm", "7 pm" or "TBD",
+// and a zone word after a space. NO_TIME for an empty field, -3 for a bad one.
+constexpr int BAD_TIME = -3;
+int field_time(std::string_view text, std::string_view &word)
+{
+    text = trim(text);
+    word = {};
+    if (text.empty())
+        return NO_TIME;
+    if (same_ascii_word(text, "tbd"))
+        return TIME_TBD;
+    std::size_t space = text.find_last_of(" \t");
+    if (space != std::string_view::npos && is_letters(from(text, space + 1)) &&
+        meridiem(from(text, space + 1)) < 0) {
+        word = from(text, space + 1);
+        text = trim(first(text, space));
+    }
+    std::size_t at = 0;
+    int hour = 0;
+    for (; at < text.size() && at < 2 && text[at] >= '0' && text[at] <= '9'; at++)
+        hour = hour * 10 + (text[at] - '0');
+    if (at == 0)
+        return BAD_TIME;
+    int minute = 0;
+    bool colon = at < text.size() && text[at] == ':';
+    if (colon) {
+        minute = digits(text, at + 1, 2);
+        if (minute < 0 || minute > 59)
+            return BAD_TIME;
+        at += 3;
+    }
+    std::string_view rest = trim(from(text, at));
+    if (rest.empty())
+        return colon && hour <= 23 ? hour * 60 + minute : BAD_TIME;
+    int half = meridiem(rest);
+    if (half < 0 || hour < 1 || hour > 12)
+        return BAD_TIME;
+    return (hour % 12 + half) * 60 + minute;
+}
+
+bool is_plain_text(std::string_view text);
+bool is_plain_text_of(std::string_view text) { return is_plain_text(text); }
+
+// The status a games file gives, in any case; -1 for another word.
+int field_status(std::string_view text)
+{
+    text = trim(text);
+    if (text.empty())
+        return GAME_SCHEDULED;
+    for (const char *word : {"scheduled", "fut", "future", "preview"})
+        if (same_ascii_word(text, word))
+            return GAME_SCHEDULED;
+    for (const char *word : {"final", "off", "official"})
+        if (same_ascii_word(text, word))
+            return GAME_FINAL;
+    if (same_ascii_word(text, "live"))
+        return GAME_LIVE;
+    for (const char *word : {"postponed", "ppd"})
+        if (same_ascii_word(text, word))
+            return GAME_POSTPONED;
+    for (const char *word : {"cancelled", "canceled", "cncl"})
+        if (same_ascii_word(text, word))
+            return GAME_CANCELLED;
+    return -1;
+}
+
+// A team's goals: 1 to 3 digits; -1 for another text.
+int goals_of(std::string_view text)
+{
+    if (text.empty() || text.size() > 3)
+        return -1;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The phase a phase column's word gives, in any case; PHASE_NAMED for any
+// other text, which is the name of a postseason phase.
+int phase_words(std::string_view text)
+{
+    for (const char *word : {"1", "pr", "pre", "preseason", "exhibition"})
+        if (same_ascii_word(text, word))
+            return PHASE_PRESEASON;
+    for (const char *word : {"", "2", "r", "rs", "regular", "regular season"})
+        if (same_ascii_word(text, word))
+            return PHASE_REGULAR;
+    for (const char *word : {"3", "p", "playoffs", "postseason"})
+        if (same_ascii_word(text, word))
+            return PHASE_PLAYOFFS;
+    return PHASE_NAMED;
+}
+
+// The phase of the last phase column's field, which most rows repeat.
+struct phase_memo {
+    char text[MAX_PHASE_BYTES];
+    std::size_t length; // 0: none
+    int phase;
+} last_phase;
+
+int phase_of(std::string_view text)
+{
+    if (!text.empty() && text.size() == last_phase.length &&
+        std::memcmp(text.data(), last_phase.text, text.size()) == 0)
+        return last_phase.phase;
+    int phase = phase_words(text);
+    if (text.size() <= sizeof last_phase.text) {
+        std::memcpy(last_phase.text, text.data(), text.size());
+        last_phase.length = text.size();
+        last_phase.phase = phase;
+    }
+    return phase;
+}
+
+// The pooled name of a named phase, kept once a read; null after reporting
+// one that cannot be kept.
+const char *named_phase(std::string_view text, int line, int source)
+{
+    for (int k = 0; k < num_phases; k++)
+        if (text == phase_names[k])
+            return phase_names[k];
+    if (text.size() > static_cast<std::size_t>(MAX_PHASE_BYTES)) {
+        add_finding(line, source, false, false, "phase \"%s\" longer than %d bytes",
+                    shown_text(text).text, MAX_PHASE_BYTES);
+        return nullptr;
+    }
+    if (!is_plain_text_of(text)) {
+        add_finding(line, source, false, false,
+                    "bad phase \"%s\"; a phase is UTF-8 text without control characters",
+                    shown_text(text).text);
+        return nullptr;
+    }
+    if (num_phases == MAX_PHASES) {
+        add_finding(line, source, false, false, "more than %d phases", MAX_PHASES);
+        return nullptr;
+    }
+    return phase_names[num_phases++] = pooled(text);
+}
+
+// The result of a row: its goals from one result column of two numbers, in
+// the order of the file's team columns, or from a column of each team's
+// goals. False after reporting a bad one; no result leaves both NO_GOALS.
+bool read_result(const row_fields &f, short &visitor, short &host, int line, int source)
+{
+    std::string_view result = trim(f.result);
+    std::string_view first_goals;
+    std::string_view second_goals;
+    if (!result.empty()) {
+        std::size_t mark = result.find_first_of("-:");
+        if (mark == std::string_view::npos) {
+            if (goals_of(result) >= 0) {
+                add_finding(line, source, false, false,
+                            "result \"%s\" gives one score without the other",
+                            shown_text(result).text);
+            } else {
+                add_finding(line, source, false, false,
+                            "bad result \"%s\"; expected two scores such as 3-2 or 3:2",
+                            shown_text(result).text);
+            }
+            return false;
+        }
+        first_goals = trim(first(result, mark));
+        second_goals = trim(from(result, mark + 1));
+        if (first_goals.empty() != second_goals.empty()) {
+            add_finding(line, source, false, false,
+                        "result \"%s\" gives one score without the other", shown_text(result).text);
+            return false;
+        }
+        if (f.host_first)
+            std::swap(first_goals, second_goals);
+    } else {
+        first_goals = trim(f.visitor_score);
+        second_goals = trim(f.host_score);
+        if (first_goals.empty() && second_goals.empty())
+            return true;
+        if (first_goals.empty() || second_goals.empty()) {
+            add_finding(line, source, false, false,
+                        first_goals.empty() ? "a host's score without the visitor's"
+                                            : "a visitor's score without the host's");
+            return false;
+        }
+    }
+    int v = goals_of(first_goals);
+    int h = goals_of(second_goals);
+    if (v < 0 || h < 0) {
+        add_finding(line, source, false, false,
+                    "bad score \"%s\"; a score is a number from 0 to 999",
+                    shown_text(v < 0 ? first_goals : second_goals).text);
+        return false;
+    }
+    visitor = static_cast<short>(v);
+    host = static_cast<short>(h);
+    return true;
+}
+
+// The bytes an id is made of: letters, digits, '-', '_' and '.'.
+struct id_bytes {
+    bool in[256];
+};
+constexpr id_bytes make_id_bytes()
+{
+    id_bytes t{};
+    for (int c = 0; c < 256; c++)
+        t.in[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '-' || c == '_' || c == '.';
+    return t;
+}
+constexpr id_bytes ID_BYTES = make_id_bytes();
+
+bool is_id(std::string_view id)
+{
+    if (id.size() > static_cast<std::size_t>(MAX_ID_BYTES))
+        return false;
+    for (char c : id)
+        if (!ID_BYTES.in[static_cast<unsigned char>(c)])
+            return false;
+    return true;
+}
+
+std::uint64_t id_hash(std::string_view id)
+{
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (char c : id)
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    return h;
+}
+
+// Keeps game k's id; the game that gave it first, or -1.
+int first_with_id(std::string_view id, int k)
+{
+    for (std::size_t at = id_hash(id) % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
+        id_slot &slot = id_slots[at];
+        if (slot.read != this_read) {
+            slot = {this_read, k};
+            return -1;
+        }
+        if (lines.extras[slot.game].id == id)
+            return slot.game;
+    }
+}
+
+// UTF-8 text without control characters.
+bool is_plain_text(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[at]);
+        std::size_t n = c < 0x80 ? 1 : utf8_length(from(text, at));
+        if (c < 0x20 || c == 0x7f || n == 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// Where a game was given, as seen from a line of the games file `source`.
+struct place_words {
+    char text[SHOWN_SIZE + 64];
+    place_words(const game_line &other, int source)
+    {
+        int n = std::snprintf(text, sizeof text, "line %d", other.line);
+        if (other.source != source && n > 0)
+            std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " of %s",
+                          other.source == 0 ? "the season file"
+                                            : shown_text(lines.files[other.source - 1].name).text);
+    }
+};
+
+} // namespace
+
+char pool[POOL_SIZE];
+std::size_t pool_used;
+
+const char *pooled(std::string_view text)
+{
+    char *kept = pool + pool_used;
+    std::memcpy(kept, text.data(), text.size());
+    kept[text.size()] = 0;
+    pool_used += text.size() + 1;
+    return kept;
+}
+
+// The offset in the pool of a text kept there, or -1 for null.
+int pool_offset(const char *kept) { return kept != nullptr ? static_cast<int>(kept - pool) : -1; }
+
+const char *pool_texts() { return pool; }
+
+game_place place_of(int host, const game_extra *x)
+{
+    if (x != nullptr && x->site >= 0)
+        return {lines.sites[x->site].name, handle_of(lines.sites[x->site].zone)};
+    int v = host >= 0 ? team_venue[host] : -1;
+    int zone = v >= 0 && lines.venues[v].zone.name != nullptr ? handle_of(lines.venues[v].zone)
+                                                              : handle_of(lines.zone);
+    const char *venue = x != nullptr && x->venue != nullptr ? x->venue
+                        : v >= 0                            ? lines.venues[v].arena
+                                                            : nullptr;
+    return {venue, zone};
+}
+
+int zone_word_handle(std::string_view word)
+{
+    int z = zone_word_zone(word);
+    if (z != -2)
+        return z;
+    for (int k = 0; k < NUM_KNOWN_WORDS; k++) {
+        if (!same_ascii_word(word, KNOWN_WORDS[k].word))
+            continue;
+        if (known_zones[k] == -3) {
+            begin_zones();
+            zone_fault fault = ZONE_OK;
+            known_zones[k] =
+                load_zone(KNOWN_WORDS[k].zone, std::strlen(KNOWN_WORDS[k].zone), &fault);
+        }
+        return known_zones[k];
+    }
+    return -2;
+}
+
+void reset_facts()
+{
+    for (int &z : known_zones)
+        z = -3;
+    pool_used = 0;
+    num_phases = 0;
+    last_phase.length = 0;
+    zones_begun = false;
+    last_zone.length = 0;
+    if (++this_read == 0) {
+        std::memset(id_slots, 0, sizeof id_slots);
+        this_read = 1;
+    }
+    for (int t = 0; t < MAX_TEAMS; t++) {
+        team_venue[t] = -1;
+        last_arena[t] = nullptr;
+    }
+}
+
+void settle_facts()
+{
+    load(lines.zone, lines.zone_line);
+    for (int k = 0; k < lines.num_zone_words; k++) {
+        zone_word_line &w = lines.zone_words[k];
+        for (int e = 0; e < k; e++)
+            if (same_ascii_word({w.word, w.length},
+                                {lines.zone_words[e].word, lines.zone_words[e].length})) {
+                add_finding(w.line, 0, false, false,
+                            "second zone word \"%s\"; the first is on line %d", w.word,
+                            lines.zone_words[e].line);
+                break;
+            }
+        load(w.zone, w.line);
+    }
+    for (int k = 0; k < lines.num_venues; k++) {
+        venue_line &v = lines.venues[k];
+        int t = team_of_code(code_number(v.code));
+        if (t < 0)
+            add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
+                        shown_text(v.code).text);
+        else if (team_venue[t] >= 0)
+            add_finding(
+                v.line, v.source, false, false, "second venue of %s; the first is on %s", v.code,
+                place_words({lines.venues[team_venue[t]].line, 0, 0, 0, 0, 0, 0,
+                             static_cast<unsigned char>(lines.venues[team_venue[t]].source), false},
+                            v.source)
+                    .text);
+        else
+            team_venue[t] = static_cast<short>(k);
+        if (v.zone.name != nullptr)
+            v.zone.handle = load(v.zone.name, std::strlen(v.zone.name), v.line, v.source);
+    }
+    for (int k = 0; k < lines.num_sites; k++) {
+        site_line &s = lines.sites[k];
+        int first = site_of({s.name, s.length});
+        if (first < k)
+            add_finding(s.line, 0, false, false, "second site \"%s\"; the first is on line %d",
+                        shown_text({s.name, s.length}).text, lines.sites[first].line);
+        load(s.zone, s.line);
+    }
+    for (int k = 0; k < lines.num_files; k++)
+        load(lines.file_zones[k], lines.files[k].line);
+    // A zone that cannot be used was reported: the times it would place are not.
+    if (errors_so_far() > 0)
+        return;
+    for (int k = 0; k < lines.num_games; k++) {
+        const game_line &g = lines.games[k];
+        if (!g.facts)
+            continue;
+        game_extra &x = lines.extras[k];
+        if (x.zone_word != nullptr) {
+            // A zone word the season declares; else the name of a zone.
+            std::size_t length = std::strlen(x.zone_word);
+            zone_fault fault = ZONE_OK;
+            x.zone = zone_word_handle(x.zone_word);
+            if (x.zone == -2 && is_zone_word(x.zone_word)) {
+                begin_zones();
+                x.zone = load_zone(x.zone_word, length, &fault);
+                // A zone that is there and cannot be used is reported below as such.
+                if (x.zone < 0 && fault == ZONE_UNKNOWN) {
+                    add_finding(g.line, 0, false, false, "unknown zone word \"%s\"", x.zone_word);
+                    continue;
+                }
+            }
+            if (x.zone < 0 && (x.zone = load(x.zone_word, length, g.line, 0)) < 0)
+                continue;
+        }
+        // An arena that no site line names is the game's own, in its host's zone.
+        if (x.site_name != nullptr) {
+            x.site = site_of(x.site_name);
+            if (x.site >= 0)
+                lines.sites[x.site].named = true;
+            if (x.site < 0)
+                x.venue = pooled(x.site_name);
+        }
+        game_place at = place_of(team_of_code(g.host), &x);
+        if (x.given_start) {
+            // At a venue in no zone, the instant alone: its clock time there is unknown.
+            // An instant of another offset than the venue's may fall on
+            // another date there.
+            if (at.zone >= 0) {
+                venue_date on(x.start_utc, at.zone);
+                if (!on.is(g.year, g.month, g.day)) {
+                    add_finding(g.line, 0, false, false,
+                                "the start is on %s at the venue, not on %s",
+                                date_words(on.month, on.day, on.year).text,
+                                date_words(g.month, g.day, g.year).text);
+                    continue;
+                }
+            }
+            x.minutes = static_cast<short>(
+                floor_mod(x.start_utc + zone_offset(at.zone, x.start_utc), SECONDS_PER_DAY) / 60);
+        } else if (x.minutes >= 0 && x.zone < 0 && at.zone < 0) {
+            add_finding(g.line, 0, false, false,
+                        "a time, but no time zone: give the league's with a \"zone\" line");
+        } else if (int year = season_year(g.month);
+                   lines.start_line != 0 && lines.end_line != 0 && x.minutes >= 0 && x.zone >= 0 &&
+                   at.zone >= 0 && x.zone != at.zone && is_real_date(year, g.month, g.day)) {
+            // A time in another zone than the venue's may fall on another
+            // date there.
+            venue_date on(zone_utc(x.zone, year, g.month, g.day, x.minutes), at.zone);
+            if (!on.is(year, g.month, g.day))
+                add_finding(g.line, 0, false, false,
+                            "time %02d:%02d in %s is on %s at the venue, not on %s", x.minutes / 60,
+                            x.minutes % 60, zone_name(x.zone),
+                            date_words(on.month, on.day, on.year).text,
+                            date_words(g.month, g.day, year).text);
+        }
+    }
+}
+
+bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
+                    const row_fields &f)
+{
+    x = NO_EXTRA;
+    bool any = false;
+    std::string_view word;
+    int minutes = field_time(f.time, word);
+    if (minutes == BAD_TIME) {
+        add_finding(line, source, false, false,
+                    "bad time \"%s\"; expected 19:00, 7:00 PM, 7pm or TBD",
+                    shown_text(trim(f.time)).text);
+        return false;
+    }
+    any = minutes != NO_TIME;
+    x.minutes = static_cast<short>(minutes);
+    if (!word.empty()) {
+        x.zone = zone_word_handle(word);
+        if (x.zone == -2) {
+            add_finding(line, source, false, false, "unknown zone word \"%s\"",
+                        shown_text(word).text);
+            return false;
+        }
+    }
+    std::string_view zone = trim(f.zone);
+    if (!zone.empty()) {
+        any = true;
+        int handle = last_zone.handle;
+        if (zone.size() != last_zone.length ||
+            std::memcmp(zone.data(), last_zone.name, zone.size()) != 0) {
+            handle = load(zone.data(), zone.size(), line, source);
+            if (handle < 0)
+                return false;
+            if (zone.size() <= MAX_SHOWN_BYTES) {
+                std::memcpy(last_zone.name, zone.data(), zone.size());
+                last_zone.length = zone.size();
+                last_zone.handle = handle;
+            }
+        }
+        if (word.empty())
+            x.zone = handle;
+    }
+    if (x.zone < 0 && source > 0)
+        x.zone = lines.header_zones[source - 1] >= 0 ? lines.header_zones[source - 1]
+                                                     : handle_of(lines.file_zones[source - 1]);
+    int status = field_status(f.status);
+    if (status < 0) {
+        add_finding(line, source, false, false,
+                    "unknown status \"%s\"; expected scheduled, final, live, postponed or "
+                    "cancelled",
+                    shown_text(trim(f.status)).text);
+        return false;
+    }
+    x.status = static_cast<unsigned char>(status);
+    any = any || !trim(f.status).empty();
+    if (!read_result(f, x.visitor_goals, x.host_goals, line, source))
+        return false;
+    bool has_result = x.visitor_goals != NO_GOALS;
+    if (f.has_decisions) {
+        std::string_view mark = trim(f.decision);
+        int decision = decision_of(mark);
+        if (decision < 0) {
+            add_finding(line, source, false, false,
+                        "bad decision \"%s\"; expected REG, OT, 2OT, SO or nothing",
+                        shown_text(mark).text);
+            return false;
+        }
+        if (!take_mark(x, decision, mark, line, source))
+            return false;
+        any = any || !mark.empty();
+    }
+    if (has_result) {
+        any = true;
+        settle_result(x);
+    }
+    std::string_view phase = trim(f.phase);
+    if (!phase.empty()) {
+        any = true;
+        x.phase = static_cast<unsigned char>(phase_of(phase));
+        if (x.phase == PHASE_NAMED && (x.phase_text = named_phase(phase, line, source)) == nullptr)
+            return false;
+    }
+    std::string_view id = trim(f.id);
+    if (!id.empty()) {
+        if (!take_id(id, x, static_cast<int>(&x - lines.extras), line, source))
+            return false;
+        any = true;
+    }
+    std::string_view venue = trim(f.venue);
+    if (!venue.empty()) {
+        any = true;
+        x.site = site_of(venue);
+        if (x.site >= 0)
+            lines.sites[x.site].named = true;
+        const char *&last = last_arena[host];
+        if (x.site < 0 && last != nullptr && venue == last) {
+            x.venue = last; // the arena of the host's last game: its checks passed
+        } else if (x.site < 0) {
+            if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
+                add_finding(line, source, false, false, "venue \"%s\" longer than %d bytes",
+                            shown_text(venue).text, MAX_ARENA_BYTES);
+                return false;
+            }
+            // An arena is text as a season file's strings are, so that it
+            // can be written in one.
+            if (!is_plain_text(venue)) {
+                add_finding(line, source, false, false,
+                            "bad venue \"%s\"; a venue is UTF-8 text without control characters",
+                            shown_text(venue).text);
+                return false;
+            }
+            last = pooled(venue);
+            x.venue = last;
+        }
+    }
+    // A start column of clock times, as leagues publish them, is not one of
+    // instants, and gives none here: every start that comes is of a column
+    // of instants, TBD being a start still to be decided.
+    std::string_view start = trim(f.start);
+    if (same_ascii_word(start, "tbd")) {
+        any = true;
+        if (minutes != NO_TIME && minutes != TIME_TBD) {
+            add_finding(line, source, false, false, "time \"%s\" is not the start \"%s\"",
+                        shown_text(trim(f.time)).text, shown_text(start).text);
+            return false;
+        }
+        x.minutes = TIME_TBD;
+    } else if (!start.empty()) {
+        any = true;
+        if (!instant_of(start, x.start_utc)) {
+            add_finding(line, source, false, false,
+                        "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
+                        "2026-10-10T19:00:00-04:00",
+                        shown_text(start).text);
+            return false;
+        }
+        int at = place_of(host, &x).zone;
+        if (at < 0) {
+            // At a venue in no zone, the game is on the row's date, and its
+            // clock time there is unknown.
+            x.minutes = static_cast<short>(floor_mod(x.start_utc, SECONDS_PER_DAY) / 60);
+            x.zone = -1;
+            x.given_start = true;
+            return true;
+        }
+        long long local = x.start_utc + zone_offset(at, x.start_utc);
+        venue_date on(x.start_utc, at);
+        if (!on.is(g.year, g.month, g.day)) {
+            add_finding(line, source, false, false, "start \"%s\" is on %s at the venue, not on %s",
+                        shown_text(start).text, date_words(on.month, on.day, on.year).text,
+                        date_words(g.month, g.day, g.year).text);
+            return false;
+        }
+        int local_minutes = static_cast<int>(floor_mod(local, SECONDS_PER_DAY) / 60);
+        if (minutes != NO_TIME) {
+            // The start's clock time in the time's zone: a time of the hour
+            // that comes twice when clocks go back agrees with either start.
+            int zone_of_time = x.zone >= 0 ? x.zone : at;
+            long long clock = x.start_utc + zone_offset(zone_of_time, x.start_utc);
+            bool same = minutes >= 0 && floor_mod(clock, SECONDS_PER_DAY) / 60 == minutes;
+            if (!same) {
+                add_finding(line, source, false, false, "time \"%s\" is not the start \"%s\"",
+                            shown_text(trim(f.time)).text, shown_text(start).text);
+                return false;
+            }
+        }
+        x.minutes = static_cast<short>(local_minutes);
+        x.zone = -1;
+        x.given_start = true;
+    }
+    if (x.minutes >= 0 && !x.given_start && x.zone < 0 && place_of(host, &x).zone < 0) {
+        add_finding(line, source, false, false,
+                    "time \"%s\", but no time zone: give the league's with a \"zone\" line",
+                    shown_text(trim(f.time)).text);
+        return false;
+    }
+    // A time in another zone than the venue's may fall on another date there.
+    if (int at = place_of(host, &x).zone;
+        x.minutes >= 0 && !x.given_start && x.zone >= 0 && at >= 0 && x.zone != at) {
+        venue_date on(zone_utc(x.zone, g.year, g.month, g.day, x.minutes), at);
+        if (!on.is(g.year, g.month, g.day)) {
+            add_finding(line, source, false, false,
+                        "time \"%s\" in %s is on %s at the venue, not on %s",
+                        shown_text(trim(f.time)).text, zone_name(x.zone),
+                        date_words(on.month, on.day, on.year).text,
+                        date_words(g.month, g.day, g.year).text);
+            return false;
+        }
+    }
+    return any;
+}
+
+void settle_result(game_extra &x)
+{
+    if (x.visitor_goals == NO_GOALS)
+        return;
+    // A game with a result is final; a result given to a game that was not
+    // played, or to one still under way, is no result.
+    if (x.status == GAME_CANCELLED || x.status == GAME_POSTPONED) {
+        x.result_dropped = true;
+        x.visitor_goals = x.host_goals = NO_GOALS;
+        x.decision = DECISION_NONE;
+    } else if (x.status == GAME_LIVE) {
+        x.visitor_goals = x.host_goals = NO_GOALS;
+        x.decision = DECISION_NONE;
+    } else {
+        x.status = GAME_FINAL;
+        lines.has_results = true;
+    }
+}
+
+int phase_word(std::string_view text) { return phase_of(text); }
+
+const char *keep_phase(std::string_view text, int line, int source)
+{
+    return named_phase(text, line, source);
+}
+
+int decision_of(std::string_view mark)
+{
+    if (mark.empty())
+        return DECISION_NONE;
+    if (same_ascii_word(mark, "reg"))
+        return DECISION_REGULATION;
+    if (same_ascii_word(mark, "so"))
+        return DECISION_SHOOTOUT;
+    // OT, or the number of the overtime period that decided it: 2OT, 3OT...
+    std::size_t digits_before = 0;
+    while (digits_before < mark.size() && mark[digits_before] >= '0' && mark[digits_before] <= '9')
+        digits_before++;
+    if (digits_before <= 2 && same_ascii_word(from(mark, digits_before), "ot") &&
+        (digits_before == 0 || mark[0] != '0'))
+        return DECISION_OVERTIME;
+    return -1;
+}
+
+bool take_mark(game_extra &x, int decision, std::string_view, int line, int source)
+{
+    if (x.visitor_goals != NO_GOALS) {
+        x.decision =
+            static_cast<unsigned char>(decision == DECISION_NONE ? DECISION_REGULATION : decision);
+        return true;
+    }
+    if (decision == DECISION_OVERTIME || decision == DECISION_SHOOTOUT) {
+        add_finding(line, source, false, false, "%s mark on a game without a result",
+                    decision == DECISION_OVERTIME ? "an overtime" : "a shootout");
+        return false;
+    }
+    return true;
+}
+
+bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }
+
+int venue_zone_of(int host) { return place_of(host, nullptr).zone; }
+
+void local_date_text(long long utc, int zone, char *out)
+{
+    long long local = utc + zone_offset(zone, utc);
+    civil_day d = civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+    std::snprintf(out, 16, "%04d-%02d-%02d", static_cast<int>(d.year) % 10000, d.month, d.day);
+}
+
+bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
+{
+    if (!is_id(id)) {
+        add_finding(line, source, false, false,
+                    "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
+                    shown_text(id).text);
+        return false;
+    }
+    int first = first_with_id(id, k);
+    if (first >= 0) {
+        add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
+                    shown_text(id).text, place_words(lines.games[first], source).text);
+        return false;
+    }
+    // Kept once it is the game's: a line of a second id is not a game, and
+    // the pool holds an id of each game alone.
+    x.id = pooled(id);
+    return true;
+}
