@@ -64,9 +64,12 @@ struct note_line {
     int line;
 };
 
+// A date of the season file's lines is M/D, or YYYY-MM-DD with its year: the
+// year is 0 for M/D.
 struct date_note_line {
     int month;
     int day;
+    int year;
     const char *text;
     int line;
 };
@@ -74,6 +77,7 @@ struct date_note_line {
 struct period_line {
     int month;
     int day;
+    int year;
     int length;
     int line;
 };
@@ -84,7 +88,7 @@ struct game_line {
     int line;
     short visitor;
     short host;
-    unsigned short year; // the year a games file gives; 0 in a season file
+    unsigned short year; // the year its date gives (a games file's, YYYY-MM-DD); else 0
     unsigned char month;
     unsigned char day;
     char note; // 0 when the game carries no note
@@ -224,6 +228,7 @@ constexpr game_extra NO_EXTRA = {
 struct row_line {
     int month;
     int day;
+    int year;
     const char *cells;
     int num_cells;
     int line;
