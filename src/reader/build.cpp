@@ -276,9 +276,11 @@ void builder::required()
 
 void builder::teams()
 {
-    static constexpr std::int8_t NO_TEAMS[CODES] = {};
+    // No team for any code, when codes are not unique: zeros left in the
+    // program's bss, not 17 KiB of them in its image, which every run maps.
+    static std::int8_t no_teams[CODES];
     b.indexed = lines.by_code.unique;
-    b.team_of = b.indexed ? lines.by_code.team : NO_TEAMS;
+    b.team_of = b.indexed ? lines.by_code.team : no_teams;
     for (int t = 0; t < lines.num_teams; t++) {
         const team_line &team = lines.teams[t];
         int first_team = team_of_code(code_number(team.code));
