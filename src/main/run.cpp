@@ -195,7 +195,7 @@ int schedule_main(int argc, char **argv)
         return 0;
     }
     if (q.stats) { // -S: statistics over a range of dates, apart from the other reports
-        check_stats_query(q.sel, q.home_only, q.away_only, q.months, q.limit_given, q.format);
+        check_stats_query(q);
         read_dates(q, 2, "-S");
         report_stats(q.sel, stats_range(q), q.format);
         note_output_error();

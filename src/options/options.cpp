@@ -7,23 +7,6 @@
 #include "process/process.h"
 #include "season/season.h"
 
-// The query of a command line that names nothing.
-static constexpr query INITIAL_QUERY = {
-    .sel = {SEL_NONE, -1, -1},
-    .home_only = false,
-    .away_only = false,
-    .limit = DEFAULT_NUM_GAMES,
-    .limit_given = false,
-    .months = false,
-    .args = {0, nullptr},
-    .format = FORMAT_TEXT,
-    .week_start = 0,
-    .stats = false,
-    .standings = false,
-    .num_dates = 0,
-    .dates = {0, 0},
-};
-
 bool add_to_selection(selection &sel, int index, bool is_div)
 {
     switch (sel.kind) {
@@ -82,7 +65,8 @@ static void note_code(command_line &c, char option, const char *text)
 command_line read_command_line(arguments line)
 {
     command_line c = {};
-    c.q = INITIAL_QUERY;
+    c.q = LEAGUE_QUERY;
+    c.q.limit = DEFAULT_NUM_GAMES;
     for (; line.count > 0; line.count--, line.args++) {
         const char *a = *line.args;
         if (is_digit(a[0]))

@@ -44,3 +44,22 @@ struct query {
     int num_dates;
     int dates[2];
 };
+
+// The query that names nothing and limits nothing: every game of the league.
+// A command line starts from it (options.cpp, which sets the default -n); -S and
+// -T walk the whole league with it, whatever the selection.
+constexpr query LEAGUE_QUERY = {
+    .sel = {SEL_NONE, -1, -1},
+    .home_only = false,
+    .away_only = false,
+    .limit = 0,
+    .limit_given = false,
+    .months = false,
+    .args = {0, nullptr},
+    .format = FORMAT_TEXT,
+    .week_start = 0,
+    .stats = false,
+    .standings = false,
+    .num_dates = 0,
+    .dates = {0, 0},
+};

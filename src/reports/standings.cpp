@@ -981,23 +981,6 @@ class standings_sink final : public game_sink
     }
 };
 
-// The query of the walk: every game of the league, whatever the selection.
-constexpr query LEAGUE_QUERY = {
-    .sel = {SEL_NONE, -1, -1},
-    .home_only = false,
-    .away_only = false,
-    .limit = 0,
-    .limit_given = false,
-    .months = false,
-    .args = {0, nullptr},
-    .format = FORMAT_TEXT,
-    .week_start = 0,
-    .stats = false,
-    .standings = false,
-    .num_dates = 0,
-    .dates = {0, 0},
-};
-
 } // namespace
 
 int rank_standings(const selection &sel, int last_day, int (&order)[MAX_TEAMS])

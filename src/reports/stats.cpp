@@ -19,22 +19,21 @@
 
 // ---- The command line ------------------------------------------------------
 
-void check_stats_query(const selection &sel, int home_only, int away_only, int calendar,
-                       int num_given, int format)
+void check_stats_query(const query &q)
 {
     // A team's figures count all of its games: a filter or a limit would
     // change what a back-to-back or a road trip is.
-    if (home_only)
+    if (q.home_only)
         fatal("%s does not apply to -S\n", "-H");
-    if (away_only)
+    if (q.away_only)
         fatal("%s does not apply to -S\n", "-A");
-    if (calendar)
+    if (q.months)
         fatal("%s does not apply to -S\n", "-C");
-    if (num_given)
+    if (q.limit_given)
         fatal("%s does not apply to -S\n", "-n");
-    if (format == FORMAT_ICS)
+    if (q.format == FORMAT_ICS)
         fatal("%s does not apply to -S\n", "-oics");
-    if (sel.kind != SEL_NONE && sel.kind != SEL_TEAM && sel.kind != SEL_DIV)
+    if (q.sel.kind != SEL_NONE && q.sel.kind != SEL_TEAM && q.sel.kind != SEL_DIV)
         fatal("-S takes one team or division, not two\n");
 }
 
@@ -127,23 +126,6 @@ static void add_game(int t, int day, int week, bool home, bool light)
     s.before_last = s.last;
     s.last = day;
 }
-
-// The query of the walk: every game of the league, whatever the selection.
-constexpr query LEAGUE_QUERY = {
-    .sel = {SEL_NONE, -1, -1},
-    .home_only = false,
-    .away_only = false,
-    .limit = 0,
-    .limit_given = false,
-    .months = false,
-    .args = {0, nullptr},
-    .format = FORMAT_TEXT,
-    .week_start = 0,
-    .stats = false,
-    .standings = false,
-    .num_dates = 0,
-    .dates = {0, 0},
-};
 
 namespace
 {

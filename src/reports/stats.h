@@ -8,8 +8,7 @@
 
 // Ends the program with a message when the command line asks -S for what it
 // does not do: -H, -A, -C, -n, -oics, or two teams or divisions.
-void check_stats_query(const selection &sel, int home_only, int away_only, int calendar,
-                       int num_given, int format);
+void check_stats_query(const query &q);
 
 // The range of q's dates (read_dates, options.h): with none the whole
 // season, with one from that day to the season's end, with two from the first
