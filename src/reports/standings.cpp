@@ -250,19 +250,33 @@ static void sort_by(int *teams, rank_value *values, int count)
     }
 }
 
+static void rank_group(int *group, int count);
+
+// Ranks again each run of teams that their sorted values leave level.
+static void rank_level_runs(int *teams, const rank_value *values, int count)
+{
+    for (int i = 0; i < count;) {
+        int j = i + 1;
+        while (j < count && compare(values[i], values[j]) == 0)
+            j++;
+        rank_group(teams + i, j - i);
+        i = j;
+    }
+}
+
 // Ranks a group of teams level on points, in team order on entry, by the
-// season's tie-breakers from the one at index first: the first rule that
-// tells them apart orders them, and each group it leaves level is ranked
-// again from the first rule among its own members, so that head-to-head
-// points are counted anew among fewer teams. A group that no rule tells
-// apart keeps team order. Each call is on a smaller group than its caller's.
-static void rank_group(int *group, int count, int first)
+// season's tie-breakers: the first rule that tells them apart orders them,
+// and each group it leaves level is ranked again from the first rule among
+// its own members, so that head-to-head points are counted anew among fewer
+// teams. A group that no rule tells apart keeps team order. Each call is on a
+// smaller group than its caller's.
+static void rank_group(int *group, int count)
 {
     if (count < 2)
         return;
     const ranking_rules &rules = league().ranking;
     int rule_count = rules.num_tiebreaks < MAX_TIEBREAKS ? rules.num_tiebreaks : MAX_TIEBREAKS;
-    for (int k = first; k < rule_count; k++) {
+    for (int k = 0; k < rule_count; k++) {
         int rule = rules.tiebreaks[k];
         if (!rule_known(rule))
             continue;
@@ -272,13 +286,7 @@ static void rank_group(int *group, int count, int first)
         sort_by(group, values, count);
         if (compare(values[0], values[count - 1]) == 0)
             continue;
-        for (int i = 0; i < count;) {
-            int j = i + 1;
-            while (j < count && compare(values[i], values[j]) == 0)
-                j++;
-            rank_group(group + i, j - i, 0);
-            i = j;
-        }
+        rank_level_runs(group, values, count);
         return;
     }
 }
@@ -292,13 +300,7 @@ static void rank_teams(int *teams, int count)
     for (int i = 0; i < count; i++)
         values[i] = {decided ? standings[teams[i]].points : standings[teams[i]].all.w(), 1};
     sort_by(teams, values, count);
-    for (int i = 0; i < count;) {
-        int j = i + 1;
-        while (j < count && compare(values[i], values[j]) == 0)
-            j++;
-        rank_group(teams + i, j - i, 0);
-        i = j;
-    }
+    rank_level_runs(teams, values, count);
 }
 
 // The teams a table ranks, in team order: the league's, or a division's.
