@@ -87,11 +87,15 @@ static bool is_an_id(const char *text)
 }
 
 // The identity of the game of visitor v at host h on day d, of facts f (or
-// none), into out (IDENTITY_SIZE bytes).
+// none), into out (IDENTITY_SIZE bytes): the league's own id, else VIS-HOST-K,
+// the K-th game of v at h in date order, made unique. It holds no date, so a
+// game moved to another date keeps it. Returns out.
 static const char *identity_of(char *out, int d, int v, int h, const game_facts *f)
 {
-    if (f != nullptr && f->id >= 0)
-        return game_identity(out, *f, v, h);
+    if (f != nullptr && f->id >= 0) {
+        snprintf(out, IDENTITY_SIZE, "%s", fact_text(f->id));
+        return out;
+    }
     int length =
         snprintf(out, IDENTITY_SIZE, "%s-%s-%d", team_code(v), team_code(h), meeting[d][v]);
     // At most one id a game: some n past the number of games is no id.

@@ -20,15 +20,6 @@ const char *status_word(int status)
     }
 }
 
-const char *game_identity(char *out, const game_facts &f, int v, int h)
-{
-    if (f.id >= 0)
-        snprintf(out, IDENTITY_SIZE, "%s", fact_text(f.id));
-    else
-        snprintf(out, IDENTITY_SIZE, "%s-%s-%d", team_code(v), team_code(h), f.meeting);
-    return out;
-}
-
 // Writes value in two digits (text/numbers.h).
 static char *two_digits(char *out, int value) { return write_padded(out, value, 2); }
 
