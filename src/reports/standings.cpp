@@ -551,10 +551,8 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
 static void put_wrapped(int *used, const char *text)
 {
     while (*text != '\0') {
-        size_t length = 0;
-        int columns = 0;
-        for (; text[length] != '\0' && text[length] != ' '; length++)
-            columns += (text[length] & 0xC0) != 0x80;
+        size_t length = strcspn(text, " ");
+        int columns = display_width(std::string_view(text, length));
         if (*used > 0 && *used + 1 + columns > TABLE_WIDTH) {
             put('\n');
             *used = 0;
