@@ -93,8 +93,13 @@ command_line read_command_line(arguments line)
         case 'd': note_code(c, a[1], value); break;
         case 'f': c.season_file = file_value(line); break;
         case 'I': {
-            // -I: a games file, and a teams file after it; nothing else follows.
-            c.import = {file_value(line), nullptr};
+            // -I: a games file, and a teams file after it; nothing else
+            // follows. Its file is needed as -f's is; but a word before it
+            // that ends the run (-v, -h, a bad -n or -o) ends it first.
+            const char *games = file_value(line);
+            if (c.stop != '\0')
+                return c;
+            c.import = {games, nullptr};
             if (line.count > 1 && line.args[1][0] != '-') {
                 line.count--;
                 line.args++;
