@@ -30,54 +30,18 @@ std::string_view first(std::string_view text, std::size_t k)
     return {text.data(), k < text.size() ? k : text.size()};
 }
 
-// Every text a game's facts name, 0-ended, the season value's fact_texts:
-// the name of each zone a game is played in, the arena of each venue and site
-// line, and an id and an arena of each game (a game line's own arena, the
-// arena a games file names for it).
-constexpr std::size_t POOL_SIZE =
-    static_cast<std::size_t>(MAX_ZONES) * (MAX_ZONE_NAME + 1) +
-    static_cast<std::size_t>(MAX_TEAMS + MAX_SITES) * (MAX_ARENA_BYTES + 1) +
-    static_cast<std::size_t>(MAX_SITES) * (MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1) +
-    static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1) +
-    static_cast<std::size_t>(MAX_PHASES) * (MAX_PHASE_BYTES + 1);
-// The named phases of a read, each kept once in the pool.
-const char *phase_names[MAX_PHASES];
-int num_phases;
-
-// The ids of a read, by hash: the game that first gave each. A slot of an
-// earlier read (its `read` is not this one's) is empty.
-constexpr int ID_SLOTS = 1 << 16;
-static_assert(ID_SLOTS >= 2 * MAX_GAMES, "room for every game's id");
-struct id_slot {
-    unsigned read;
-    int game;
-};
-id_slot id_slots[ID_SLOTS];
-unsigned this_read;
-
-// The venue line of each team (its place in the team lines), or -1.
-short team_venue[MAX_TEAMS];
-// The arena a games file last named for each host, to keep it once.
-const char *last_arena[MAX_TEAMS];
-bool zones_begun;
-
-// The zone of the last zone column's value, read once for the rows that repeat it.
-struct zone_memo {
-    char name[MAX_SHOWN_BYTES + 1];
-    std::size_t length; // 0: none
-    int handle;
-} last_zone;
-
 // A read's zones, their years those of the season around its dates.
 void begin_zones()
 {
-    if (zones_begun)
+    if (state.facts.zones_begun)
         return;
-    zones_begun = true;
+    state.facts.zones_begun = true;
     // Without a start line, the years around a games file's first date.
-    int hint = lines.year_hint > 0 ? lines.year_hint : 2000;
-    int first = lines.start_line != 0 ? lines.start.year : hint - 1;
-    int last = lines.end_line != 0 ? lines.end.year : lines.start_line != 0 ? first : hint + 1;
+    int hint = state.lines.year_hint > 0 ? state.lines.year_hint : 2000;
+    int first = state.lines.start_line != 0 ? state.lines.start.year : hint - 1;
+    int last = state.lines.end_line != 0     ? state.lines.end.year
+               : state.lines.start_line != 0 ? first
+                                             : hint + 1;
     if (last < first || last > first + 1)
         last = first + 1;
     reset_zones(first - 1, last + 1);
@@ -150,9 +114,10 @@ bool same_ascii_word(std::string_view a, std::string_view b)
 // word no line declares.
 int zone_word_zone(std::string_view word)
 {
-    for (int k = 0; k < lines.num_zone_words; k++)
-        if (same_ascii_word(word, {lines.zone_words[k].word, lines.zone_words[k].length}))
-            return handle_of(lines.zone_words[k].zone);
+    for (int k = 0; k < state.lines.num_zone_words; k++)
+        if (same_ascii_word(word,
+                            {state.lines.zone_words[k].word, state.lines.zone_words[k].length}))
+            return handle_of(state.lines.zone_words[k].zone);
     return -2;
 }
 
@@ -166,8 +131,8 @@ constexpr known_word KNOWN_WORDS[] = {
     {"ET", "America/New_York"},    {"CT", "America/Chicago"}, {"MT", "America/Denver"},
     {"PT", "America/Los_Angeles"}, {"AT", "America/Halifax"}, {"UTC", "UTC"},
 };
-constexpr int NUM_KNOWN_WORDS = sizeof KNOWN_WORDS / sizeof KNOWN_WORDS[0];
-int known_zones[NUM_KNOWN_WORDS];
+static_assert(NUM_KNOWN_WORDS == sizeof KNOWN_WORDS / sizeof KNOWN_WORDS[0],
+              "a zone for each known word");
 
 // A's bytes and B's the same, letters in any case and each run of spaces as one.
 bool same_loosely(std::string_view a, std::string_view b)
@@ -201,8 +166,8 @@ bool same_loosely(std::string_view a, std::string_view b)
 // in any case and with runs of spaces as one; -1 for none.
 int site_of(std::string_view name)
 {
-    for (int k = 0; k < lines.num_sites; k++) {
-        const site_line &s = lines.sites[k];
+    for (int k = 0; k < state.lines.num_sites; k++) {
+        const site_line &s = state.lines.sites[k];
         std::string_view arena(s.name, s.length);
         if (name == arena || same_loosely(name, arena))
             return k;
@@ -261,8 +226,8 @@ struct venue_date {
 // The year of a month of the season, as its start and end lines give them.
 int season_year(int month)
 {
-    bool wraps = lines.start.month > lines.end.month;
-    return wraps && month < lines.start.month ? lines.end.year : lines.start.year;
+    bool wraps = state.lines.start.month > state.lines.end.month;
+    return wraps && month < state.lines.start.month ? state.lines.end.year : state.lines.start.year;
 }
 
 bool instant_of(std::string_view text, long long &utc)
@@ -448,9 +413,9 @@ int phase_of(std::string_view text)
 // one that cannot be kept.
 const char *named_phase(std::string_view text, int line, int source)
 {
-    for (int k = 0; k < num_phases; k++)
-        if (text == phase_names[k])
-            return phase_names[k];
+    for (int k = 0; k < state.facts.num_phases; k++)
+        if (text == state.facts.phase_names[k])
+            return state.facts.phase_names[k];
     if (text.size() > static_cast<std::size_t>(MAX_PHASE_BYTES)) {
         add_finding(line, source, false, false, "phase \"%s\" longer than %d bytes",
                     shown_text(text).text, MAX_PHASE_BYTES);
@@ -462,11 +427,11 @@ const char *named_phase(std::string_view text, int line, int source)
                     shown_text(text).text);
         return nullptr;
     }
-    if (num_phases == MAX_PHASES) {
+    if (state.facts.num_phases == MAX_PHASES) {
         add_finding(line, source, false, false, "more than %d phases", MAX_PHASES);
         return nullptr;
     }
-    return phase_names[num_phases++] = pooled(text);
+    return state.facts.phase_names[state.facts.num_phases++] = pooled(text);
 }
 
 // The result of a row: its goals from one result column of two numbers, in
@@ -561,12 +526,12 @@ std::uint64_t id_hash(std::string_view id)
 int first_with_id(std::string_view id, int k)
 {
     for (std::size_t at = id_hash(id) % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
-        id_slot &slot = id_slots[at];
-        if (slot.read != this_read) {
-            slot = {this_read, k};
+        id_slot &slot = state.facts.id_slots[at];
+        if (slot.read != state.facts.this_read) {
+            slot = {state.facts.this_read, k};
             return -1;
         }
-        if (lines.extras[slot.game].id == id)
+        if (state.lines.extras[slot.game].id == id)
             return slot.game;
     }
 }
@@ -592,39 +557,41 @@ struct place_words {
         int n = std::snprintf(text, sizeof text, "line %d", other.line);
         if (other.source != source && n > 0)
             std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " of %s",
-                          other.source == 0 ? "the season file"
-                                            : shown_text(lines.files[other.source - 1].name).text);
+                          other.source == 0
+                              ? "the season file"
+                              : shown_text(state.lines.files[other.source - 1].name).text);
     }
 };
 
 } // namespace
 
-char pool[POOL_SIZE];
-std::size_t pool_used;
-
 const char *pooled(std::string_view text)
 {
-    char *kept = pool + pool_used;
+    char *kept = state.facts.pool + state.facts.pool_used;
     std::memcpy(kept, text.data(), text.size());
     kept[text.size()] = 0;
-    pool_used += text.size() + 1;
+    state.facts.pool_used += text.size() + 1;
     return kept;
 }
 
 // The offset in the pool of a text kept there, or -1 for null.
-int pool_offset(const char *kept) { return kept != nullptr ? static_cast<int>(kept - pool) : -1; }
+int pool_offset(const char *kept)
+{
+    return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
+}
 
-const char *pool_texts() { return pool; }
+const char *pool_texts() { return state.facts.pool; }
 
 game_place place_of(int host, const game_extra *x)
 {
     if (x != nullptr && x->site >= 0)
-        return {lines.sites[x->site].name, handle_of(lines.sites[x->site].zone)};
-    int v = host >= 0 ? team_venue[host] : -1;
-    int zone = v >= 0 && lines.venues[v].zone.name != nullptr ? handle_of(lines.venues[v].zone)
-                                                              : handle_of(lines.zone);
+        return {state.lines.sites[x->site].name, handle_of(state.lines.sites[x->site].zone)};
+    int v = host >= 0 ? state.facts.team_venue[host] : -1;
+    int zone = v >= 0 && state.lines.venues[v].zone.name != nullptr
+                   ? handle_of(state.lines.venues[v].zone)
+                   : handle_of(state.lines.zone);
     const char *venue = x != nullptr && x->venue != nullptr ? x->venue
-                        : v >= 0                            ? lines.venues[v].arena
+                        : v >= 0                            ? state.lines.venues[v].arena
                                                             : nullptr;
     return {venue, zone};
 }
@@ -637,87 +604,89 @@ int zone_word_handle(std::string_view word)
     for (int k = 0; k < NUM_KNOWN_WORDS; k++) {
         if (!same_ascii_word(word, KNOWN_WORDS[k].word))
             continue;
-        if (known_zones[k] == -3) {
+        if (state.facts.known_zones[k] == -3) {
             begin_zones();
             zone_fault fault = ZONE_OK;
-            known_zones[k] =
+            state.facts.known_zones[k] =
                 load_zone(KNOWN_WORDS[k].zone, std::strlen(KNOWN_WORDS[k].zone), &fault);
         }
-        return known_zones[k];
+        return state.facts.known_zones[k];
     }
     return -2;
 }
 
 void reset_facts()
 {
-    for (int &z : known_zones)
+    for (int &z : state.facts.known_zones)
         z = -3;
-    pool_used = 0;
-    num_phases = 0;
+    state.facts.pool_used = 0;
+    state.facts.num_phases = 0;
     last_phase.length = 0;
-    zones_begun = false;
-    last_zone.length = 0;
-    if (++this_read == 0) {
-        std::memset(id_slots, 0, sizeof id_slots);
-        this_read = 1;
+    state.facts.zones_begun = false;
+    state.facts.last_zone.length = 0;
+    if (++state.facts.this_read == 0) {
+        std::memset(state.facts.id_slots, 0, sizeof state.facts.id_slots);
+        state.facts.this_read = 1;
     }
     for (int t = 0; t < MAX_TEAMS; t++) {
-        team_venue[t] = -1;
-        last_arena[t] = nullptr;
+        state.facts.team_venue[t] = -1;
+        state.facts.last_arena[t] = nullptr;
     }
 }
 
 void settle_facts()
 {
-    load(lines.zone, lines.zone_line);
-    for (int k = 0; k < lines.num_zone_words; k++) {
-        zone_word_line &w = lines.zone_words[k];
+    load(state.lines.zone, state.lines.zone_line);
+    for (int k = 0; k < state.lines.num_zone_words; k++) {
+        zone_word_line &w = state.lines.zone_words[k];
         for (int e = 0; e < k; e++)
-            if (same_ascii_word({w.word, w.length},
-                                {lines.zone_words[e].word, lines.zone_words[e].length})) {
+            if (same_ascii_word({w.word, w.length}, {state.lines.zone_words[e].word,
+                                                     state.lines.zone_words[e].length})) {
                 add_finding(w.line, 0, false, false,
                             "second zone word \"%s\"; the first is on line %d", w.word,
-                            lines.zone_words[e].line);
+                            state.lines.zone_words[e].line);
                 break;
             }
         load(w.zone, w.line);
     }
-    for (int k = 0; k < lines.num_venues; k++) {
-        venue_line &v = lines.venues[k];
+    for (int k = 0; k < state.lines.num_venues; k++) {
+        venue_line &v = state.lines.venues[k];
         int t = team_of_code(code_number(v.code));
         if (t < 0)
             add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
-        else if (team_venue[t] >= 0)
+        else if (state.facts.team_venue[t] >= 0)
             add_finding(
                 v.line, v.source, false, false, "second venue of %s; the first is on %s", v.code,
-                place_words({lines.venues[team_venue[t]].line, 0, 0, 0, 0, 0, 0,
-                             static_cast<unsigned char>(lines.venues[team_venue[t]].source), false},
+                place_words({state.lines.venues[state.facts.team_venue[t]].line, 0, 0, 0, 0, 0, 0,
+                             static_cast<unsigned char>(
+                                 state.lines.venues[state.facts.team_venue[t]].source),
+                             false},
                             v.source)
                     .text);
         else
-            team_venue[t] = static_cast<short>(k);
+            state.facts.team_venue[t] = static_cast<short>(k);
         if (v.zone.name != nullptr)
             v.zone.handle = load(v.zone.name, std::strlen(v.zone.name), v.line, v.source);
     }
-    for (int k = 0; k < lines.num_sites; k++) {
-        site_line &s = lines.sites[k];
+    for (int k = 0; k < state.lines.num_sites; k++) {
+        site_line &s = state.lines.sites[k];
         int first = site_of({s.name, s.length});
         if (first < k)
             add_finding(s.line, 0, false, false, "second site \"%s\"; the first is on line %d",
-                        shown_text({s.name, s.length}).text, lines.sites[first].line);
+                        shown_text({s.name, s.length}).text, state.lines.sites[first].line);
         load(s.zone, s.line);
     }
-    for (int k = 0; k < lines.num_files; k++)
-        load(lines.file_zones[k], lines.files[k].line);
+    for (int k = 0; k < state.lines.num_files; k++)
+        load(state.lines.file_zones[k], state.lines.files[k].line);
     // A zone that cannot be used was reported: the times it would place are not.
     if (errors_so_far() > 0)
         return;
-    for (int k = 0; k < lines.num_games; k++) {
-        const game_line &g = lines.games[k];
+    for (int k = 0; k < state.lines.num_games; k++) {
+        const game_line &g = state.lines.games[k];
         if (!g.facts)
             continue;
-        game_extra &x = lines.extras[k];
+        game_extra &x = state.lines.extras[k];
         if (x.zone_word != nullptr) {
             // A zone word the season declares; else the name of a zone.
             std::size_t length = std::strlen(x.zone_word);
@@ -739,7 +708,7 @@ void settle_facts()
         if (x.site_name != nullptr) {
             x.site = site_of(x.site_name);
             if (x.site >= 0)
-                lines.sites[x.site].named = true;
+                state.lines.sites[x.site].named = true;
             if (x.site < 0)
                 x.venue = pooled(x.site_name);
         }
@@ -764,8 +733,9 @@ void settle_facts()
             add_finding(g.line, 0, false, false,
                         "a time, but no time zone: give the league's with a \"zone\" line");
         } else if (int year = season_year(g.month);
-                   lines.start_line != 0 && lines.end_line != 0 && x.minutes >= 0 && x.zone >= 0 &&
-                   at.zone >= 0 && x.zone != at.zone && is_real_date(year, g.month, g.day)) {
+                   state.lines.start_line != 0 && state.lines.end_line != 0 && x.minutes >= 0 &&
+                   x.zone >= 0 && at.zone >= 0 && x.zone != at.zone &&
+                   is_real_date(year, g.month, g.day)) {
             // A time in another zone than the venue's may fall on another
             // date there.
             venue_date on(zone_utc(x.zone, year, g.month, g.day, x.minutes), at.zone);
@@ -805,24 +775,25 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     std::string_view zone = trim(f.zone);
     if (!zone.empty()) {
         any = true;
-        int handle = last_zone.handle;
-        if (zone.size() != last_zone.length ||
-            std::memcmp(zone.data(), last_zone.name, zone.size()) != 0) {
+        int handle = state.facts.last_zone.handle;
+        if (zone.size() != state.facts.last_zone.length ||
+            std::memcmp(zone.data(), state.facts.last_zone.name, zone.size()) != 0) {
             handle = load(zone.data(), zone.size(), line, source);
             if (handle < 0)
                 return false;
             if (zone.size() <= MAX_SHOWN_BYTES) {
-                std::memcpy(last_zone.name, zone.data(), zone.size());
-                last_zone.length = zone.size();
-                last_zone.handle = handle;
+                std::memcpy(state.facts.last_zone.name, zone.data(), zone.size());
+                state.facts.last_zone.length = zone.size();
+                state.facts.last_zone.handle = handle;
             }
         }
         if (word.empty())
             x.zone = handle;
     }
     if (x.zone < 0 && source > 0)
-        x.zone = lines.header_zones[source - 1] >= 0 ? lines.header_zones[source - 1]
-                                                     : handle_of(lines.file_zones[source - 1]);
+        x.zone = state.lines.header_zones[source - 1] >= 0
+                     ? state.lines.header_zones[source - 1]
+                     : handle_of(state.lines.file_zones[source - 1]);
     int status = field_status(f.status);
     if (status < 0) {
         add_finding(line, source, false, false,
@@ -862,7 +833,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     }
     std::string_view id = trim(f.id);
     if (!id.empty()) {
-        if (!take_id(id, x, static_cast<int>(&x - lines.extras), line, source))
+        if (!take_id(id, x, static_cast<int>(&x - state.lines.extras), line, source))
             return false;
         any = true;
     }
@@ -871,8 +842,8 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         any = true;
         x.site = site_of(venue);
         if (x.site >= 0)
-            lines.sites[x.site].named = true;
-        const char *&last = last_arena[host];
+            state.lines.sites[x.site].named = true;
+        const char *&last = state.facts.last_arena[host];
         if (x.site < 0 && last != nullptr && venue == last) {
             x.venue = last; // the arena of the host's last game: its checks passed
         } else if (x.site < 0) {
@@ -985,7 +956,7 @@ void settle_result(game_extra &x)
         x.decision = DECISION_NONE;
     } else {
         x.status = GAME_FINAL;
-        lines.has_results = true;
+        state.lines.has_results = true;
     }
 }
 
@@ -1051,7 +1022,7 @@ bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
     int first = first_with_id(id, k);
     if (first >= 0) {
         add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
-                    shown_text(id).text, place_words(lines.games[first], source).text);
+                    shown_text(id).text, place_words(state.lines.games[first], source).text);
         return false;
     }
     // Kept once it is the game's: a line of a second id is not a game, and

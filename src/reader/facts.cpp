@@ -17,7 +17,7 @@ void fill_facts(season_data &out)
     int num_days = out.num_rows;
     for (int month = 1; month <= 12; month++)
         for (int day = 1; day <= 31; day++)
-            if (int d = grid.day_index[month][day]; d >= 0 && d < num_days) {
+            if (int d = state.grid.day_index[month][day]; d >= 0 && d < num_days) {
                 day_month[d] = month;
                 day_of_month[d] = day;
             }
@@ -28,20 +28,21 @@ void fill_facts(season_data &out)
     // The arenas of the venue and site lines, kept once each: every arena a
     // game is played at is then in the pool. The season is built without
     // faults, so none is longer than an arena may be.
-    for (int k = 0; k < lines.num_venues; k++)
-        if (lines.venues[k].arena != nullptr)
-            lines.venues[k].arena = pooled(lines.venues[k].arena);
-    for (int k = 0; k < lines.num_sites; k++)
-        lines.sites[k].name = pooled({lines.sites[k].name, lines.sites[k].length});
+    for (int k = 0; k < state.lines.num_venues; k++)
+        if (state.lines.venues[k].arena != nullptr)
+            state.lines.venues[k].arena = pooled(state.lines.venues[k].arena);
+    for (int k = 0; k < state.lines.num_sites; k++)
+        state.lines.sites[k].name =
+            pooled({state.lines.sites[k].name, state.lines.sites[k].length});
     // A site's place as the games give it: its arena, and its city after a comma.
     static int site_place[MAX_SITES];
-    for (int k = 0; k < lines.num_sites; k++) {
-        site_place[k] = pool_offset(lines.sites[k].name);
-        if (const char *city = lines.sites[k].city; city != nullptr) {
+    for (int k = 0; k < state.lines.num_sites; k++) {
+        site_place[k] = pool_offset(state.lines.sites[k].name);
+        if (const char *city = state.lines.sites[k].city; city != nullptr) {
             char joined[MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1];
-            int n =
-                std::snprintf(joined, sizeof joined, "%.*s, %s",
-                              static_cast<int>(lines.sites[k].length), lines.sites[k].name, city);
+            int n = std::snprintf(joined, sizeof joined, "%.*s, %s",
+                                  static_cast<int>(state.lines.sites[k].length),
+                                  state.lines.sites[k].name, city);
             std::size_t length = n < 0 ? 0 : static_cast<std::size_t>(n);
             const char *kept =
                 pooled({joined, length < sizeof joined ? length : sizeof joined - 1});
@@ -54,7 +55,7 @@ void fill_facts(season_data &out)
         z = -1;
     int num_teams = out.num_teams;
     // A season built without errors has one team of each code.
-    const std::int8_t *team_of = lines.by_code.team;
+    const std::int8_t *team_of = state.lines.by_code.team;
     for (int d = 0; d < num_days; d++)
         for (int t = 0; t < num_teams; t++)
             game_at[d][t] = 0;
@@ -79,14 +80,14 @@ void fill_facts(season_data &out)
         for (int t = 0; t < num_teams; t++)
             plays[d][t] = 0;
     auto day_of_game = [](const game_line &g) {
-        int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
-                : g.month <= 12 && g.day <= 31 ? grid.day_index[g.month][g.day]
+        int d = g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
+                : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
                                                : -1;
-        return d >= 0 && grid.row_given[d] == 0 ? d : -1;
+        return d >= 0 && state.grid.row_given[d] == 0 ? d : -1;
     };
     // The last game of a host on a day is the one its cell holds.
-    for (int k = 0; k < lines.num_games; k++) {
-        const game_line &g = lines.games[k];
+    for (int k = 0; k < state.lines.num_games; k++) {
+        const game_line &g = state.lines.games[k];
         int d = day_of_game(g);
         if (d < 0 || d >= num_days)
             continue;
@@ -102,16 +103,16 @@ void fill_facts(season_data &out)
     bool has_results = false;
     // Game lines give their decisions when any of them marks one: then a
     // result without a mark was decided in regulation.
-    for (int k = 0; k < lines.num_games && lines.game_line_marks; k++) {
-        game_extra &x = lines.extras[k];
-        if (lines.games[k].source == 0 && lines.games[k].facts && x.visitor_goals != NO_GOALS &&
-            x.decision == DECISION_NONE)
+    for (int k = 0; k < state.lines.num_games && state.lines.game_line_marks; k++) {
+        game_extra &x = state.lines.extras[k];
+        if (state.lines.games[k].source == 0 && state.lines.games[k].facts &&
+            x.visitor_goals != NO_GOALS && x.decision == DECISION_NONE)
             x.decision = DECISION_REGULATION;
     }
     for (int d = 0; d < num_days; d++) {
         day_rows[d] = n;
         const char *row = out.schedule[d];
-        int year = grid.year_of_month[day_month[d]];
+        int year = state.grid.year_of_month[day_month[d]];
         // The hosts in order, and the first visitor of each, from one pass
         // over the row: the day marks the hosts it has found one for.
         int hosts[MAX_TEAMS];
@@ -137,10 +138,10 @@ void fill_facts(season_data &out)
             // has the facts of its host's venue alone, as a game of a day
             // given as a row has.
             int k = game_at[d][h] - 1;
-            const game_extra *x = k >= 0 && lines.games[k].facts &&
-                                          team_of[lines.games[k].visitor] - 1 == v &&
+            const game_extra *x = k >= 0 && state.lines.games[k].facts &&
+                                          team_of[state.lines.games[k].visitor] - 1 == v &&
                                           plays[d][v] == 1 && plays[d][h] == 1
-                                      ? &lines.extras[k]
+                                      ? &state.lines.extras[k]
                                       : nullptr;
             game_place at = place_of(h, x);
             game_facts &r = rows[n++];
@@ -200,15 +201,16 @@ void fill_facts(season_data &out)
     out.facts = n > 0 ? rows : nullptr;
     out.day_facts = n > 0 ? day_rows : nullptr;
     out.fact_texts = pool_texts();
-    out.zone = handle_of(lines.zone) >= 0 ? zone_name(handle_of(lines.zone)) : nullptr;
-    out.game_minutes = lines.length_line != 0 ? lines.game_minutes : DEFAULT_GAME_MINUTES;
-    out.revision = lines.revision;
-    out.revision_year = lines.revision_line != 0 ? lines.revision_date.year : 0;
-    out.revision_month = lines.revision_line != 0 ? lines.revision_date.month : 0;
-    out.revision_day = lines.revision_line != 0 ? lines.revision_date.day : 0;
+    out.zone = handle_of(state.lines.zone) >= 0 ? zone_name(handle_of(state.lines.zone)) : nullptr;
+    out.game_minutes =
+        state.lines.length_line != 0 ? state.lines.game_minutes : DEFAULT_GAME_MINUTES;
+    out.revision = state.lines.revision;
+    out.revision_year = state.lines.revision_line != 0 ? state.lines.revision_date.year : 0;
+    out.revision_month = state.lines.revision_line != 0 ? state.lines.revision_date.month : 0;
+    out.revision_day = state.lines.revision_line != 0 ? state.lines.revision_date.day : 0;
     out.has_results = has_results;
-    out.decisions_known = has_results && !lines.results_without_decisions &&
-                          !(lines.game_line_results && !lines.game_line_marks);
+    out.decisions_known = has_results && !state.lines.results_without_decisions &&
+                          !(state.lines.game_line_results && !state.lines.game_line_marks);
     // A season that does not say how all its games were decided says it of none.
     if (!out.decisions_known)
         for (int k = 0; k < n; k++)
@@ -221,14 +223,15 @@ void publish_arenas(season_read &out)
     static season_arena sites[MAX_SITES];
     // A teams file's row of a zone and no arena is no venue line.
     int num_venues = 0;
-    for (int k = 0; k < lines.num_venues; k++)
-        if (lines.venues[k].arena != nullptr)
-            venues[num_venues++] = {lines.venues[k].code, lines.venues[k].arena,
-                                    lines.venues[k].zone.name, nullptr};
-    for (int k = 0; k < lines.num_sites; k++)
-        sites[k] = {nullptr, lines.sites[k].name, lines.sites[k].zone.name, lines.sites[k].city};
+    for (int k = 0; k < state.lines.num_venues; k++)
+        if (state.lines.venues[k].arena != nullptr)
+            venues[num_venues++] = {state.lines.venues[k].code, state.lines.venues[k].arena,
+                                    state.lines.venues[k].zone.name, nullptr};
+    for (int k = 0; k < state.lines.num_sites; k++)
+        sites[k] = {nullptr, state.lines.sites[k].name, state.lines.sites[k].zone.name,
+                    state.lines.sites[k].city};
     out.venues = venues;
     out.num_venues = num_venues;
     out.sites = sites;
-    out.num_sites = lines.num_sites;
+    out.num_sites = state.lines.num_sites;
 }

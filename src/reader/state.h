@@ -12,7 +12,9 @@
 #include "league/cell_code.h"
 #include "league/limits.h"
 #include "reader/reader.h"
+#include "season/date_core.h"
 #include "text/utf8.h"
+#include "tz/zone.h"
 
 // The number of a team or division code, three lowercase letters: 0 to CODES - 1.
 constexpr int CODES = 26 * 26 * 26;
@@ -315,17 +317,11 @@ struct season_lines {
     team_code_index by_code;
 };
 
-extern season_lines lines;
-
 // Indexes the teams read by their codes (see team_code_index).
 void index_team_codes();
 // The first team of a code number, -1 for none.
 int first_team_of_code(int code);
-inline int team_of_code(int code)
-{
-    int t = lines.by_code.team[code];
-    return t >= 0 ? t - 1 : first_team_of_code(code);
-}
+int team_of_code(int code);
 
 // Findings: each one formatted into a kept slot, in order, or counted.
 #if defined(__GNUC__)
@@ -404,7 +400,248 @@ struct season_grid {
     int away[MAX_TEAMS];
 };
 
-extern season_grid grid;
+// Room for the longest message: two texts shown whole and the words around them.
+constexpr std::size_t FINDING_TEXT_SIZE = 640;
+
+// A finding's place in the order: see findings.cpp.
+struct finding_place {
+    int kind; // 0: a single line; 1: a season total; 2: a whole file
+    int source;
+    int line;
+    int at; // the findings before it in the read, to keep those of one place in order
+};
+
+struct finding_slot {
+    finding_place where;
+    int line;
+    int source;
+    bool is_check;
+    bool is_total;
+    char text[FINDING_TEXT_SIZE];
+};
+
+// The findings of a read, each formatted once into a kept slot, in order.
+struct finding_slots {
+    finding_slot slots[MAX_FINDINGS];
+    int order[MAX_FINDINGS]; // the slots in use, in the findings' order
+    int kept;
+    int found;  // every finding of the read, kept or not
+    int errors; // every error of the read
+    int dropped_errors;
+    int dropped_checks;
+    season_finding published[MAX_FINDINGS];
+    bool fixture_checks_hidden; // see read_season_file
+};
+
+// The season being built, and the value's tables, reused by every read.
+struct season_build {
+    month_tables months;
+    season_span span;
+    int end_year;
+    int length; // days of the season; 0 until its dates are good
+    const char *schedule[MAX_SEASON_DAYS];
+    // The teams are known by their codes (lines.by_code): teams, and no two
+    // of one code. The team of each code + 1 as the build sees it: none at
+    // all unless `indexed`.
+    bool indexed;
+    const std::int8_t *team_of;
+    int div_size;
+    team teams[MAX_TEAMS];
+    division divisions[MAX_DIVS];
+    const char *notes[MAX_NOTES];
+    date_note_row date_notes[MAX_DATE_NOTES + 1];
+    period_row periods[MAX_PERIODS];
+    char start_date[32];
+    char end_date[32];
+};
+
+// The names of the season's teams: its code, city, nickname and "city
+// nickname" for each team, each found in two tables. In the first, by the
+// hash of its bytes as they are: a games file mostly writes a name as the
+// season file does, and each name there knows beforehand the teams of every
+// name that same_name finds it to be. In the second, a name of ASCII
+// characters by its hash in any case, since two such names are the same name
+// in any case only when those hashes agree; a name with other bytes may be
+// the same name as one of another length, as the rule of case goes, so those
+// are compared with every name, through same_name.
+struct name_entry {
+    std::uint64_t hash;
+    const char *text; // null for an empty slot
+    std::size_t length;
+    int team;
+    bool shared; // another name has its hash
+    // Of a name that is not ASCII: whether its folded form is, so that it
+    // may be the same name as an ASCII one (as the Kelvin sign is a k).
+    bool folds_to_ascii;
+};
+
+constexpr int SLOT_BITS = 12;
+constexpr int SLOTS = 1 << SLOT_BITS; // sixteen times the names at most: few share a slot
+constexpr int MAX_NAMES = MAX_TEAMS * 4;
+constexpr std::size_t COMBINED_SIZE = MAX_CITY_BYTES + 1 + MAX_NAME_BYTES + 1;
+
+// The first slot of a hash: its top bits, the best mixed.
+inline int slot_of(std::uint64_t hash) { return static_cast<int>(hash >> (64 - SLOT_BITS)); }
+
+struct name_table {
+    name_entry slots[SLOTS];
+    int used[MAX_NAMES]; // the slots in use, to clear them for the next read
+    int num_used;
+
+    void clear()
+    {
+        for (int k = 0; k < num_used; k++)
+            slots[used[k]].text = nullptr;
+        num_used = 0;
+    }
+    void add(const name_entry &e)
+    {
+        int at = slot_of(e.hash);
+        bool shared = false;
+        for (; slots[at].text != nullptr; at = (at + 1) % SLOTS)
+            if (slots[at].hash == e.hash)
+                shared = slots[at].shared = true;
+        slots[at] = e;
+        slots[at].shared = shared;
+        used[num_used++] = at;
+    }
+    // True when no other name has the hash of this one.
+    bool alone(std::uint64_t hash) const
+    {
+        for (int at = slot_of(hash); slots[at].text != nullptr; at = (at + 1) % SLOTS)
+            if (slots[at].hash == hash)
+                return !slots[at].shared;
+        return true;
+    }
+};
+
+// The first table: each name by the bytes it has, in the slot of its hash
+// (a name whose slot another took is found the long way), with the teams of
+// every name that same_name finds it to be.
+struct alignas(64) exact_name { // a slot's place is a shift of its number
+    std::uint64_t first;        // its name_words
+    std::uint64_t last;
+    const char *text; // null for an empty slot
+    std::uint32_t length;
+    int single; // the one team of `teams`; -1 for none or several
+    std::uint64_t teams;
+    std::uint64_t any_case; // its hash in any case
+    bool ascii;
+    int team;
+};
+
+struct team_names {
+    exact_name exact[SLOTS];
+    int exact_used[MAX_NAMES]; // the slots in use, to clear them for the next read
+    int num_exact;
+    name_table any_case; // the ASCII names
+    name_entry others[MAX_NAMES];
+    int num_others;
+    int num_ascii_others; // of the others, those whose folded form is ASCII
+    char combined[MAX_TEAMS][COMBINED_SIZE];
+    short code_of[MAX_TEAMS]; // each team's code number
+    bool made;                // for this read
+};
+
+constexpr int NUM_MARK_COLUMNS = 2;
+// (file_marks) The marks of each game of a games file in its columns of an empty name, a
+// game_decision by game, until the file's end shows which column holds them.
+
+// The divisions a teams file's division and conference columns give, each
+// distinct value one; their codes and members are kept here.
+struct file_division {
+    const char *name;
+    char code[4];
+    char members[MAX_TEAMS * 4];
+    int num_members;
+    int line;
+};
+
+struct teams_file_state {
+    team_line teams[MAX_TEAMS];
+    venue_line venues[MAX_TEAMS];
+    file_division divisions[2][MAX_DIVS + 1]; // of the division column, then the conference's
+    int num_divisions[2];
+};
+
+// Every text a game's facts name, 0-ended, the season value's fact_texts:
+// the name of each zone a game is played in, the arena of each venue and site
+// line, and an id and an arena of each game (a game line's own arena, the
+// arena a games file names for it).
+constexpr std::size_t POOL_SIZE =
+    static_cast<std::size_t>(MAX_ZONES) * (MAX_ZONE_NAME + 1) +
+    static_cast<std::size_t>(MAX_TEAMS + MAX_SITES) * (MAX_ARENA_BYTES + 1) +
+    static_cast<std::size_t>(MAX_SITES) * (MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1) +
+    static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1) +
+    static_cast<std::size_t>(MAX_PHASES) * (MAX_PHASE_BYTES + 1);
+
+// The ids of a read, by hash: the game that first gave each. A slot of an
+// earlier read (its `read` is not this one's) is empty.
+constexpr int ID_SLOTS = 1 << 16;
+static_assert(ID_SLOTS >= 2 * MAX_GAMES, "room for every game's id");
+struct id_slot {
+    unsigned read;
+    int game;
+};
+
+// The zone of the last zone column's value, read once for the rows that repeat it.
+struct zone_memo {
+    char name[MAX_SHOWN_BYTES + 1];
+    std::size_t length; // 0: none
+    int handle;
+};
+
+// The zone words every season knows (ET, CT, MT, PT, AT, UTC; see fact_values.cpp).
+constexpr int NUM_KNOWN_WORDS = 6;
+
+// What the values of the games' facts keep over a read.
+struct fact_state {
+    // The named phases of a read, each kept once in the pool.
+    const char *phase_names[MAX_PHASES];
+    int num_phases;
+
+    id_slot id_slots[ID_SLOTS];
+    unsigned this_read;
+
+    // The venue line of each team (its place in the team lines), or -1.
+    short team_venue[MAX_TEAMS];
+    // The arena a games file last named for each host, to keep it once.
+    const char *last_arena[MAX_TEAMS];
+    bool zones_begun;
+    zone_memo last_zone;
+    // The zones of the known zone words once loaded by this read (-3 before).
+    int known_zones[NUM_KNOWN_WORDS];
+    // The pool of fact texts (see pooled), and the bytes of it in use.
+    char pool[POOL_SIZE];
+    std::size_t pool_used;
+};
+
+// The venues that names no site were already warned about (once each).
+struct check_state {
+    const char *warned_venues[MAX_SITES];
+    int num_warned;
+};
+
+// Everything a read keeps, in one place: one instance, in reader.cpp.
+struct reader_state {
+    season_lines lines;
+    season_grid grid;
+    season_build build;
+    team_names names;
+    teams_file_state teams_file;
+    unsigned char file_marks[NUM_MARK_COLUMNS][MAX_GAMES];
+    fact_state facts;
+    check_state checks;
+    finding_slots findings;
+};
+
+extern reader_state state;
+
+inline int team_of_code(int code)
+{
+    int t = state.lines.by_code.team[code];
+    return t >= 0 ? t - 1 : first_team_of_code(code);
+}
 
 // The facts of the games: their zones loaded and their words resolved once
 // the statements are read (each fault a finding of its line); a games file's

@@ -233,7 +233,7 @@ struct parser {
         // turns a backslash into a '/' (the tables are made at every build),
         // whichever way seasonc writes them.
         const char *bad = std::strpbrk(name, ":\\");
-        if (!lines.for_build || bad == nullptr)
+        if (!state.lines.for_build || bad == nullptr)
             return true;
         error("games file \"%s\": a name holding '%c' cannot be an input of the build; "
               "rename the file",
@@ -527,32 +527,32 @@ struct statement_rule {
 constexpr statement_rule STATEMENTS[] = {
     {"season", "s", "season \"TITLE\"",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(lines.title_line, "season")) {
-             lines.title = t.toks[1].text;
+         if (p.first_time(state.lines.title_line, "season")) {
+             state.lines.title = t.toks[1].text;
              p.limit(t.toks[1], MAX_TITLE_BYTES, "season title");
              p.not_blank(t.toks[1], "season title");
          }
      }},
     {"credit", "s", "credit \"TEXT\"",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(lines.credit_line, "credit")) {
-             lines.credit = t.toks[1].text;
+         if (p.first_time(state.lines.credit_line, "credit")) {
+             state.lines.credit = t.toks[1].text;
              p.limit(t.toks[1], MAX_CREDIT_BYTES, "credit");
          }
      }},
     {"start", "w[w]", "start M/D/YYYY [WEEKDAY]",
      [](parser &p, const line_tokens &t) {
          calendar_date date{};
-         if (p.full(t.toks[1], date) && p.first_time(lines.start_line, "start")) {
-             lines.start = date;
-             lines.start_dow = t.count == 3 ? t.toks[2].text : nullptr;
+         if (p.full(t.toks[1], date) && p.first_time(state.lines.start_line, "start")) {
+             state.lines.start = date;
+             state.lines.start_dow = t.count == 3 ? t.toks[2].text : nullptr;
          }
      }},
     {"end", "w", "end M/D/YYYY",
      [](parser &p, const line_tokens &t) {
          calendar_date date{};
-         if (p.full(t.toks[1], date) && p.first_time(lines.end_line, "end"))
-             lines.end = date;
+         if (p.full(t.toks[1], date) && p.first_time(state.lines.end_line, "end"))
+             state.lines.end = date;
      }},
     {"revision", "ww", "revision NUMBER M/D/YYYY",
      [](parser &p, const line_tokens &t) {
@@ -562,17 +562,17 @@ constexpr statement_rule STATEMENTS[] = {
          if (number < 0 || !number_text.empty())
              p.error("bad revision number \"%s\"; expected 0 to 999999",
                      shown_text(t.toks[1].view()).text);
-         else if (p.full(t.toks[2], date) && p.first_time(lines.revision_line, "revision")) {
-             lines.revision = number;
-             lines.revision_date = date;
-             lines.has_facts = true;
+         else if (p.full(t.toks[2], date) && p.first_time(state.lines.revision_line, "revision")) {
+             state.lines.revision = number;
+             state.lines.revision_date = date;
+             state.lines.has_facts = true;
          }
      }},
     {"zone", "w", "zone AREA/LOCATION",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(lines.zone_line, "zone")) {
-             lines.zone = {t.toks[1].text, -1};
-             lines.has_facts = true;
+         if (p.first_time(state.lines.zone_line, "zone")) {
+             state.lines.zone = {t.toks[1].text, -1};
+             state.lines.has_facts = true;
          }
      }},
     {"zone-word", "ww", "zone-word WORD AREA/LOCATION",
@@ -580,10 +580,11 @@ constexpr statement_rule STATEMENTS[] = {
          if (!is_zone_word(t.toks[1].view()))
              p.error("bad zone word \"%s\"; a zone word is 1 to 8 letters",
                      shown_text(t.toks[1].view()).text);
-         else if (p.room(lines.num_zone_words, MAX_ZONE_WORDS, p.full_zone_words, "zone words"))
-             lines.zone_words[lines.num_zone_words++] = {
+         else if (p.room(state.lines.num_zone_words, MAX_ZONE_WORDS, p.full_zone_words,
+                         "zone words"))
+             state.lines.zone_words[state.lines.num_zone_words++] = {
                  t.toks[1].text, t.toks[1].length, {t.toks[2].text, -1}, p.line};
-         lines.has_facts = true;
+         state.lines.has_facts = true;
      }},
     {"length", "w", "length H:MM",
      [](parser &p, const line_tokens &t) {
@@ -591,20 +592,20 @@ constexpr statement_rule STATEMENTS[] = {
          if (minutes < 1)
              p.error("bad game length \"%s\"; expected H:MM from 0:01 to 23:59",
                      shown_text(t.toks[1].view()).text);
-         else if (p.first_time(lines.length_line, "length"))
-             lines.game_minutes = minutes;
-         lines.has_facts = true;
+         else if (p.first_time(state.lines.length_line, "length"))
+             state.lines.game_minutes = minutes;
+         state.lines.has_facts = true;
      }},
     {"team", "wss", "team CODE \"CITY\" \"NAME\"",
      [](parser &p, const line_tokens &t) {
          if (p.team_code(t.toks[1].view()) < 0)
              return;
-         if (lines.num_teams < MAX_TEAMS)
-             lines.teams[lines.num_teams++] = {t.toks[1].text, t.toks[2].text, t.toks[3].text,
-                                               p.line, 0};
-         else if (lines.extra_team_line == 0)
-             lines.extra_team_line = p.line;
-         lines.num_team_lines++;
+         if (state.lines.num_teams < MAX_TEAMS)
+             state.lines.teams[state.lines.num_teams++] = {t.toks[1].text, t.toks[2].text,
+                                                           t.toks[3].text, p.line, 0};
+         else if (state.lines.extra_team_line == 0)
+             state.lines.extra_team_line = p.line;
+         state.lines.num_team_lines++;
          p.limit(t.toks[2], MAX_CITY_BYTES, "city");
          p.not_blank(t.toks[2], "city");
          p.limit(t.toks[3], MAX_NAME_BYTES, "team name");
@@ -613,31 +614,32 @@ constexpr statement_rule STATEMENTS[] = {
     {"teams", "s", "teams \"FILE.csv\"",
      [](parser &p, const line_tokens &t) {
          const char *name = t.toks[1].text;
-         if (!p.input_name(name) || !p.first_time(lines.teams_line, "teams") ||
-             !p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+         if (!p.input_name(name) || !p.first_time(state.lines.teams_line, "teams") ||
+             !p.room(state.lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
              return;
-         lines.file_zones[lines.num_files] = {nullptr, -1};
-         lines.header_zones[lines.num_files] = -1;
-         lines.files[lines.num_files++] = {name, p.line, false, true};
-         lines.teams_source = lines.num_files;
+         state.lines.file_zones[state.lines.num_files] = {nullptr, -1};
+         state.lines.header_zones[state.lines.num_files] = -1;
+         state.lines.files[state.lines.num_files++] = {name, p.line, false, true};
+         state.lines.teams_source = state.lines.num_files;
      }},
     {"venue", "ws[w]", "venue CODE \"ARENA\" [AREA/LOCATION]",
      [](parser &p, const line_tokens &t) {
-         lines.has_facts = true;
+         state.lines.has_facts = true;
          if (p.team_code(t.toks[1].view()) < 0)
              return;
          p.limit(t.toks[2], MAX_ARENA_BYTES, "arena");
          p.not_blank(t.toks[2], "arena");
-         if (p.room(lines.num_venues, MAX_TEAMS, p.full_venues, "venues"))
-             lines.venues[lines.num_venues++] = {t.toks[1].text,
-                                                 t.toks[2].text,
-                                                 {t.count == 4 ? t.toks[3].text : nullptr, -1},
-                                                 p.line,
-                                                 0};
+         if (p.room(state.lines.num_venues, MAX_TEAMS, p.full_venues, "venues"))
+             state.lines.venues[state.lines.num_venues++] = {
+                 t.toks[1].text,
+                 t.toks[2].text,
+                 {t.count == 4 ? t.toks[3].text : nullptr, -1},
+                 p.line,
+                 0};
      }},
     {"site", "s[*]", "site \"ARENA\" [\"CITY\"] AREA/LOCATION",
      [](parser &p, const line_tokens &t) {
-         lines.has_facts = true;
+         state.lines.has_facts = true;
          bool city = t.count == 4 && t.toks[2].quoted && !t.toks[3].quoted;
          if (!city && !(t.count == 3 && !t.toks[2].quoted)) {
              p.error("expected: site \"ARENA\" [\"CITY\"] AREA/LOCATION");
@@ -649,13 +651,13 @@ constexpr statement_rule STATEMENTS[] = {
              p.limit(t.toks[2], MAX_CITY_BYTES, "city");
              p.not_blank(t.toks[2], "city");
          }
-         if (p.room(lines.num_sites, MAX_SITES, p.full_sites, "sites"))
-             lines.sites[lines.num_sites++] = {t.toks[1].text,
-                                               t.toks[1].length,
-                                               {t.toks[city ? 3 : 2].text, -1},
-                                               p.line,
-                                               city ? t.toks[2].text : nullptr,
-                                               false};
+         if (p.room(state.lines.num_sites, MAX_SITES, p.full_sites, "sites"))
+             state.lines.sites[state.lines.num_sites++] = {t.toks[1].text,
+                                                           t.toks[1].length,
+                                                           {t.toks[city ? 3 : 2].text, -1},
+                                                           p.line,
+                                                           city ? t.toks[2].text : nullptr,
+                                                           false};
      }},
     {"division", "ws*", "division CODE \"NAME\" MEMBER...",
      [](parser &p, const line_tokens &t) {
@@ -673,21 +675,21 @@ constexpr statement_rule STATEMENTS[] = {
              if (p.team_code(member) < 0)
                  return;
          // The builder stops at the division that is one too many.
-         if (lines.num_divisions < MAX_DIVS + 1)
-             lines.divisions[lines.num_divisions++] = {t.toks[1].text, t.toks[2].text, first,
-                                                       num_members,    p.line,         0};
+         if (state.lines.num_divisions < MAX_DIVS + 1)
+             state.lines.divisions[state.lines.num_divisions++] = {
+                 t.toks[1].text, t.toks[2].text, first, num_members, p.line, 0};
      }},
     {"note", "ws", "note LETTER \"TEXT\"",
      [](parser &p, const line_tokens &t) {
          char letter = p.note_letter(t.toks[1]);
          if (letter == 0)
              return;
-         char want = static_cast<char>('A' + lines.num_notes);
+         char want = static_cast<char>('A' + state.lines.num_notes);
          if (letter != want) {
              p.error("note %c out of order; expected note %c", letter, want);
              return;
          }
-         lines.notes[lines.num_notes++] = {t.toks[2].text, t.toks[2].length, p.line};
+         state.lines.notes[state.lines.num_notes++] = {t.toks[2].text, t.toks[2].length, p.line};
          p.limit(t.toks[2], MAX_NOTE_BYTES, "note");
      }},
     {"date-note", "ws", "date-note M/D \"TEXT\"",
@@ -695,15 +697,16 @@ constexpr statement_rule STATEMENTS[] = {
          int month = 0;
          int day = 0;
          if (!p.month_day(t.toks[1], month, day) ||
-             !p.room(lines.num_date_notes, MAX_DATE_NOTES, p.full_date_notes, "date notes"))
+             !p.room(state.lines.num_date_notes, MAX_DATE_NOTES, p.full_date_notes, "date notes"))
              return;
-         lines.date_notes[lines.num_date_notes++] = {month, day, t.toks[2].text, p.line};
+         state.lines.date_notes[state.lines.num_date_notes++] = {month, day, t.toks[2].text,
+                                                                 p.line};
          p.limit(t.toks[2], MAX_NOTE_BYTES, "date note");
      }},
     {"period-name", "s", "period-name \"WORD\"",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(lines.period_name_line, "period-name")) {
-             lines.period_name = t.toks[1].text;
+         if (p.first_time(state.lines.period_name_line, "period-name")) {
+             state.lines.period_name = t.toks[1].text;
              p.limit(t.toks[1], MAX_PERIOD_NAME_BYTES, "period name");
          }
      }},
@@ -718,8 +721,8 @@ constexpr statement_rule STATEMENTS[] = {
          if (length < 1 || !length_text.empty())
              p.error("bad period length \"%s\"; expected 1 to 9999 days",
                      shown_text(t.toks[2].view()).text);
-         else if (p.room(lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
-             lines.periods[lines.num_periods++] = {month, day, length, p.line};
+         else if (p.room(state.lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
+             state.lines.periods[state.lines.num_periods++] = {month, day, length, p.line};
      }},
     {"points", "wwww[w]", "points W OTW OTL L [T]",
      [](parser &p, const line_tokens &t) {
@@ -734,9 +737,9 @@ constexpr statement_rule STATEMENTS[] = {
              }
              points[k - 1] = number;
          }
-         if (p.first_time(lines.points_line, "points"))
+         if (p.first_time(state.lines.points_line, "points"))
              for (int k = 0; k < NUM_POINTS; k++)
-                 lines.ranking.points[k] = points[k];
+                 state.lines.ranking.points[k] = points[k];
      }},
     {"tiebreak", "*", "tiebreak RULE...",
      [](parser &p, const line_tokens &t) {
@@ -766,10 +769,10 @@ constexpr statement_rule STATEMENTS[] = {
              static_assert(NUM_TIEBREAK_RULES <= MAX_TIEBREAKS, "room for every rule once");
              chain[n++] = static_cast<unsigned char>(rule);
          }
-         if (p.first_time(lines.tiebreak_line, "tiebreak")) {
-             lines.ranking.num_tiebreaks = n;
+         if (p.first_time(state.lines.tiebreak_line, "tiebreak")) {
+             state.lines.ranking.num_tiebreaks = n;
              for (int k = 0; k < n; k++)
-                 lines.ranking.tiebreaks[k] = chain[k];
+                 state.lines.ranking.tiebreaks[k] = chain[k];
          }
      }},
     {"", "ww[*]", GAME_USAGE,
@@ -863,10 +866,10 @@ constexpr statement_rule STATEMENTS[] = {
                  host_goals = host_goals * 10 + (score[at] - '0');
              x.visitor_goals = static_cast<short>(visitor_goals);
              x.host_goals = static_cast<short>(host_goals);
-             lines.game_line_results = true;
+             state.lines.game_line_results = true;
              if (k < t.count && !t.toks[k].quoted && decision_of(t.toks[k].view()) > 0) {
                  x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
-                 lines.game_line_marks = true;
+                 state.lines.game_line_marks = true;
              }
              settle_result(x);
          }
@@ -898,34 +901,34 @@ constexpr statement_rule STATEMENTS[] = {
                  p.error("expected: %s", GAME_USAGE);
              return;
          }
-         if (!p.room(lines.num_games, MAX_GAMES, p.full_games, "games"))
+         if (!p.room(state.lines.num_games, MAX_GAMES, p.full_games, "games"))
              return;
-         if (id != nullptr && !take_id(id->view(), x, lines.num_games, p.line, 0))
+         if (id != nullptr && !take_id(id->view(), x, state.lines.num_games, p.line, 0))
              return;
          bool facts = k > 3 + (note != 0 ? 1 : 0);
          if (facts) {
-             lines.extras[lines.num_games] = x;
-             lines.has_facts = true;
+             state.lines.extras[state.lines.num_games] = x;
+             state.lines.has_facts = true;
          }
-         lines.games[lines.num_games++] = {p.line,
-                                           static_cast<short>(visitor),
-                                           static_cast<short>(host),
-                                           year,
-                                           static_cast<unsigned char>(month),
-                                           static_cast<unsigned char>(day),
-                                           note,
-                                           0,
-                                           facts};
+         state.lines.games[state.lines.num_games++] = {p.line,
+                                                       static_cast<short>(visitor),
+                                                       static_cast<short>(host),
+                                                       year,
+                                                       static_cast<unsigned char>(month),
+                                                       static_cast<unsigned char>(day),
+                                                       note,
+                                                       0,
+                                                       facts};
      }},
     {"games", "s[*]", GAMES_USAGE,
      [](parser &p, const line_tokens &t) {
          const char *name = t.toks[1].text;
          if (!p.input_name(name) ||
-             !p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+             !p.room(state.lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
              return;
-         int source = lines.num_files + 1;
+         int source = state.lines.num_files + 1;
          const char *zone = nullptr;
-         int first_map = lines.num_maps;
+         int first_map = state.lines.num_maps;
          for (int k = 2; k < t.count; k++) {
              const token &tok = t.toks[k];
              std::string_view w = tok.view();
@@ -951,29 +954,30 @@ constexpr statement_rule STATEMENTS[] = {
                  p.error("the header of the %s column is empty", shown_text(key).text);
                  return;
              }
-             for (int m = first_map; m < lines.num_maps; m++)
-                 if (lines.maps[m].col == col) {
+             for (int m = first_map; m < state.lines.num_maps; m++)
+                 if (state.lines.maps[m].col == col) {
                      p.error("the %s column is mapped twice", shown_text(key).text);
                      return;
                  }
-             lines.maps[lines.num_maps++] = {source, col, header.data(), header.size(), p.line};
+             state.lines.maps[state.lines.num_maps++] = {source, col, header.data(), header.size(),
+                                                         p.line};
          }
-         lines.file_zones[lines.num_files] = {zone, -1};
-         lines.header_zones[lines.num_files] = -1;
-         lines.files[lines.num_files++] = {name, p.line, false, false};
-         lines.has_facts = lines.has_facts || zone != nullptr;
+         state.lines.file_zones[state.lines.num_files] = {zone, -1};
+         state.lines.header_zones[state.lines.num_files] = -1;
+         state.lines.files[state.lines.num_files++] = {name, p.line, false, false};
+         state.lines.has_facts = state.lines.has_facts || zone != nullptr;
      }},
     {"row", "ww", "row M/D CELLS",
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
          if (p.month_day(t.toks[1], month, day) &&
-             p.room(lines.num_rows, MAX_ROW_LINES, p.full_rows, "rows"))
-             lines.rows[lines.num_rows++] = {month, day, t.toks[2].text,
-                                             static_cast<int>(t.toks[2].length), p.line};
+             p.room(state.lines.num_rows, MAX_ROW_LINES, p.full_rows, "rows"))
+             state.lines.rows[state.lines.num_rows++] = {
+                 month, day, t.toks[2].text, static_cast<int>(t.toks[2].length), p.line};
      }},
     {"fixture", "", "fixture",
-     [](parser &p, const line_tokens &) { p.first_time(lines.fixture_line, "fixture"); }},
+     [](parser &p, const line_tokens &) { p.first_time(state.lines.fixture_line, "fixture"); }},
 };
 
 // The rule of a game line: the one without a keyword.
