@@ -50,7 +50,7 @@ bool one_edit(std::string_view a, std::string_view b)
 
 // The site whose name, or "arena, city", a venue that names no site is one
 // edit away from; -1 for none.
-int near_site(std::string_view venue)
+int near_site(const reader_state &state, std::string_view venue)
 {
     constexpr std::size_t ROOM = MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1;
     char v[ROOM];
@@ -77,14 +77,14 @@ int near_site(std::string_view venue)
 }
 
 // Warns once about a venue one edit away from a site's name.
-void check_near_site(std::string_view venue, int line, int source)
+void check_near_site(reader_state &state, std::string_view venue, int line, int source)
 {
     if (state.lines.num_sites == 0)
         return;
     for (int k = 0; k < state.checks.num_warned; k++)
         if (venue == state.checks.warned_venues[k])
             return;
-    int site = near_site(venue);
+    int site = near_site(state, venue);
     if (site < 0)
         return;
     if (state.checks.num_warned < MAX_SITES)
@@ -97,7 +97,7 @@ void check_near_site(std::string_view venue, int line, int source)
 
 } // namespace
 
-void check_venues()
+void check_venues(reader_state &state)
 {
     state.checks.num_warned = 0;
     for (int k = 0; k < state.lines.num_sites; k++)
@@ -128,7 +128,7 @@ void check_venues()
             u++;
         if (u == num_uses) {
             uses[num_uses++] = {x.venue, g.host, false};
-            check_near_site(x.venue, g.line, g.source);
+            check_near_site(state, x.venue, g.line, g.source);
             continue;
         }
         if (uses[u].warned || uses[u].host == g.host)
@@ -146,7 +146,7 @@ void check_venues()
         last_seen[state.lines.games[k].host] = nullptr;
 }
 
-void check_results()
+void check_results(reader_state &state)
 {
     for (int k = 0; k < state.lines.num_games; k++) {
         const game_line &g = state.lines.games[k];

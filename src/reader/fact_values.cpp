@@ -33,15 +33,15 @@ std::string_view first(std::string_view text, std::size_t k)
 // A read's zones, their years those of the season around its dates.
 void begin_zones()
 {
-    if (state.facts.zones_begun)
+    if (shared_state.facts.zones_begun)
         return;
-    state.facts.zones_begun = true;
+    shared_state.facts.zones_begun = true;
     // Without a start line, the years around a games file's first date.
-    int hint = state.lines.year_hint > 0 ? state.lines.year_hint : 2000;
-    int first = state.lines.start_line != 0 ? state.lines.start.year : hint - 1;
-    int last = state.lines.end_line != 0     ? state.lines.end.year
-               : state.lines.start_line != 0 ? first
-                                             : hint + 1;
+    int hint = shared_state.lines.year_hint > 0 ? shared_state.lines.year_hint : 2000;
+    int first = shared_state.lines.start_line != 0 ? shared_state.lines.start.year : hint - 1;
+    int last = shared_state.lines.end_line != 0     ? shared_state.lines.end.year
+               : shared_state.lines.start_line != 0 ? first
+                                                    : hint + 1;
     if (last < first || last > first + 1)
         last = first + 1;
     reset_zones(first - 1, last + 1);
@@ -114,10 +114,10 @@ bool same_ascii_word(std::string_view a, std::string_view b)
 // word no line declares.
 int zone_word_zone(std::string_view word)
 {
-    for (int k = 0; k < state.lines.num_zone_words; k++)
-        if (same_ascii_word(word,
-                            {state.lines.zone_words[k].word, state.lines.zone_words[k].length}))
-            return handle_of(state.lines.zone_words[k].zone);
+    for (int k = 0; k < shared_state.lines.num_zone_words; k++)
+        if (same_ascii_word(word, {shared_state.lines.zone_words[k].word,
+                                   shared_state.lines.zone_words[k].length}))
+            return handle_of(shared_state.lines.zone_words[k].zone);
     return -2;
 }
 
@@ -166,8 +166,8 @@ bool same_loosely(std::string_view a, std::string_view b)
 // in any case and with runs of spaces as one; -1 for none.
 int site_of(std::string_view name)
 {
-    for (int k = 0; k < state.lines.num_sites; k++) {
-        const site_line &s = state.lines.sites[k];
+    for (int k = 0; k < shared_state.lines.num_sites; k++) {
+        const site_line &s = shared_state.lines.sites[k];
         std::string_view arena(s.name, s.length);
         if (name == arena || same_loosely(name, arena))
             return k;
@@ -226,8 +226,9 @@ struct venue_date {
 // The year of a month of the season, as its start and end lines give them.
 int season_year(int month)
 {
-    bool wraps = state.lines.start.month > state.lines.end.month;
-    return wraps && month < state.lines.start.month ? state.lines.end.year : state.lines.start.year;
+    bool wraps = shared_state.lines.start.month > shared_state.lines.end.month;
+    return wraps && month < shared_state.lines.start.month ? shared_state.lines.end.year
+                                                           : shared_state.lines.start.year;
 }
 
 bool instant_of(std::string_view text, long long &utc)
@@ -413,9 +414,9 @@ int phase_of(std::string_view text)
 // one that cannot be kept.
 const char *named_phase(std::string_view text, int line, int source)
 {
-    for (int k = 0; k < state.facts.num_phases; k++)
-        if (text == state.facts.phase_names[k])
-            return state.facts.phase_names[k];
+    for (int k = 0; k < shared_state.facts.num_phases; k++)
+        if (text == shared_state.facts.phase_names[k])
+            return shared_state.facts.phase_names[k];
     if (text.size() > static_cast<std::size_t>(MAX_PHASE_BYTES)) {
         add_finding(line, source, false, false, "phase \"%s\" longer than %d bytes",
                     shown_text(text).text, MAX_PHASE_BYTES);
@@ -427,11 +428,11 @@ const char *named_phase(std::string_view text, int line, int source)
                     shown_text(text).text);
         return nullptr;
     }
-    if (state.facts.num_phases == MAX_PHASES) {
+    if (shared_state.facts.num_phases == MAX_PHASES) {
         add_finding(line, source, false, false, "more than %d phases", MAX_PHASES);
         return nullptr;
     }
-    return state.facts.phase_names[state.facts.num_phases++] = pooled(text);
+    return shared_state.facts.phase_names[shared_state.facts.num_phases++] = pooled(text);
 }
 
 // The result of a row: its goals from one result column of two numbers, in
@@ -526,12 +527,12 @@ std::uint64_t id_hash(std::string_view id)
 int first_with_id(std::string_view id, int k)
 {
     for (std::size_t at = id_hash(id) % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
-        id_slot &slot = state.facts.id_slots[at];
-        if (slot.read != state.facts.this_read) {
-            slot = {state.facts.this_read, k};
+        id_slot &slot = shared_state.facts.id_slots[at];
+        if (slot.read != shared_state.facts.this_read) {
+            slot = {shared_state.facts.this_read, k};
             return -1;
         }
-        if (state.lines.extras[slot.game].id == id)
+        if (shared_state.lines.extras[slot.game].id == id)
             return slot.game;
     }
 }
@@ -559,7 +560,7 @@ struct place_words {
             std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " of %s",
                           other.source == 0
                               ? "the season file"
-                              : shown_text(state.lines.files[other.source - 1].name).text);
+                              : shown_text(shared_state.lines.files[other.source - 1].name).text);
     }
 };
 
@@ -567,31 +568,32 @@ struct place_words {
 
 const char *pooled(std::string_view text)
 {
-    char *kept = state.facts.pool + state.facts.pool_used;
+    char *kept = shared_state.facts.pool + shared_state.facts.pool_used;
     std::memcpy(kept, text.data(), text.size());
     kept[text.size()] = 0;
-    state.facts.pool_used += text.size() + 1;
+    shared_state.facts.pool_used += text.size() + 1;
     return kept;
 }
 
 // The offset in the pool of a text kept there, or -1 for null.
 int pool_offset(const char *kept)
 {
-    return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
+    return kept != nullptr ? static_cast<int>(kept - shared_state.facts.pool) : -1;
 }
 
-const char *pool_texts() { return state.facts.pool; }
+const char *pool_texts() { return shared_state.facts.pool; }
 
 game_place place_of(int host, const game_extra *x)
 {
     if (x != nullptr && x->site >= 0)
-        return {state.lines.sites[x->site].name, handle_of(state.lines.sites[x->site].zone)};
-    int v = host >= 0 ? state.facts.team_venue[host] : -1;
-    int zone = v >= 0 && state.lines.venues[v].zone.name != nullptr
-                   ? handle_of(state.lines.venues[v].zone)
-                   : handle_of(state.lines.zone);
+        return {shared_state.lines.sites[x->site].name,
+                handle_of(shared_state.lines.sites[x->site].zone)};
+    int v = host >= 0 ? shared_state.facts.team_venue[host] : -1;
+    int zone = v >= 0 && shared_state.lines.venues[v].zone.name != nullptr
+                   ? handle_of(shared_state.lines.venues[v].zone)
+                   : handle_of(shared_state.lines.zone);
     const char *venue = x != nullptr && x->venue != nullptr ? x->venue
-                        : v >= 0                            ? state.lines.venues[v].arena
+                        : v >= 0                            ? shared_state.lines.venues[v].arena
                                                             : nullptr;
     return {venue, zone};
 }
@@ -604,89 +606,91 @@ int zone_word_handle(std::string_view word)
     for (int k = 0; k < NUM_KNOWN_WORDS; k++) {
         if (!same_ascii_word(word, KNOWN_WORDS[k].word))
             continue;
-        if (state.facts.known_zones[k] == -3) {
+        if (shared_state.facts.known_zones[k] == -3) {
             begin_zones();
             zone_fault fault = ZONE_OK;
-            state.facts.known_zones[k] =
+            shared_state.facts.known_zones[k] =
                 load_zone(KNOWN_WORDS[k].zone, std::strlen(KNOWN_WORDS[k].zone), &fault);
         }
-        return state.facts.known_zones[k];
+        return shared_state.facts.known_zones[k];
     }
     return -2;
 }
 
 void reset_facts()
 {
-    for (int &z : state.facts.known_zones)
+    for (int &z : shared_state.facts.known_zones)
         z = -3;
-    state.facts.pool_used = 0;
-    state.facts.num_phases = 0;
+    shared_state.facts.pool_used = 0;
+    shared_state.facts.num_phases = 0;
     last_phase.length = 0;
-    state.facts.zones_begun = false;
-    state.facts.last_zone.length = 0;
-    if (++state.facts.this_read == 0) {
-        std::memset(state.facts.id_slots, 0, sizeof state.facts.id_slots);
-        state.facts.this_read = 1;
+    shared_state.facts.zones_begun = false;
+    shared_state.facts.last_zone.length = 0;
+    if (++shared_state.facts.this_read == 0) {
+        std::memset(shared_state.facts.id_slots, 0, sizeof shared_state.facts.id_slots);
+        shared_state.facts.this_read = 1;
     }
     for (int t = 0; t < MAX_TEAMS; t++) {
-        state.facts.team_venue[t] = -1;
-        state.facts.last_arena[t] = nullptr;
+        shared_state.facts.team_venue[t] = -1;
+        shared_state.facts.last_arena[t] = nullptr;
     }
 }
 
 void settle_facts()
 {
-    load(state.lines.zone, state.lines.zone_line);
-    for (int k = 0; k < state.lines.num_zone_words; k++) {
-        zone_word_line &w = state.lines.zone_words[k];
+    load(shared_state.lines.zone, shared_state.lines.zone_line);
+    for (int k = 0; k < shared_state.lines.num_zone_words; k++) {
+        zone_word_line &w = shared_state.lines.zone_words[k];
         for (int e = 0; e < k; e++)
-            if (same_ascii_word({w.word, w.length}, {state.lines.zone_words[e].word,
-                                                     state.lines.zone_words[e].length})) {
+            if (same_ascii_word({w.word, w.length}, {shared_state.lines.zone_words[e].word,
+                                                     shared_state.lines.zone_words[e].length})) {
                 add_finding(w.line, 0, false, false,
                             "second zone word \"%s\"; the first is on line %d", w.word,
-                            state.lines.zone_words[e].line);
+                            shared_state.lines.zone_words[e].line);
                 break;
             }
         load(w.zone, w.line);
     }
-    for (int k = 0; k < state.lines.num_venues; k++) {
-        venue_line &v = state.lines.venues[k];
+    for (int k = 0; k < shared_state.lines.num_venues; k++) {
+        venue_line &v = shared_state.lines.venues[k];
         int t = team_of_code(code_number(v.code));
         if (t < 0)
             add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
-        else if (state.facts.team_venue[t] >= 0)
+        else if (shared_state.facts.team_venue[t] >= 0)
             add_finding(
                 v.line, v.source, false, false, "second venue of %s; the first is on %s", v.code,
-                place_words({state.lines.venues[state.facts.team_venue[t]].line, 0, 0, 0, 0, 0, 0,
-                             static_cast<unsigned char>(
-                                 state.lines.venues[state.facts.team_venue[t]].source),
-                             false},
-                            v.source)
+                place_words(
+                    {shared_state.lines.venues[shared_state.facts.team_venue[t]].line, 0, 0, 0, 0,
+                     0, 0,
+                     static_cast<unsigned char>(
+                         shared_state.lines.venues[shared_state.facts.team_venue[t]].source),
+                     false},
+                    v.source)
                     .text);
         else
-            state.facts.team_venue[t] = static_cast<short>(k);
+            shared_state.facts.team_venue[t] = static_cast<short>(k);
         if (v.zone.name != nullptr)
             v.zone.handle = load(v.zone.name, std::strlen(v.zone.name), v.line, v.source);
     }
-    for (int k = 0; k < state.lines.num_sites; k++) {
-        site_line &s = state.lines.sites[k];
+    for (int k = 0; k < shared_state.lines.num_sites; k++) {
+        site_line &s = shared_state.lines.sites[k];
         int first = site_of({s.name, s.length});
         if (first < k)
             add_finding(s.line, 0, false, false, "second site \"%s\"; the first is on line %d",
-                        shown_text({s.name, s.length}).text, state.lines.sites[first].line);
+                        shown_text({s.name, s.length}).text, shared_state.lines.sites[first].line);
         load(s.zone, s.line);
     }
-    for (int k = 0; k < state.lines.num_files; k++)
-        load(state.lines.file_zones[k], state.lines.files[k].line);
+    for (int k = 0; k < shared_state.lines.num_files; k++)
+        load(shared_state.lines.file_zones[k], shared_state.lines.files[k].line);
     // A zone that cannot be used was reported: the times it would place are not.
     if (errors_so_far() > 0)
         return;
-    for (int k = 0; k < state.lines.num_games; k++) {
-        const game_line &g = state.lines.games[k];
+    for (int k = 0; k < shared_state.lines.num_games; k++) {
+        const game_line &g = shared_state.lines.games[k];
         if (!g.facts)
             continue;
-        game_extra &x = state.lines.extras[k];
+        game_extra &x = shared_state.lines.extras[k];
         if (x.zone_word != nullptr) {
             // A zone word the season declares; else the name of a zone.
             std::size_t length = std::strlen(x.zone_word);
@@ -708,7 +712,7 @@ void settle_facts()
         if (x.site_name != nullptr) {
             x.site = site_of(x.site_name);
             if (x.site >= 0)
-                state.lines.sites[x.site].named = true;
+                shared_state.lines.sites[x.site].named = true;
             if (x.site < 0)
                 x.venue = pooled(x.site_name);
         }
@@ -733,8 +737,8 @@ void settle_facts()
             add_finding(g.line, 0, false, false,
                         "a time, but no time zone: give the league's with a \"zone\" line");
         } else if (int year = season_year(g.month);
-                   state.lines.start_line != 0 && state.lines.end_line != 0 && x.minutes >= 0 &&
-                   x.zone >= 0 && at.zone >= 0 && x.zone != at.zone &&
+                   shared_state.lines.start_line != 0 && shared_state.lines.end_line != 0 &&
+                   x.minutes >= 0 && x.zone >= 0 && at.zone >= 0 && x.zone != at.zone &&
                    is_real_date(year, g.month, g.day)) {
             // A time in another zone than the venue's may fall on another
             // date there.
@@ -775,25 +779,25 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     std::string_view zone = trim(f.zone);
     if (!zone.empty()) {
         any = true;
-        int handle = state.facts.last_zone.handle;
-        if (zone.size() != state.facts.last_zone.length ||
-            std::memcmp(zone.data(), state.facts.last_zone.name, zone.size()) != 0) {
+        int handle = shared_state.facts.last_zone.handle;
+        if (zone.size() != shared_state.facts.last_zone.length ||
+            std::memcmp(zone.data(), shared_state.facts.last_zone.name, zone.size()) != 0) {
             handle = load(zone.data(), zone.size(), line, source);
             if (handle < 0)
                 return false;
             if (zone.size() <= MAX_SHOWN_BYTES) {
-                std::memcpy(state.facts.last_zone.name, zone.data(), zone.size());
-                state.facts.last_zone.length = zone.size();
-                state.facts.last_zone.handle = handle;
+                std::memcpy(shared_state.facts.last_zone.name, zone.data(), zone.size());
+                shared_state.facts.last_zone.length = zone.size();
+                shared_state.facts.last_zone.handle = handle;
             }
         }
         if (word.empty())
             x.zone = handle;
     }
     if (x.zone < 0 && source > 0)
-        x.zone = state.lines.header_zones[source - 1] >= 0
-                     ? state.lines.header_zones[source - 1]
-                     : handle_of(state.lines.file_zones[source - 1]);
+        x.zone = shared_state.lines.header_zones[source - 1] >= 0
+                     ? shared_state.lines.header_zones[source - 1]
+                     : handle_of(shared_state.lines.file_zones[source - 1]);
     int status = field_status(f.status);
     if (status < 0) {
         add_finding(line, source, false, false,
@@ -833,7 +837,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     }
     std::string_view id = trim(f.id);
     if (!id.empty()) {
-        if (!take_id(id, x, static_cast<int>(&x - state.lines.extras), line, source))
+        if (!take_id(id, x, static_cast<int>(&x - shared_state.lines.extras), line, source))
             return false;
         any = true;
     }
@@ -842,8 +846,8 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         any = true;
         x.site = site_of(venue);
         if (x.site >= 0)
-            state.lines.sites[x.site].named = true;
-        const char *&last = state.facts.last_arena[host];
+            shared_state.lines.sites[x.site].named = true;
+        const char *&last = shared_state.facts.last_arena[host];
         if (x.site < 0 && last != nullptr && venue == last) {
             x.venue = last; // the arena of the host's last game: its checks passed
         } else if (x.site < 0) {
@@ -956,7 +960,7 @@ void settle_result(game_extra &x)
         x.decision = DECISION_NONE;
     } else {
         x.status = GAME_FINAL;
-        state.lines.has_results = true;
+        shared_state.lines.has_results = true;
     }
 }
 
@@ -1022,7 +1026,7 @@ bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
     int first = first_with_id(id, k);
     if (first >= 0) {
         add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
-                    shown_text(id).text, place_words(state.lines.games[first], source).text);
+                    shown_text(id).text, place_words(shared_state.lines.games[first], source).text);
         return false;
     }
     // Kept once it is the game's: a line of a second id is not a game, and

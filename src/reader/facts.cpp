@@ -9,7 +9,7 @@
 #include "season/date_core.h"
 #include "tz/zone.h"
 
-void fill_facts(season_data &out)
+void fill_facts(reader_state &state, season_data &out)
 {
     // The date of each day of the season, from the day of each date.
     static int day_month[MAX_SEASON_DAYS];
@@ -79,7 +79,7 @@ void fill_facts(season_data &out)
     for (int d = 0; d < num_days; d++)
         for (int t = 0; t < num_teams; t++)
             plays[d][t] = 0;
-    auto day_of_game = [](const game_line &g) {
+    auto day_of_game = [&state](const game_line &g) {
         int d = g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
                 : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
                                                : -1;
@@ -217,7 +217,7 @@ void fill_facts(season_data &out)
             rows[k].decision = DECISION_NONE;
 }
 
-void publish_arenas(season_read &out)
+void publish_arenas(reader_state &state, season_read &out)
 {
     static season_arena venues[MAX_TEAMS];
     static season_arena sites[MAX_SITES];

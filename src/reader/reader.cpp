@@ -160,17 +160,17 @@ void begin()
     show_fixture_checks(true);
     reset_games_files();
     reset_facts();
-    std::memset(&state.lines, 0, offsetof(season_lines, teams));
+    std::memset(&shared_state.lines, 0, offsetof(season_lines, teams));
     season_path = nullptr;
     result = {};
 }
 
 const season_read *finish()
 {
-    result.fixture = state.lines.fixture_line != 0;
-    result.games_files = state.lines.files;
-    result.num_games_files = state.lines.num_files;
-    publish_arenas(result);
+    result.fixture = shared_state.lines.fixture_line != 0;
+    result.games_files = shared_state.lines.files;
+    result.num_games_files = shared_state.lines.num_files;
+    publish_arenas(shared_state, result);
     publish_findings(result);
     return &result;
 }
@@ -188,8 +188,8 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
     static char *texts[MAX_GAMES_FILES];
     static std::size_t sizes[MAX_GAMES_FILES];
     static char whys[MAX_GAMES_FILES][128]; // kept: strerror's text is overwritten
-    for (int k = 0; k < state.lines.num_files; k++) {
-        games_file &file = state.lines.files[k];
+    for (int k = 0; k < shared_state.lines.num_files; k++) {
+        games_file &file = shared_state.lines.files[k];
         const char *why = "no games files are read here";
         std::size_t room = room_left();
         long n = load != nullptr ? load(context, file.name, text_buffer + used, room, &why) : -1;
@@ -204,11 +204,11 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         }
     }
     auto cannot_read = [](int k) {
-        add_finding(state.lines.files[k].line, 0, false, false, "cannot read \"%s\": %s",
-                    shown_text(state.lines.files[k].name).text, whys[k]);
+        add_finding(shared_state.lines.files[k].line, 0, false, false, "cannot read \"%s\": %s",
+                    shown_text(shared_state.lines.files[k].name).text, whys[k]);
     };
-    if (state.lines.teams_source > 0) {
-        int k = state.lines.teams_source - 1;
+    if (shared_state.lines.teams_source > 0) {
+        int k = shared_state.lines.teams_source - 1;
         if (texts[k] == nullptr)
             cannot_read(k);
         else
@@ -217,17 +217,17 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
             return finish();
     }
     index_team_codes();
-    if (state.lines.start_line == 0 || state.lines.end_line == 0)
-        for (int k = 0; k < state.lines.num_files && state.lines.year_hint <= 0; k++)
-            if (texts[k] != nullptr && !state.lines.files[k].teams)
-                state.lines.year_hint = first_year_of(texts[k], sizes[k]);
-    if (state.lines.has_facts)
+    if (shared_state.lines.start_line == 0 || shared_state.lines.end_line == 0)
+        for (int k = 0; k < shared_state.lines.num_files && shared_state.lines.year_hint <= 0; k++)
+            if (texts[k] != nullptr && !shared_state.lines.files[k].teams)
+                shared_state.lines.year_hint = first_year_of(texts[k], sizes[k]);
+    if (shared_state.lines.has_facts)
         settle_facts();
     if (findings_so_far() > 0)
         return finish();
     // The games files, read as more lines of the wrong form would be.
-    for (int k = 0; k < state.lines.num_files; k++) {
-        if (state.lines.files[k].teams)
+    for (int k = 0; k < shared_state.lines.num_files; k++) {
+        if (shared_state.lines.files[k].teams)
             continue;
         if (texts[k] == nullptr)
             cannot_read(k);
@@ -237,10 +237,10 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
     if (findings_so_far() > 0)
         return finish();
     build_season(result.season);
-    if (state.lines.has_facts && errors_so_far() == 0) {
-        check_venues();
-        check_results();
-        fill_facts(result.season);
+    if (shared_state.lines.has_facts && errors_so_far() == 0) {
+        check_venues(shared_state);
+        check_results(shared_state);
+        fill_facts(shared_state, result.season);
     }
     return finish();
 }
@@ -251,7 +251,7 @@ const season_read *read_season_file(const char *path, const char **why, bool for
                                     bool fixture_checks)
 {
     begin();
-    state.lines.for_build = for_build;
+    shared_state.lines.for_build = for_build;
     show_fixture_checks(fixture_checks);
     long n = load_file(path, text_buffer, MAX_SEASON_INPUT_BYTES, why);
     if (n < 0) {
@@ -272,7 +272,7 @@ const season_read *read_season_text(const char *text, std::size_t size, games_lo
                                     void *context, const char **why, bool for_build)
 {
     begin();
-    state.lines.for_build = for_build;
+    shared_state.lines.for_build = for_build;
     if (size > MAX_SEASON_INPUT_BYTES) {
         *why = TOO_LARGE;
         return nullptr;

@@ -635,11 +635,11 @@ struct reader_state {
     finding_slots findings;
 };
 
-extern reader_state state;
+extern reader_state shared_state;
 
 inline int team_of_code(int code)
 {
-    int t = state.lines.by_code.team[code];
+    int t = shared_state.lines.by_code.team[code];
     return t >= 0 ? t - 1 : first_team_of_code(code);
 }
 
@@ -690,7 +690,7 @@ struct row_fields {
 };
 bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
                     const row_fields &f);
-void fill_facts(season_data &out);
+void fill_facts(reader_state &state, season_data &out);
 // A game's decision mark, in any case: REG or empty, OT, 2OT..., SO; -1 for
 // another text.
 int decision_of(std::string_view mark);
@@ -704,7 +704,7 @@ void settle_result(game_extra &x);
 // The checks of results once the season is built: each result given to a
 // postponed or cancelled game. (A check found while the files are read would
 // stop the build, and a fixture's season would come out empty.)
-void check_results();
+void check_results(reader_state &state);
 // The game_phase of a phase's word, in any case (PHASE_NAMED for any other
 // text); and a named phase's text, kept once a read: null after reporting one
 // that cannot be kept.
@@ -718,7 +718,7 @@ void local_date_text(long long utc, int zone, char *out);
 // The checks of where games are played, once they are all read and the
 // season is built: a site no game names, a venue one character away from a
 // site's name, an arena that is no site at which two teams play home games.
-void check_venues();
+void check_venues(reader_state &state);
 // An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
 // -HH:MM, in seconds since 1970; false for any other text.
 bool read_instant(std::string_view text, long long &utc);
@@ -726,7 +726,7 @@ bool read_instant(std::string_view text, long long &utc);
 // reporting an id of the wrong form or one an earlier game was given.
 bool take_id(std::string_view id, game_extra &x, int k, int line, int source);
 // The venue and site lines, as the season value's readers see them.
-void publish_arenas(season_read &out);
+void publish_arenas(reader_state &state, season_read &out);
 // Forgets the ids of an earlier read.
 void reset_facts();
 
