@@ -63,10 +63,11 @@ READER_PRINTF(2, 3) bool row_fault(int line, const char *format, ...)
 // The faults of a grid row on the day `date`, in order of cell, each a check
 // of `line` naming the teams by the codes of the season's lines; with `line`
 // 0 it stops at the first fault and reports nothing. Returns the faults found.
-int row_faults(const char *row, int num_teams, int num_notes, const char *date, int line)
+int row_faults(const team_line *teams, const char *row, int num_teams, int num_notes,
+               const char *date, int line)
 {
     int faults = 0;
-    auto code = [](int t) { return shared_state.lines.teams[t].code; };
+    auto code = [teams](int t) { return teams != nullptr ? teams[t].code : ""; };
     int length = static_cast<int>(std::strlen(row));
     // The cells that name each team, counted in one pass at the first home cell.
     int named_by[MAX_TEAMS];
@@ -147,6 +148,7 @@ struct code_text {
 // itself, a note the season lacks, a date outside the season, a day given as
 // a row. Only a game with one of these faults comes here.
 struct builder {
+    reader_state &state;
     int num_teams; // as the team lines declare them, kept or not
 
     READER_PRINTF(3, 4) static void error(int line, int source, const char *format, ...)
@@ -166,10 +168,10 @@ struct builder {
 
     // The day index of a month/day of the season, -1 outside it; -2 after
     // reporting a date that does not exist in the season's years.
-    static int day_of(int month, int day, int line, int source)
+    int day_of(int month, int day, int line, int source)
     {
         int d = month >= 0 && month <= 12 && day >= 0 && day <= 31
-                    ? shared_state.grid.day_index[month][day]
+                    ? state.grid.day_index[month][day]
                     : -2;
         if (d == -2)
             error(line, source, "no such date: %s", date_words(month, day).text);
@@ -180,14 +182,14 @@ struct builder {
     // and away games.
     void set_cell(int d, int t, char c, cell_kind now) const
     {
-        char &cell = shared_state.grid.rows[d][t];
+        char &cell = state.grid.rows[d][t];
         if (cell != '-') {
-            cell_kind was = kind_of(cell, num_teams, shared_state.lines.num_notes);
-            shared_state.grid.home[t] -= was == HOME;
-            shared_state.grid.away[t] -= was == AWAY;
+            cell_kind was = kind_of(cell, num_teams, state.lines.num_notes);
+            state.grid.home[t] -= was == HOME;
+            state.grid.away[t] -= was == AWAY;
         }
-        shared_state.grid.home[t] += now == HOME;
-        shared_state.grid.away[t] += now == AWAY;
+        state.grid.home[t] += now == HOME;
+        state.grid.away[t] += now == AWAY;
         cell = c;
     }
 
@@ -207,12 +209,12 @@ struct builder {
 
 // The dates of the first and the last game that a games file dates (or a
 // game line's instant); false when no game has a year.
-bool games_span(calendar_date &first, calendar_date &last)
+bool games_span(const reader_state &state, calendar_date &first, calendar_date &last)
 {
     bool any = false;
     auto key = [](const calendar_date &d) { return (d.year * 13 + d.month) * 32 + d.day; };
-    for (int k = 0; k < shared_state.lines.num_games; k++) {
-        const game_line &g = shared_state.lines.games[k];
+    for (int k = 0; k < state.lines.num_games; k++) {
+        const game_line &g = state.lines.games[k];
         if (g.year == 0)
             continue;
         calendar_date d = {g.month, g.day, g.year};
@@ -230,54 +232,53 @@ void builder::required()
     calendar_date first{};
     calendar_date last{};
     // Without start and end lines, the season runs from its first game to its last.
-    bool dated = (shared_state.lines.start_line == 0 || shared_state.lines.end_line == 0) &&
-                 games_span(first, last);
+    bool dated = (state.lines.start_line == 0 || state.lines.end_line == 0) &&
+                 games_span(state, first, last);
     const struct {
         int line;
         const char *keyword;
     } statements[] = {
-        {shared_state.lines.title_line, "season"},
-        {dated ? -1 : shared_state.lines.start_line, "start"},
-        {dated ? -1 : shared_state.lines.end_line, "end"},
+        {state.lines.title_line, "season"},
+        {dated ? -1 : state.lines.start_line, "start"},
+        {dated ? -1 : state.lines.end_line, "end"},
     };
     for (const auto &s : statements)
         if (s.line == 0)
             error(0, 0, "no \"%s\" line", s.keyword);
-    if (shared_state.lines.num_team_lines == 0)
+    if (state.lines.num_team_lines == 0)
         error(0, 0, "no teams");
 }
 
 void builder::teams()
 {
     static constexpr std::int8_t NO_TEAMS[CODES] = {};
-    shared_state.build.indexed = shared_state.lines.by_code.unique;
-    shared_state.build.team_of =
-        shared_state.build.indexed ? shared_state.lines.by_code.team : NO_TEAMS;
-    for (int t = 0; t < shared_state.lines.num_teams; t++) {
-        const team_line &team = shared_state.lines.teams[t];
+    state.build.indexed = state.lines.by_code.unique;
+    state.build.team_of = state.build.indexed ? state.lines.by_code.team : NO_TEAMS;
+    for (int t = 0; t < state.lines.num_teams; t++) {
+        const team_line &team = state.lines.teams[t];
         int first_team = team_of_code(code_number(team.code));
         if (first_team != t) {
-            const team_line &first = shared_state.lines.teams[first_team];
+            const team_line &first = state.lines.teams[first_team];
             if (first.source == team.source)
                 error(team.line, team.source, "second team \"%s\"; the first is on line %d",
                       team.code, first.line);
             else
                 error(team.line, team.source, "second team \"%s\"; the first is on line %d of %s",
                       team.code, first.line,
-                      shown_text(shared_state.lines.files[first.source - 1].name).text);
+                      shown_text(state.lines.files[first.source - 1].name).text);
             return;
         }
     }
-    if (shared_state.lines.num_team_lines > MAX_TEAMS)
-        error(shared_state.lines.extra_team_line, 0, "more than %d teams", MAX_TEAMS);
+    if (state.lines.num_team_lines > MAX_TEAMS)
+        error(state.lines.extra_team_line, 0, "more than %d teams", MAX_TEAMS);
 }
 
 void builder::divisions()
 {
     const division_line *seen[MAX_DIVS];
     int num_seen = 0;
-    for (int k = 0; k < shared_state.lines.num_divisions; k++) {
-        const division_line &d = shared_state.lines.divisions[k];
+    for (int k = 0; k < state.lines.num_divisions; k++) {
+        const division_line &d = state.lines.divisions[k];
         if (num_seen == MAX_DIVS) {
             error(d.line, 0, "more than %d divisions", MAX_DIVS);
             break;
@@ -295,14 +296,13 @@ void builder::divisions()
             error(d.line, 0, "more than %d members in a division", MAX_DIV_SIZE);
         const char *member = d.first_member;
         for (int m = 0; m < d.num_members; m++) {
-            if (shared_state.build.indexed && team_of_code(code_number(member)) < 0)
+            if (state.build.indexed && team_of_code(code_number(member)) < 0)
                 check(d.line, 0, "member \"%s\" of division %s names no team", member, d.code);
             member += std::strlen(member) + 1;
             member += std::strspn(member, " \t");
         }
-        shared_state.build.div_size = d.num_members > shared_state.build.div_size
-                                          ? d.num_members
-                                          : shared_state.build.div_size;
+        state.build.div_size =
+            d.num_members > state.build.div_size ? d.num_members : state.build.div_size;
     }
 }
 
@@ -310,81 +310,77 @@ bool builder::dates()
 {
     calendar_date first_game{};
     calendar_date last_game{};
-    bool dated = (shared_state.lines.start_line == 0 || shared_state.lines.end_line == 0) &&
-                 games_span(first_game, last_game);
-    const calendar_date s =
-        shared_state.lines.start_line != 0 ? shared_state.lines.start : first_game;
-    const calendar_date e = shared_state.lines.end_line != 0 ? shared_state.lines.end : last_game;
-    full_date_text(shared_state.build.start_date, s);
-    full_date_text(shared_state.build.end_date, e);
-    bool ok = (shared_state.lines.start_line != 0 || dated) &&
-              (shared_state.lines.end_line != 0 || dated);
-    if (ok && dated && shared_state.lines.start_line == 0 && shared_state.lines.end_line == 0 &&
+    bool dated = (state.lines.start_line == 0 || state.lines.end_line == 0) &&
+                 games_span(state, first_game, last_game);
+    const calendar_date s = state.lines.start_line != 0 ? state.lines.start : first_game;
+    const calendar_date e = state.lines.end_line != 0 ? state.lines.end : last_game;
+    full_date_text(state.build.start_date, s);
+    full_date_text(state.build.end_date, e);
+    bool ok = (state.lines.start_line != 0 || dated) && (state.lines.end_line != 0 || dated);
+    if (ok && dated && state.lines.start_line == 0 && state.lines.end_line == 0 &&
         (e.year > s.year + 1 ||
          (e.year == s.year + 1 && (e.month > s.month || (e.month == s.month && e.day >= s.day))))) {
         error(0, 0,
               "the games run from %s to %s, longer than a season; give its \"start\" and "
               "\"end\" lines",
-              shared_state.build.start_date, shared_state.build.end_date);
+              state.build.start_date, state.build.end_date);
         return false;
     }
-    if (shared_state.lines.start_line != 0 && !is_real_date(s.year, s.month, s.day)) {
-        error(shared_state.lines.start_line, 0, "no such date: %s", shared_state.build.start_date);
+    if (state.lines.start_line != 0 && !is_real_date(s.year, s.month, s.day)) {
+        error(state.lines.start_line, 0, "no such date: %s", state.build.start_date);
         ok = false;
     }
-    if (shared_state.lines.end_line != 0 && !is_real_date(e.year, e.month, e.day)) {
-        error(shared_state.lines.end_line, 0, "no such date: %s", shared_state.build.end_date);
+    if (state.lines.end_line != 0 && !is_real_date(e.year, e.month, e.day)) {
+        error(state.lines.end_line, 0, "no such date: %s", state.build.end_date);
         ok = false;
     }
     // The revision's date becomes every event's stamp: a date that exists.
-    const calendar_date &r = shared_state.lines.revision_date;
-    if (shared_state.lines.revision_line != 0 && !is_real_date(r.year, r.month, r.day)) {
+    const calendar_date &r = state.lines.revision_date;
+    if (state.lines.revision_line != 0 && !is_real_date(r.year, r.month, r.day)) {
         char revision_date[32];
         full_date_text(revision_date, r);
-        error(shared_state.lines.revision_line, 0, "no such date: %s", revision_date);
+        error(state.lines.revision_line, 0, "no such date: %s", revision_date);
     }
     if (!ok)
         return false;
 
     bool wraps = s.month > e.month;
     if (e.year != s.year + (wraps ? 1 : 0)) {
-        error(shared_state.lines.end_line, 0, "%s",
+        error(state.lines.end_line, 0, "%s",
               wraps ? "a season that crosses a new year must end in the next year"
                     : "the season must end in the year it starts");
         return false;
     }
     if (!wraps && (e.month < s.month || (e.month == s.month && e.day < s.day))) {
-        error(shared_state.lines.end_line, 0, "the season ends before it starts");
+        error(state.lines.end_line, 0, "the season ends before it starts");
         return false;
     }
     // The calendar keeps one length of February, the end year's; a season that
     // crosses a new year from February holds the February of its start year too.
     if (wraps && s.month == 2 && is_leap_year(s.year) != is_leap_year(e.year)) {
-        error(shared_state.lines.start_line, 0,
+        error(state.lines.start_line, 0,
               "the season holds February %d, which is not as long as February %d of its end "
               "year",
               s.year, e.year);
         return false;
     }
-    shared_state.build.months = season_month_tables(e.year, e.month);
-    shared_state.build.span =
-        make_season_span(shared_state.build.months, s.month, s.day, e.month, e.day);
-    shared_state.build.end_year = e.year;
-    shared_state.build.length = shared_state.build.span.season_length;
+    state.build.months = season_month_tables(e.year, e.month);
+    state.build.span = make_season_span(state.build.months, s.month, s.day, e.month, e.day);
+    state.build.end_year = e.year;
+    state.build.length = state.build.span.season_length;
     // The day index of every date, as span_day_index gives it: counted from
     // the start day in the start month, from the index of the first day in
     // every other month of the season.
     for (int month = 0; month <= 12; month++) {
-        shared_state.grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
-        short *index = shared_state.grid.day_index[month];
-        int length = month >= 1 ? shared_state.build.months.days_in_month[month] : 0;
+        state.grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
+        short *index = state.grid.day_index[month];
+        int length = month >= 1 ? state.build.months.days_in_month[month] : 0;
         bool in =
             wraps ? month >= s.month || month <= e.month : month >= s.month && month <= e.month;
-        int first = month == s.month ? -s.day
-                    : in             ? span_day_index(shared_state.build.span,
-                                                      shared_state.build.months.days_before, month, 1) -
-                               1
-                         : 0;
+        int first =
+            month == s.month ? -s.day
+            : in ? span_day_index(state.build.span, state.build.months.days_before, month, 1) - 1
+                 : 0;
         // The season's days of the month run from `low` to `high`.
         int low = !in ? length + 1 : month == s.month ? s.day : 1;
         int high = !in ? length : month == e.month ? e.day : length;
@@ -397,25 +393,25 @@ bool builder::dates()
 
     int actual = gregorian_weekday(s.year, s.month, s.day);
     // A start without its weekday, or a season dated by its games, is on the date's.
-    if (shared_state.lines.start_dow == nullptr || shared_state.lines.start_line == 0) {
-        shared_state.lines.start_dow = WEEKDAY_NAMES[actual];
+    if (state.lines.start_dow == nullptr || state.lines.start_line == 0) {
+        state.lines.start_dow = WEEKDAY_NAMES[actual];
         return true;
     }
-    int named = weekday_number(shared_state.lines.start_dow);
+    int named = weekday_number(state.lines.start_dow);
     if (named < 0)
-        check(shared_state.lines.start_line, 0, "\"%s\" is not a weekday name; %s is a %s",
-              shown_text(shared_state.lines.start_dow).text, shared_state.build.start_date,
+        check(state.lines.start_line, 0, "\"%s\" is not a weekday name; %s is a %s",
+              shown_text(state.lines.start_dow).text, state.build.start_date,
               WEEKDAY_NAMES[actual]);
     else if (named != actual)
-        check(shared_state.lines.start_line, 0, "%s is a %s, not a %s",
-              shared_state.build.start_date, WEEKDAY_NAMES[actual], shared_state.lines.start_dow);
+        check(state.lines.start_line, 0, "%s is a %s, not a %s", state.build.start_date,
+              WEEKDAY_NAMES[actual], state.lines.start_dow);
     return true;
 }
 
 void builder::date_notes()
 {
-    for (int k = 0; k < shared_state.lines.num_date_notes; k++) {
-        const date_note_line &n = shared_state.lines.date_notes[k];
+    for (int k = 0; k < state.lines.num_date_notes; k++) {
+        const date_note_line &n = state.lines.date_notes[k];
         if (day_of(n.month, n.day, n.line, 0) == -1)
             check(n.line, 0, "date note for %s is outside the season",
                   date_words(n.month, n.day).text);
@@ -424,14 +420,14 @@ void builder::date_notes()
 
 void builder::periods()
 {
-    if (shared_state.lines.period_name_line == 0) {
-        for (int k = 0; k < shared_state.lines.num_periods; k++)
-            error(shared_state.lines.periods[k].line, 0, "a period, but no \"period-name\" line");
+    if (state.lines.period_name_line == 0) {
+        for (int k = 0; k < state.lines.num_periods; k++)
+            error(state.lines.periods[k].line, 0, "a period, but no \"period-name\" line");
         return;
     }
     int next = -1; // the day after the previous period
-    for (int k = 0; k < shared_state.lines.num_periods; k++) {
-        const period_line &p = shared_state.lines.periods[k];
+    for (int k = 0; k < state.lines.num_periods; k++) {
+        const period_line &p = state.lines.periods[k];
         int number = k + 1;
         int first = day_of(p.month, p.day, p.line, 0);
         if (first == -1) {
@@ -440,7 +436,7 @@ void builder::periods()
             if (next >= 0 && first != next)
                 check(p.line, 0, "period %d does not start the day after period %d ends", number,
                       number - 1);
-            if (first + p.length > shared_state.build.length)
+            if (first + p.length > state.build.length)
                 check(p.line, 0, "period %d runs past the end of the season", number);
             next = first + p.length;
         }
@@ -449,8 +445,8 @@ void builder::periods()
 
 void builder::rows()
 {
-    for (int k = 0; k < shared_state.lines.num_rows; k++) {
-        const row_line &r = shared_state.lines.rows[k];
+    for (int k = 0; k < state.lines.num_rows; k++) {
+        const row_line &r = state.lines.rows[k];
         int d = day_of(r.month, r.day, r.line, 0);
         if (r.num_cells != num_teams) {
             error(r.line, 0, "row of %d cells; the season has %d teams", r.num_cells, num_teams);
@@ -459,7 +455,7 @@ void builder::rows()
         bool ok = true;
         for (int t = 0; t < r.num_cells && ok; t++) {
             char c = r.cells[t];
-            if (c >= 'A' && c < 'A' + MAX_NOTES && c - 'A' >= shared_state.lines.num_notes) {
+            if (c >= 'A' && c < 'A' + MAX_NOTES && c - 'A' >= state.lines.num_notes) {
                 error(r.line, 0, "note letter %c has no note", c);
                 ok = false;
             } else if (static_cast<unsigned char>(c) > 0x7e) {
@@ -473,16 +469,15 @@ void builder::rows()
             check(r.line, 0, "row for %s is outside the season", date_words(r.month, r.day).text);
             continue;
         }
-        if (shared_state.grid.row_given[d] != 0) {
+        if (state.grid.row_given[d] != 0) {
             error(r.line, 0, "second row for %s; the first is on line %d",
-                  date_words(r.month, r.day).text, shared_state.grid.row_given[d]);
+                  date_words(r.month, r.day).text, state.grid.row_given[d]);
             continue;
         }
-        shared_state.grid.row_given[d] = r.line;
+        state.grid.row_given[d] = r.line;
         if (num_teams <= MAX_TEAMS)
             for (int t = 0; t < num_teams; t++)
-                set_cell(d, t, r.cells[t],
-                         kind_of(r.cells[t], num_teams, shared_state.lines.num_notes));
+                set_cell(d, t, r.cells[t], kind_of(r.cells[t], num_teams, state.lines.num_notes));
     }
 }
 
@@ -491,12 +486,12 @@ void builder::rows()
     if (d == -2)
         error(g.line, g.source, "no such date: %s", date_words(g.month, g.day).text);
     if (v < 0 || h < 0) {
-        if (shared_state.build.indexed)
+        if (state.build.indexed)
             error(g.line, g.source, "unknown team \"%s\"",
                   code_text(v < 0 ? g.visitor : g.host).text);
     } else if (v == h) {
         error(g.line, g.source, "%s cannot play itself", code_text(g.visitor).text);
-    } else if (g.note != 0 && g.note - 'A' >= shared_state.lines.num_notes) {
+    } else if (g.note != 0 && g.note - 'A' >= state.lines.num_notes) {
         error(g.line, g.source, "note letter %c has no note", g.note);
     } else if (d == -1) {
         // The date of a game as its file gives it: with its year from a games file.
@@ -504,7 +499,7 @@ void builder::rows()
               (g.year != 0 ? date_words(g.month, g.day, g.year) : date_words(g.month, g.day)).text);
     } else if (d >= 0) {
         error(g.line, g.source, "a game on %s, a day given as a row on line %d%s",
-              date_words(g.month, g.day).text, shared_state.grid.row_given[d],
+              date_words(g.month, g.day).text, state.grid.row_given[d],
               g.source != 0 ? " of the season file" : "");
     }
 }
@@ -523,48 +518,46 @@ void builder::rows()
         std::snprintf(place + n, sizeof place - static_cast<std::size_t>(n), " of %s",
                       other.source == 0
                           ? "the season file"
-                          : shown_text(shared_state.lines.files[other.source - 1].name).text);
+                          : shown_text(state.lines.files[other.source - 1].name).text);
     // The games of the team that day are no whole games of the grid: a
     // season that says more of its games says what they lose.
-    check(g.line, g.source, "%s already plays on %s, on %s%s", shared_state.lines.teams[t].code,
+    check(g.line, g.source, "%s already plays on %s, on %s%s", state.lines.teams[t].code,
           date_words(g.month, g.day).text, place,
-          shared_state.lines.has_facts ? "; its games that day have no start, arena, status or id"
-                                       : "");
+          state.lines.has_facts ? "; its games that day have no start, arena, status or id" : "");
 }
 
 void builder::lay(int k)
 {
-    const game_line &g = shared_state.lines.games[k];
+    const game_line &g = state.lines.games[k];
     // A games file's date of another year than the season gives that month.
-    int d = g.year != 0 && g.year != shared_state.grid.year_of_month[g.month] ? -1
-            : g.month <= 12 && g.day <= 31 ? shared_state.grid.day_index[g.month][g.day]
+    int d = g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
+            : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
                                            : -2;
-    int v = shared_state.build.team_of[g.visitor] - 1;
-    int h = shared_state.build.team_of[g.host] - 1;
-    if ((d | v | h) < 0 || v == h ||
-        (g.note != 0 && g.note - 'A' >= shared_state.lines.num_notes) ||
-        shared_state.grid.row_given[d] != 0) {
+    int v = state.build.team_of[g.visitor] - 1;
+    int h = state.build.team_of[g.host] - 1;
+    if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= state.lines.num_notes) ||
+        state.grid.row_given[d] != 0) {
         game_fault(g, d, v, h);
         return;
     }
-    char *row = shared_state.grid.rows[d];
+    char *row = state.grid.rows[d];
     char host_cell = g.note != 0 ? g.note : '+';
-    unsigned short *busy = shared_state.grid.busy[d];
+    unsigned short *busy = state.grid.busy[d];
     auto game = static_cast<unsigned short>(k + 1);
     // A visitor's cell names a team of the season, a host's is '+' or a
     // note's letter: a cell of neither team yet is a day each is free.
     if (row[v] == '-' && row[h] == '-') {
         row[v] = TEAM_CELLS[h];
         row[h] = host_cell;
-        shared_state.grid.away[v]++;
-        shared_state.grid.home[h]++;
+        state.grid.away[v]++;
+        state.grid.home[h]++;
         busy[v] = busy[h] = game;
         return;
     }
     if (busy[v] != 0)
-        second_game(g, v, shared_state.lines.games[busy[v] - 1]);
+        second_game(g, v, state.lines.games[busy[v] - 1]);
     else if ((busy[v] = game, busy[h] != 0))
-        second_game(g, h, shared_state.lines.games[busy[h] - 1]);
+        second_game(g, h, state.lines.games[busy[h] - 1]);
     else
         busy[h] = game;
     set_cell(d, v, TEAM_CELLS[h], AWAY);
@@ -573,19 +566,18 @@ void builder::lay(int k)
 
 void builder::grid_checks()
 {
-    for (int d = 0; d < shared_state.build.length; d++) {
-        if (shared_state.grid.row_given[d] == 0)
+    for (int d = 0; d < state.build.length; d++) {
+        if (state.grid.row_given[d] == 0)
             continue;
-        month_day date =
-            span_index_date(shared_state.build.span, shared_state.build.months.days_in_month, d);
-        row_faults(shared_state.grid.rows[d], num_teams, shared_state.lines.num_notes,
-                   date_words(date.month, date.day).text, shared_state.grid.row_given[d]);
+        month_day date = span_index_date(state.build.span, state.build.months.days_in_month, d);
+        row_faults(state.lines.teams, state.grid.rows[d], num_teams, state.lines.num_notes,
+                   date_words(date.month, date.day).text, state.grid.row_given[d]);
     }
     for (int t = 0; t < num_teams; t++)
-        if (shared_state.grid.home[t] != shared_state.grid.away[t])
-            add_finding(shared_state.lines.teams[t].line, shared_state.lines.teams[t].source, true,
-                        true, "%s has %d home and %d away games", shared_state.lines.teams[t].code,
-                        shared_state.grid.home[t], shared_state.grid.away[t]);
+        if (state.grid.home[t] != state.grid.away[t])
+            add_finding(state.lines.teams[t].line, state.lines.teams[t].source, true, true,
+                        "%s has %d home and %d away games", state.lines.teams[t].code,
+                        state.grid.home[t], state.grid.away[t]);
 }
 
 // Empties the grid of a season whose dates are good, and the totals.
@@ -594,37 +586,35 @@ void builder::clear_grid() const
     int width = num_teams <= MAX_TEAMS ? num_teams : 0;
     // Eight cells at a time: a row has room past its last cell for the rest.
     const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
-    static_assert(sizeof shared_state.grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
+    static_assert(sizeof state.grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
     // No team is busy yet: four at a time, for every team kept.
     const std::uint64_t free = 0;
     static_assert(MAX_TEAMS % 4 == 0, "whole fours of busy cells");
-    for (int d = 0; d < shared_state.build.length; d++) {
+    for (int d = 0; d < state.build.length; d++) {
         for (int t = 0; t < width; t += 8)
-            std::memcpy(shared_state.grid.rows[d] + t, &empty, 8);
-        shared_state.grid.rows[d][width] = 0;
-        shared_state.grid.row_given[d] = 0;
-        for (int t = 0; t < shared_state.lines.num_teams; t += 4)
-            std::memcpy(shared_state.grid.busy[d] + t, &free, 8);
+            std::memcpy(state.grid.rows[d] + t, &empty, 8);
+        state.grid.rows[d][width] = 0;
+        state.grid.row_given[d] = 0;
+        for (int t = 0; t < state.lines.num_teams; t += 4)
+            std::memcpy(state.grid.busy[d] + t, &free, 8);
     }
     for (int t = 0; t < MAX_TEAMS; t++)
-        shared_state.grid.home[t] = shared_state.grid.away[t] = 0;
+        state.grid.home[t] = state.grid.away[t] = 0;
 }
 
 // Fills the season value from the lines and the grid.
-void fill(season_data &out)
+void fill(reader_state &state, season_data &out)
 {
-    for (int t = 0; t < shared_state.lines.num_teams; t++)
-        shared_state.build.teams[t] = {shared_state.lines.teams[t].city,
-                                       shared_state.lines.teams[t].name,
-                                       shared_state.lines.teams[t].code};
-    int num_divs =
-        shared_state.lines.num_divisions < MAX_DIVS ? shared_state.lines.num_divisions : MAX_DIVS;
+    for (int t = 0; t < state.lines.num_teams; t++)
+        state.build.teams[t] = {state.lines.teams[t].city, state.lines.teams[t].name,
+                                state.lines.teams[t].code};
+    int num_divs = state.lines.num_divisions < MAX_DIVS ? state.lines.num_divisions : MAX_DIVS;
     for (int k = 0; k < MAX_DIVS; k++) {
-        division &div = shared_state.build.divisions[k];
+        division &div = state.build.divisions[k];
         div = {nullptr, {}, nullptr};
         if (k >= num_divs)
             continue;
-        const division_line &d = shared_state.lines.divisions[k];
+        const division_line &d = state.lines.divisions[k];
         div.name = d.name;
         div.code = d.code;
         const char *member = d.first_member;
@@ -635,41 +625,37 @@ void fill(season_data &out)
         }
     }
     for (int k = 0; k < MAX_NOTES; k++)
-        shared_state.build.notes[k] =
-            k < shared_state.lines.num_notes ? shared_state.lines.notes[k].text : nullptr;
-    for (int k = 0; k < shared_state.lines.num_date_notes; k++) {
-        const date_note_line &n = shared_state.lines.date_notes[k];
-        shared_state.build.date_notes[k] = {n.month, n.day, n.text};
+        state.build.notes[k] = k < state.lines.num_notes ? state.lines.notes[k].text : nullptr;
+    for (int k = 0; k < state.lines.num_date_notes; k++) {
+        const date_note_line &n = state.lines.date_notes[k];
+        state.build.date_notes[k] = {n.month, n.day, n.text};
     }
-    shared_state.build.date_notes[shared_state.lines.num_date_notes] = {0, 0, nullptr};
-    shared_state.build.periods[0] = {0, 0, 0};
-    for (int k = 0; k < shared_state.lines.num_periods; k++)
-        shared_state.build.periods[k] = {shared_state.lines.periods[k].day,
-                                         shared_state.lines.periods[k].month,
-                                         shared_state.lines.periods[k].length};
-    for (int d = 0; d < shared_state.build.length; d++)
-        shared_state.build.schedule[d] = shared_state.grid.rows[d];
+    state.build.date_notes[state.lines.num_date_notes] = {0, 0, nullptr};
+    state.build.periods[0] = {0, 0, 0};
+    for (int k = 0; k < state.lines.num_periods; k++)
+        state.build.periods[k] = {state.lines.periods[k].day, state.lines.periods[k].month,
+                                  state.lines.periods[k].length};
+    for (int d = 0; d < state.build.length; d++)
+        state.build.schedule[d] = state.grid.rows[d];
     out = {
-        .title = shared_state.lines.title,
-        .credit = shared_state.lines.credit_line != 0 ? shared_state.lines.credit : "",
-        .start_date = shared_state.build.start_date,
-        .end_date = shared_state.build.end_date,
-        .start_dow = shared_state.lines.start_dow,
-        .period_name =
-            shared_state.lines.period_name_line != 0 ? shared_state.lines.period_name : "",
-        .num_teams = shared_state.lines.num_teams,
+        .title = state.lines.title,
+        .credit = state.lines.credit_line != 0 ? state.lines.credit : "",
+        .start_date = state.build.start_date,
+        .end_date = state.build.end_date,
+        .start_dow = state.lines.start_dow,
+        .period_name = state.lines.period_name_line != 0 ? state.lines.period_name : "",
+        .num_teams = state.lines.num_teams,
         .num_divs = num_divs,
-        .div_size = shared_state.build.div_size,
-        .num_periods =
-            shared_state.lines.period_name_line != 0 ? shared_state.lines.num_periods : -1,
-        .num_notes = shared_state.lines.num_notes,
-        .num_rows = shared_state.build.length,
-        .teams = shared_state.build.teams,
-        .divisions = shared_state.build.divisions,
-        .notes = shared_state.build.notes,
-        .date_notes = shared_state.build.date_notes,
-        .periods = shared_state.build.periods,
-        .schedule = shared_state.build.schedule,
+        .div_size = state.build.div_size,
+        .num_periods = state.lines.period_name_line != 0 ? state.lines.num_periods : -1,
+        .num_notes = state.lines.num_notes,
+        .num_rows = state.build.length,
+        .teams = state.build.teams,
+        .divisions = state.build.divisions,
+        .notes = state.build.notes,
+        .date_notes = state.build.date_notes,
+        .periods = state.build.periods,
+        .schedule = state.build.schedule,
         .num_facts = 0,
         .facts = nullptr,
         .day_facts = nullptr,
@@ -684,15 +670,14 @@ void fill(season_data &out)
         .decisions_known = false,
         .ranking = DEFAULT_RANKING,
     };
-    if (shared_state.lines.points_line != 0)
+    if (state.lines.points_line != 0)
         for (int k = 0; k < NUM_POINTS; k++)
-            out.ranking.points[k] = shared_state.lines.ranking.points[k];
-    if (shared_state.lines.tiebreak_line != 0) {
-        out.ranking.num_tiebreaks = shared_state.lines.ranking.num_tiebreaks;
+            out.ranking.points[k] = state.lines.ranking.points[k];
+    if (state.lines.tiebreak_line != 0) {
+        out.ranking.num_tiebreaks = state.lines.ranking.num_tiebreaks;
         for (int k = 0; k < MAX_TIEBREAKS; k++)
-            out.ranking.tiebreaks[k] = k < shared_state.lines.ranking.num_tiebreaks
-                                           ? shared_state.lines.ranking.tiebreaks[k]
-                                           : 0;
+            out.ranking.tiebreaks[k] =
+                k < state.lines.ranking.num_tiebreaks ? state.lines.ranking.tiebreaks[k] : 0;
     }
 }
 
@@ -700,14 +685,14 @@ void fill(season_data &out)
 
 bool row_is_whole_games(const char *cells, int num_teams, int num_notes)
 {
-    return row_faults(cells, num_teams, num_notes, "", 0) == 0;
+    return row_faults(nullptr, cells, num_teams, num_notes, "", 0) == 0;
 }
 
-void build_season(season_data &out)
+void build_season(reader_state &state, season_data &out)
 {
-    builder bl{shared_state.lines.num_team_lines};
-    shared_state.build.length = 0;
-    shared_state.build.div_size = 0;
+    builder bl{state, state.lines.num_team_lines};
+    state.build.length = 0;
+    state.build.div_size = 0;
     bl.required();
     bl.teams();
     bl.divisions();
@@ -716,10 +701,10 @@ void build_season(season_data &out)
         bl.date_notes();
         bl.periods();
         bl.rows();
-        for (int k = 0; k < shared_state.lines.num_games; k++)
+        for (int k = 0; k < state.lines.num_games; k++)
             bl.lay(k);
     }
     if (errors_so_far() == 0)
         bl.grid_checks();
-    fill(out);
+    fill(state, out);
 }

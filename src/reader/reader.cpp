@@ -236,7 +236,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
     }
     if (findings_so_far() > 0)
         return finish();
-    build_season(result.season);
+    build_season(shared_state, result.season);
     if (shared_state.lines.has_facts && errors_so_far() == 0) {
         check_venues(shared_state);
         check_results(shared_state);

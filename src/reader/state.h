@@ -16,6 +16,8 @@
 #include "text/utf8.h"
 #include "tz/zone.h"
 
+struct reader_state;
+
 // The number of a team or division code, three lowercase letters: 0 to CODES - 1.
 constexpr int CODES = 26 * 26 * 26;
 // The number of a code, or -1 for a text that is not one.
@@ -382,7 +384,7 @@ int first_year_of(const char *text, std::size_t size);
 void read_games_file(char *text, std::size_t size, int source);
 // Checks the lines against one another and lays the games into the grid;
 // fills `out` (teams, grid and tables) as far as the checks allow.
-void build_season(season_data &out);
+void build_season(reader_state &state, season_data &out);
 
 // The grid of the season being built, with what lays a game into it.
 struct season_grid {
