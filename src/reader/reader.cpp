@@ -178,7 +178,7 @@ const season_read *finish()
 // The steps of a read, on the season file's text at the start of the buffer.
 const season_read *read_all_of(char *text, std::size_t size, games_loader load, void *context)
 {
-    read_statements(text, size);
+    read_statements(shared_state, text, size);
     // What follows a line of the wrong form would only repeat its fault.
     if (findings_so_far() > 0)
         return finish();

@@ -371,7 +371,7 @@ struct date_words {
 };
 
 // The steps of a read. Each appends its findings.
-void read_statements(char *text, std::size_t size);
+void read_statements(reader_state &state, char *text, std::size_t size);
 // Reads the teams file of the teams line, the file of `source`: its teams
 // before those of the team lines, its venues, zones and divisions.
 void read_teams_file(char *text, std::size_t size, int source);

@@ -116,6 +116,7 @@ bool parse_full_date(std::string_view text, calendar_date &date)
 }
 
 struct parser {
+    reader_state &state;
     int line = 0;
     // Which tables have been reported full, so that each is reported once.
     bool full_date_notes = false;
@@ -233,7 +234,7 @@ struct parser {
         // turns a backslash into a '/' (the tables are made at every build),
         // whichever way seasonc writes them.
         const char *bad = std::strpbrk(name, ":\\");
-        if (!shared_state.lines.for_build || bad == nullptr)
+        if (!state.lines.for_build || bad == nullptr)
             return true;
         error("games file \"%s\": a name holding '%c' cannot be an input of the build; "
               "rename the file",
@@ -527,32 +528,32 @@ struct statement_rule {
 constexpr statement_rule STATEMENTS[] = {
     {"season", "s", "season \"TITLE\"",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(shared_state.lines.title_line, "season")) {
-             shared_state.lines.title = t.toks[1].text;
+         if (p.first_time(p.state.lines.title_line, "season")) {
+             p.state.lines.title = t.toks[1].text;
              p.limit(t.toks[1], MAX_TITLE_BYTES, "season title");
              p.not_blank(t.toks[1], "season title");
          }
      }},
     {"credit", "s", "credit \"TEXT\"",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(shared_state.lines.credit_line, "credit")) {
-             shared_state.lines.credit = t.toks[1].text;
+         if (p.first_time(p.state.lines.credit_line, "credit")) {
+             p.state.lines.credit = t.toks[1].text;
              p.limit(t.toks[1], MAX_CREDIT_BYTES, "credit");
          }
      }},
     {"start", "w[w]", "start M/D/YYYY [WEEKDAY]",
      [](parser &p, const line_tokens &t) {
          calendar_date date{};
-         if (p.full(t.toks[1], date) && p.first_time(shared_state.lines.start_line, "start")) {
-             shared_state.lines.start = date;
-             shared_state.lines.start_dow = t.count == 3 ? t.toks[2].text : nullptr;
+         if (p.full(t.toks[1], date) && p.first_time(p.state.lines.start_line, "start")) {
+             p.state.lines.start = date;
+             p.state.lines.start_dow = t.count == 3 ? t.toks[2].text : nullptr;
          }
      }},
     {"end", "w", "end M/D/YYYY",
      [](parser &p, const line_tokens &t) {
          calendar_date date{};
-         if (p.full(t.toks[1], date) && p.first_time(shared_state.lines.end_line, "end"))
-             shared_state.lines.end = date;
+         if (p.full(t.toks[1], date) && p.first_time(p.state.lines.end_line, "end"))
+             p.state.lines.end = date;
      }},
     {"revision", "ww", "revision NUMBER M/D/YYYY",
      [](parser &p, const line_tokens &t) {
@@ -563,17 +564,17 @@ constexpr statement_rule STATEMENTS[] = {
              p.error("bad revision number \"%s\"; expected 0 to 999999",
                      shown_text(t.toks[1].view()).text);
          else if (p.full(t.toks[2], date) &&
-                  p.first_time(shared_state.lines.revision_line, "revision")) {
-             shared_state.lines.revision = number;
-             shared_state.lines.revision_date = date;
-             shared_state.lines.has_facts = true;
+                  p.first_time(p.state.lines.revision_line, "revision")) {
+             p.state.lines.revision = number;
+             p.state.lines.revision_date = date;
+             p.state.lines.has_facts = true;
          }
      }},
     {"zone", "w", "zone AREA/LOCATION",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(shared_state.lines.zone_line, "zone")) {
-             shared_state.lines.zone = {t.toks[1].text, -1};
-             shared_state.lines.has_facts = true;
+         if (p.first_time(p.state.lines.zone_line, "zone")) {
+             p.state.lines.zone = {t.toks[1].text, -1};
+             p.state.lines.has_facts = true;
          }
      }},
     {"zone-word", "ww", "zone-word WORD AREA/LOCATION",
@@ -581,11 +582,11 @@ constexpr statement_rule STATEMENTS[] = {
          if (!is_zone_word(t.toks[1].view()))
              p.error("bad zone word \"%s\"; a zone word is 1 to 8 letters",
                      shown_text(t.toks[1].view()).text);
-         else if (p.room(shared_state.lines.num_zone_words, MAX_ZONE_WORDS, p.full_zone_words,
+         else if (p.room(p.state.lines.num_zone_words, MAX_ZONE_WORDS, p.full_zone_words,
                          "zone words"))
-             shared_state.lines.zone_words[shared_state.lines.num_zone_words++] = {
+             p.state.lines.zone_words[p.state.lines.num_zone_words++] = {
                  t.toks[1].text, t.toks[1].length, {t.toks[2].text, -1}, p.line};
-         shared_state.lines.has_facts = true;
+         p.state.lines.has_facts = true;
      }},
     {"length", "w", "length H:MM",
      [](parser &p, const line_tokens &t) {
@@ -593,20 +594,20 @@ constexpr statement_rule STATEMENTS[] = {
          if (minutes < 1)
              p.error("bad game length \"%s\"; expected H:MM from 0:01 to 23:59",
                      shown_text(t.toks[1].view()).text);
-         else if (p.first_time(shared_state.lines.length_line, "length"))
-             shared_state.lines.game_minutes = minutes;
-         shared_state.lines.has_facts = true;
+         else if (p.first_time(p.state.lines.length_line, "length"))
+             p.state.lines.game_minutes = minutes;
+         p.state.lines.has_facts = true;
      }},
     {"team", "wss", "team CODE \"CITY\" \"NAME\"",
      [](parser &p, const line_tokens &t) {
          if (p.team_code(t.toks[1].view()) < 0)
              return;
-         if (shared_state.lines.num_teams < MAX_TEAMS)
-             shared_state.lines.teams[shared_state.lines.num_teams++] = {
-                 t.toks[1].text, t.toks[2].text, t.toks[3].text, p.line, 0};
-         else if (shared_state.lines.extra_team_line == 0)
-             shared_state.lines.extra_team_line = p.line;
-         shared_state.lines.num_team_lines++;
+         if (p.state.lines.num_teams < MAX_TEAMS)
+             p.state.lines.teams[p.state.lines.num_teams++] = {t.toks[1].text, t.toks[2].text,
+                                                               t.toks[3].text, p.line, 0};
+         else if (p.state.lines.extra_team_line == 0)
+             p.state.lines.extra_team_line = p.line;
+         p.state.lines.num_team_lines++;
          p.limit(t.toks[2], MAX_CITY_BYTES, "city");
          p.not_blank(t.toks[2], "city");
          p.limit(t.toks[3], MAX_NAME_BYTES, "team name");
@@ -615,23 +616,23 @@ constexpr statement_rule STATEMENTS[] = {
     {"teams", "s", "teams \"FILE.csv\"",
      [](parser &p, const line_tokens &t) {
          const char *name = t.toks[1].text;
-         if (!p.input_name(name) || !p.first_time(shared_state.lines.teams_line, "teams") ||
-             !p.room(shared_state.lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+         if (!p.input_name(name) || !p.first_time(p.state.lines.teams_line, "teams") ||
+             !p.room(p.state.lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
              return;
-         shared_state.lines.file_zones[shared_state.lines.num_files] = {nullptr, -1};
-         shared_state.lines.header_zones[shared_state.lines.num_files] = -1;
-         shared_state.lines.files[shared_state.lines.num_files++] = {name, p.line, false, true};
-         shared_state.lines.teams_source = shared_state.lines.num_files;
+         p.state.lines.file_zones[p.state.lines.num_files] = {nullptr, -1};
+         p.state.lines.header_zones[p.state.lines.num_files] = -1;
+         p.state.lines.files[p.state.lines.num_files++] = {name, p.line, false, true};
+         p.state.lines.teams_source = p.state.lines.num_files;
      }},
     {"venue", "ws[w]", "venue CODE \"ARENA\" [AREA/LOCATION]",
      [](parser &p, const line_tokens &t) {
-         shared_state.lines.has_facts = true;
+         p.state.lines.has_facts = true;
          if (p.team_code(t.toks[1].view()) < 0)
              return;
          p.limit(t.toks[2], MAX_ARENA_BYTES, "arena");
          p.not_blank(t.toks[2], "arena");
-         if (p.room(shared_state.lines.num_venues, MAX_TEAMS, p.full_venues, "venues"))
-             shared_state.lines.venues[shared_state.lines.num_venues++] = {
+         if (p.room(p.state.lines.num_venues, MAX_TEAMS, p.full_venues, "venues"))
+             p.state.lines.venues[p.state.lines.num_venues++] = {
                  t.toks[1].text,
                  t.toks[2].text,
                  {t.count == 4 ? t.toks[3].text : nullptr, -1},
@@ -640,7 +641,7 @@ constexpr statement_rule STATEMENTS[] = {
      }},
     {"site", "s[*]", "site \"ARENA\" [\"CITY\"] AREA/LOCATION",
      [](parser &p, const line_tokens &t) {
-         shared_state.lines.has_facts = true;
+         p.state.lines.has_facts = true;
          bool city = t.count == 4 && t.toks[2].quoted && !t.toks[3].quoted;
          if (!city && !(t.count == 3 && !t.toks[2].quoted)) {
              p.error("expected: site \"ARENA\" [\"CITY\"] AREA/LOCATION");
@@ -652,14 +653,13 @@ constexpr statement_rule STATEMENTS[] = {
              p.limit(t.toks[2], MAX_CITY_BYTES, "city");
              p.not_blank(t.toks[2], "city");
          }
-         if (p.room(shared_state.lines.num_sites, MAX_SITES, p.full_sites, "sites"))
-             shared_state.lines.sites[shared_state.lines.num_sites++] = {
-                 t.toks[1].text,
-                 t.toks[1].length,
-                 {t.toks[city ? 3 : 2].text, -1},
-                 p.line,
-                 city ? t.toks[2].text : nullptr,
-                 false};
+         if (p.room(p.state.lines.num_sites, MAX_SITES, p.full_sites, "sites"))
+             p.state.lines.sites[p.state.lines.num_sites++] = {t.toks[1].text,
+                                                               t.toks[1].length,
+                                                               {t.toks[city ? 3 : 2].text, -1},
+                                                               p.line,
+                                                               city ? t.toks[2].text : nullptr,
+                                                               false};
      }},
     {"division", "ws*", "division CODE \"NAME\" MEMBER...",
      [](parser &p, const line_tokens &t) {
@@ -677,8 +677,8 @@ constexpr statement_rule STATEMENTS[] = {
              if (p.team_code(member) < 0)
                  return;
          // The builder stops at the division that is one too many.
-         if (shared_state.lines.num_divisions < MAX_DIVS + 1)
-             shared_state.lines.divisions[shared_state.lines.num_divisions++] = {
+         if (p.state.lines.num_divisions < MAX_DIVS + 1)
+             p.state.lines.divisions[p.state.lines.num_divisions++] = {
                  t.toks[1].text, t.toks[2].text, first, num_members, p.line, 0};
      }},
     {"note", "ws", "note LETTER \"TEXT\"",
@@ -686,13 +686,13 @@ constexpr statement_rule STATEMENTS[] = {
          char letter = p.note_letter(t.toks[1]);
          if (letter == 0)
              return;
-         char want = static_cast<char>('A' + shared_state.lines.num_notes);
+         char want = static_cast<char>('A' + p.state.lines.num_notes);
          if (letter != want) {
              p.error("note %c out of order; expected note %c", letter, want);
              return;
          }
-         shared_state.lines.notes[shared_state.lines.num_notes++] = {t.toks[2].text,
-                                                                     t.toks[2].length, p.line};
+         p.state.lines.notes[p.state.lines.num_notes++] = {t.toks[2].text, t.toks[2].length,
+                                                           p.line};
          p.limit(t.toks[2], MAX_NOTE_BYTES, "note");
      }},
     {"date-note", "ws", "date-note M/D \"TEXT\"",
@@ -700,17 +700,16 @@ constexpr statement_rule STATEMENTS[] = {
          int month = 0;
          int day = 0;
          if (!p.month_day(t.toks[1], month, day) ||
-             !p.room(shared_state.lines.num_date_notes, MAX_DATE_NOTES, p.full_date_notes,
-                     "date notes"))
+             !p.room(p.state.lines.num_date_notes, MAX_DATE_NOTES, p.full_date_notes, "date notes"))
              return;
-         shared_state.lines.date_notes[shared_state.lines.num_date_notes++] = {
-             month, day, t.toks[2].text, p.line};
+         p.state.lines.date_notes[p.state.lines.num_date_notes++] = {month, day, t.toks[2].text,
+                                                                     p.line};
          p.limit(t.toks[2], MAX_NOTE_BYTES, "date note");
      }},
     {"period-name", "s", "period-name \"WORD\"",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(shared_state.lines.period_name_line, "period-name")) {
-             shared_state.lines.period_name = t.toks[1].text;
+         if (p.first_time(p.state.lines.period_name_line, "period-name")) {
+             p.state.lines.period_name = t.toks[1].text;
              p.limit(t.toks[1], MAX_PERIOD_NAME_BYTES, "period name");
          }
      }},
@@ -725,9 +724,8 @@ constexpr statement_rule STATEMENTS[] = {
          if (length < 1 || !length_text.empty())
              p.error("bad period length \"%s\"; expected 1 to 9999 days",
                      shown_text(t.toks[2].view()).text);
-         else if (p.room(shared_state.lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
-             shared_state.lines.periods[shared_state.lines.num_periods++] = {month, day, length,
-                                                                             p.line};
+         else if (p.room(p.state.lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
+             p.state.lines.periods[p.state.lines.num_periods++] = {month, day, length, p.line};
      }},
     {"points", "wwww[w]", "points W OTW OTL L [T]",
      [](parser &p, const line_tokens &t) {
@@ -742,9 +740,9 @@ constexpr statement_rule STATEMENTS[] = {
              }
              points[k - 1] = number;
          }
-         if (p.first_time(shared_state.lines.points_line, "points"))
+         if (p.first_time(p.state.lines.points_line, "points"))
              for (int k = 0; k < NUM_POINTS; k++)
-                 shared_state.lines.ranking.points[k] = points[k];
+                 p.state.lines.ranking.points[k] = points[k];
      }},
     {"tiebreak", "*", "tiebreak RULE...",
      [](parser &p, const line_tokens &t) {
@@ -774,10 +772,10 @@ constexpr statement_rule STATEMENTS[] = {
              static_assert(NUM_TIEBREAK_RULES <= MAX_TIEBREAKS, "room for every rule once");
              chain[n++] = static_cast<unsigned char>(rule);
          }
-         if (p.first_time(shared_state.lines.tiebreak_line, "tiebreak")) {
-             shared_state.lines.ranking.num_tiebreaks = n;
+         if (p.first_time(p.state.lines.tiebreak_line, "tiebreak")) {
+             p.state.lines.ranking.num_tiebreaks = n;
              for (int k = 0; k < n; k++)
-                 shared_state.lines.ranking.tiebreaks[k] = chain[k];
+                 p.state.lines.ranking.tiebreaks[k] = chain[k];
          }
      }},
     {"", "ww[*]", GAME_USAGE,
@@ -871,10 +869,10 @@ constexpr statement_rule STATEMENTS[] = {
                  host_goals = host_goals * 10 + (score[at] - '0');
              x.visitor_goals = static_cast<short>(visitor_goals);
              x.host_goals = static_cast<short>(host_goals);
-             shared_state.lines.game_line_results = true;
+             p.state.lines.game_line_results = true;
              if (k < t.count && !t.toks[k].quoted && decision_of(t.toks[k].view()) > 0) {
                  x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
-                 shared_state.lines.game_line_marks = true;
+                 p.state.lines.game_line_marks = true;
              }
              settle_result(x);
          }
@@ -906,35 +904,34 @@ constexpr statement_rule STATEMENTS[] = {
                  p.error("expected: %s", GAME_USAGE);
              return;
          }
-         if (!p.room(shared_state.lines.num_games, MAX_GAMES, p.full_games, "games"))
+         if (!p.room(p.state.lines.num_games, MAX_GAMES, p.full_games, "games"))
              return;
-         if (id != nullptr && !take_id(id->view(), x, shared_state.lines.num_games, p.line, 0))
+         if (id != nullptr && !take_id(id->view(), x, p.state.lines.num_games, p.line, 0))
              return;
          bool facts = k > 3 + (note != 0 ? 1 : 0);
          if (facts) {
-             shared_state.lines.extras[shared_state.lines.num_games] = x;
-             shared_state.lines.has_facts = true;
+             p.state.lines.extras[p.state.lines.num_games] = x;
+             p.state.lines.has_facts = true;
          }
-         shared_state.lines.games[shared_state.lines.num_games++] = {
-             p.line,
-             static_cast<short>(visitor),
-             static_cast<short>(host),
-             year,
-             static_cast<unsigned char>(month),
-             static_cast<unsigned char>(day),
-             note,
-             0,
-             facts};
+         p.state.lines.games[p.state.lines.num_games++] = {p.line,
+                                                           static_cast<short>(visitor),
+                                                           static_cast<short>(host),
+                                                           year,
+                                                           static_cast<unsigned char>(month),
+                                                           static_cast<unsigned char>(day),
+                                                           note,
+                                                           0,
+                                                           facts};
      }},
     {"games", "s[*]", GAMES_USAGE,
      [](parser &p, const line_tokens &t) {
          const char *name = t.toks[1].text;
          if (!p.input_name(name) ||
-             !p.room(shared_state.lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+             !p.room(p.state.lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
              return;
-         int source = shared_state.lines.num_files + 1;
+         int source = p.state.lines.num_files + 1;
          const char *zone = nullptr;
-         int first_map = shared_state.lines.num_maps;
+         int first_map = p.state.lines.num_maps;
          for (int k = 2; k < t.count; k++) {
              const token &tok = t.toks[k];
              std::string_view w = tok.view();
@@ -960,32 +957,30 @@ constexpr statement_rule STATEMENTS[] = {
                  p.error("the header of the %s column is empty", shown_text(key).text);
                  return;
              }
-             for (int m = first_map; m < shared_state.lines.num_maps; m++)
-                 if (shared_state.lines.maps[m].col == col) {
+             for (int m = first_map; m < p.state.lines.num_maps; m++)
+                 if (p.state.lines.maps[m].col == col) {
                      p.error("the %s column is mapped twice", shown_text(key).text);
                      return;
                  }
-             shared_state.lines.maps[shared_state.lines.num_maps++] = {source, col, header.data(),
-                                                                       header.size(), p.line};
+             p.state.lines.maps[p.state.lines.num_maps++] = {source, col, header.data(),
+                                                             header.size(), p.line};
          }
-         shared_state.lines.file_zones[shared_state.lines.num_files] = {zone, -1};
-         shared_state.lines.header_zones[shared_state.lines.num_files] = -1;
-         shared_state.lines.files[shared_state.lines.num_files++] = {name, p.line, false, false};
-         shared_state.lines.has_facts = shared_state.lines.has_facts || zone != nullptr;
+         p.state.lines.file_zones[p.state.lines.num_files] = {zone, -1};
+         p.state.lines.header_zones[p.state.lines.num_files] = -1;
+         p.state.lines.files[p.state.lines.num_files++] = {name, p.line, false, false};
+         p.state.lines.has_facts = p.state.lines.has_facts || zone != nullptr;
      }},
     {"row", "ww", "row M/D CELLS",
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
          if (p.month_day(t.toks[1], month, day) &&
-             p.room(shared_state.lines.num_rows, MAX_ROW_LINES, p.full_rows, "rows"))
-             shared_state.lines.rows[shared_state.lines.num_rows++] = {
+             p.room(p.state.lines.num_rows, MAX_ROW_LINES, p.full_rows, "rows"))
+             p.state.lines.rows[p.state.lines.num_rows++] = {
                  month, day, t.toks[2].text, static_cast<int>(t.toks[2].length), p.line};
      }},
     {"fixture", "", "fixture",
-     [](parser &p, const line_tokens &) {
-         p.first_time(shared_state.lines.fixture_line, "fixture");
-     }},
+     [](parser &p, const line_tokens &) { p.first_time(p.state.lines.fixture_line, "fixture"); }},
 };
 
 // The rule of a game line: the one without a keyword.
@@ -1029,9 +1024,9 @@ void parser::statement(const line_tokens &t)
 
 } // namespace
 
-void read_statements(char *text, std::size_t size)
+void read_statements(reader_state &state, char *text, std::size_t size)
 {
-    parser p;
+    parser p{state};
     line_tokens t;
     // Editors that save UTF-8 with a byte order mark put it before the first line.
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
