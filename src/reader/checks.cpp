@@ -88,7 +88,7 @@ void check_near_site(reader_state &state, std::string_view venue, int line, int 
     if (site < 0)
         return;
     if (state.checks.num_warned < MAX_SITES)
-        state.checks.warned_venues[state.checks.num_warned++] = pooled(venue);
+        state.checks.warned_venues[state.checks.num_warned++] = pooled(state, venue);
     add_finding(line, source, true, false,
                 "venue \"%s\" is not the site \"%s\", one character away; write the site's name",
                 shown_text(venue).text,

@@ -31,26 +31,26 @@ std::string_view first(std::string_view text, std::size_t k)
 }
 
 // A read's zones, their years those of the season around its dates.
-void begin_zones()
+void begin_zones(reader_state &state)
 {
-    if (shared_state.facts.zones_begun)
+    if (state.facts.zones_begun)
         return;
-    shared_state.facts.zones_begun = true;
+    state.facts.zones_begun = true;
     // Without a start line, the years around a games file's first date.
-    int hint = shared_state.lines.year_hint > 0 ? shared_state.lines.year_hint : 2000;
-    int first = shared_state.lines.start_line != 0 ? shared_state.lines.start.year : hint - 1;
-    int last = shared_state.lines.end_line != 0     ? shared_state.lines.end.year
-               : shared_state.lines.start_line != 0 ? first
-                                                    : hint + 1;
+    int hint = state.lines.year_hint > 0 ? state.lines.year_hint : 2000;
+    int first = state.lines.start_line != 0 ? state.lines.start.year : hint - 1;
+    int last = state.lines.end_line != 0     ? state.lines.end.year
+               : state.lines.start_line != 0 ? first
+                                             : hint + 1;
     if (last < first || last > first + 1)
         last = first + 1;
     reset_zones(first - 1, last + 1);
 }
 
 // Loads the zone `name` (`length` bytes); -1 after reporting why it cannot be used.
-int load(const char *name, std::size_t length, int line, int source)
+int load(reader_state &state, const char *name, std::size_t length, int line, int source)
 {
-    begin_zones();
+    begin_zones(state);
     zone_fault fault = ZONE_OK;
     int handle = load_zone(name, length, &fault);
     if (handle >= 0)
@@ -94,10 +94,10 @@ int load(const char *name, std::size_t length, int line, int source)
     return -1;
 }
 
-void load(zone_ref &z, int line)
+void load(reader_state &state, zone_ref &z, int line)
 {
     if (z.name != nullptr)
-        z.handle = load(z.name, std::strlen(z.name), line, 0);
+        z.handle = load(state, z.name, std::strlen(z.name), line, 0);
 }
 
 bool same_ascii_word(std::string_view a, std::string_view b)
@@ -112,12 +112,12 @@ bool same_ascii_word(std::string_view a, std::string_view b)
 
 // The zone of a zone word a zone-word line declares, in any case; -2 for a
 // word no line declares.
-int zone_word_zone(std::string_view word)
+int zone_word_zone(reader_state &state, std::string_view word)
 {
-    for (int k = 0; k < shared_state.lines.num_zone_words; k++)
-        if (same_ascii_word(word, {shared_state.lines.zone_words[k].word,
-                                   shared_state.lines.zone_words[k].length}))
-            return handle_of(shared_state.lines.zone_words[k].zone);
+    for (int k = 0; k < state.lines.num_zone_words; k++)
+        if (same_ascii_word(word,
+                            {state.lines.zone_words[k].word, state.lines.zone_words[k].length}))
+            return handle_of(state.lines.zone_words[k].zone);
     return -2;
 }
 
@@ -164,10 +164,10 @@ bool same_loosely(std::string_view a, std::string_view b)
 
 // The site a name names: its arena, or its arena and city as "Arena, City",
 // in any case and with runs of spaces as one; -1 for none.
-int site_of(std::string_view name)
+int site_of(reader_state &state, std::string_view name)
 {
-    for (int k = 0; k < shared_state.lines.num_sites; k++) {
-        const site_line &s = shared_state.lines.sites[k];
+    for (int k = 0; k < state.lines.num_sites; k++) {
+        const site_line &s = state.lines.sites[k];
         std::string_view arena(s.name, s.length);
         if (name == arena || same_loosely(name, arena))
             return k;
@@ -224,11 +224,10 @@ struct venue_date {
 };
 
 // The year of a month of the season, as its start and end lines give them.
-int season_year(int month)
+int season_year(reader_state &state, int month)
 {
-    bool wraps = shared_state.lines.start.month > shared_state.lines.end.month;
-    return wraps && month < shared_state.lines.start.month ? shared_state.lines.end.year
-                                                           : shared_state.lines.start.year;
+    bool wraps = state.lines.start.month > state.lines.end.month;
+    return wraps && month < state.lines.start.month ? state.lines.end.year : state.lines.start.year;
 }
 
 bool instant_of(std::string_view text, long long &utc)
@@ -412,11 +411,11 @@ int phase_of(std::string_view text)
 
 // The pooled name of a named phase, kept once a read; null after reporting
 // one that cannot be kept.
-const char *named_phase(std::string_view text, int line, int source)
+const char *named_phase(reader_state &state, std::string_view text, int line, int source)
 {
-    for (int k = 0; k < shared_state.facts.num_phases; k++)
-        if (text == shared_state.facts.phase_names[k])
-            return shared_state.facts.phase_names[k];
+    for (int k = 0; k < state.facts.num_phases; k++)
+        if (text == state.facts.phase_names[k])
+            return state.facts.phase_names[k];
     if (text.size() > static_cast<std::size_t>(MAX_PHASE_BYTES)) {
         add_finding(line, source, false, false, "phase \"%s\" longer than %d bytes",
                     shown_text(text).text, MAX_PHASE_BYTES);
@@ -428,11 +427,11 @@ const char *named_phase(std::string_view text, int line, int source)
                     shown_text(text).text);
         return nullptr;
     }
-    if (shared_state.facts.num_phases == MAX_PHASES) {
+    if (state.facts.num_phases == MAX_PHASES) {
         add_finding(line, source, false, false, "more than %d phases", MAX_PHASES);
         return nullptr;
     }
-    return shared_state.facts.phase_names[shared_state.facts.num_phases++] = pooled(text);
+    return state.facts.phase_names[state.facts.num_phases++] = pooled(state, text);
 }
 
 // The result of a row: its goals from one result column of two numbers, in
@@ -524,15 +523,15 @@ std::uint64_t id_hash(std::string_view id)
 }
 
 // Keeps game k's id; the game that gave it first, or -1.
-int first_with_id(std::string_view id, int k)
+int first_with_id(reader_state &state, std::string_view id, int k)
 {
     for (std::size_t at = id_hash(id) % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
-        id_slot &slot = shared_state.facts.id_slots[at];
-        if (slot.read != shared_state.facts.this_read) {
-            slot = {shared_state.facts.this_read, k};
+        id_slot &slot = state.facts.id_slots[at];
+        if (slot.read != state.facts.this_read) {
+            slot = {state.facts.this_read, k};
             return -1;
         }
-        if (shared_state.lines.extras[slot.game].id == id)
+        if (state.lines.extras[slot.game].id == id)
             return slot.game;
     }
 }
@@ -553,151 +552,149 @@ bool is_plain_text(std::string_view text)
 // Where a game was given, as seen from a line of the games file `source`.
 struct place_words {
     char text[SHOWN_SIZE + 64];
-    place_words(const game_line &other, int source)
+    place_words(const reader_state &state, const game_line &other, int source)
     {
         int n = std::snprintf(text, sizeof text, "line %d", other.line);
         if (other.source != source && n > 0)
             std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " of %s",
                           other.source == 0
                               ? "the season file"
-                              : shown_text(shared_state.lines.files[other.source - 1].name).text);
+                              : shown_text(state.lines.files[other.source - 1].name).text);
     }
 };
 
 } // namespace
 
-const char *pooled(std::string_view text)
+const char *pooled(reader_state &state, std::string_view text)
 {
-    char *kept = shared_state.facts.pool + shared_state.facts.pool_used;
+    char *kept = state.facts.pool + state.facts.pool_used;
     std::memcpy(kept, text.data(), text.size());
     kept[text.size()] = 0;
-    shared_state.facts.pool_used += text.size() + 1;
+    state.facts.pool_used += text.size() + 1;
     return kept;
 }
 
 // The offset in the pool of a text kept there, or -1 for null.
-int pool_offset(const char *kept)
+int pool_offset(reader_state &state, const char *kept)
 {
-    return kept != nullptr ? static_cast<int>(kept - shared_state.facts.pool) : -1;
+    return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
 }
 
-const char *pool_texts() { return shared_state.facts.pool; }
+const char *pool_texts(reader_state &state) { return state.facts.pool; }
 
-game_place place_of(int host, const game_extra *x)
+game_place place_of(reader_state &state, int host, const game_extra *x)
 {
     if (x != nullptr && x->site >= 0)
-        return {shared_state.lines.sites[x->site].name,
-                handle_of(shared_state.lines.sites[x->site].zone)};
-    int v = host >= 0 ? shared_state.facts.team_venue[host] : -1;
-    int zone = v >= 0 && shared_state.lines.venues[v].zone.name != nullptr
-                   ? handle_of(shared_state.lines.venues[v].zone)
-                   : handle_of(shared_state.lines.zone);
+        return {state.lines.sites[x->site].name, handle_of(state.lines.sites[x->site].zone)};
+    int v = host >= 0 ? state.facts.team_venue[host] : -1;
+    int zone = v >= 0 && state.lines.venues[v].zone.name != nullptr
+                   ? handle_of(state.lines.venues[v].zone)
+                   : handle_of(state.lines.zone);
     const char *venue = x != nullptr && x->venue != nullptr ? x->venue
-                        : v >= 0                            ? shared_state.lines.venues[v].arena
+                        : v >= 0                            ? state.lines.venues[v].arena
                                                             : nullptr;
     return {venue, zone};
 }
 
-int zone_word_handle(std::string_view word)
+int zone_word_handle(reader_state &state, std::string_view word)
 {
-    int z = zone_word_zone(word);
+    int z = zone_word_zone(state, word);
     if (z != -2)
         return z;
     for (int k = 0; k < NUM_KNOWN_WORDS; k++) {
         if (!same_ascii_word(word, KNOWN_WORDS[k].word))
             continue;
-        if (shared_state.facts.known_zones[k] == -3) {
-            begin_zones();
+        if (state.facts.known_zones[k] == -3) {
+            begin_zones(state);
             zone_fault fault = ZONE_OK;
-            shared_state.facts.known_zones[k] =
+            state.facts.known_zones[k] =
                 load_zone(KNOWN_WORDS[k].zone, std::strlen(KNOWN_WORDS[k].zone), &fault);
         }
-        return shared_state.facts.known_zones[k];
+        return state.facts.known_zones[k];
     }
     return -2;
 }
 
-void reset_facts()
+void reset_facts(reader_state &state)
 {
-    for (int &z : shared_state.facts.known_zones)
+    for (int &z : state.facts.known_zones)
         z = -3;
-    shared_state.facts.pool_used = 0;
-    shared_state.facts.num_phases = 0;
+    state.facts.pool_used = 0;
+    state.facts.num_phases = 0;
     last_phase.length = 0;
-    shared_state.facts.zones_begun = false;
-    shared_state.facts.last_zone.length = 0;
-    if (++shared_state.facts.this_read == 0) {
-        std::memset(shared_state.facts.id_slots, 0, sizeof shared_state.facts.id_slots);
-        shared_state.facts.this_read = 1;
+    state.facts.zones_begun = false;
+    state.facts.last_zone.length = 0;
+    if (++state.facts.this_read == 0) {
+        std::memset(state.facts.id_slots, 0, sizeof state.facts.id_slots);
+        state.facts.this_read = 1;
     }
     for (int t = 0; t < MAX_TEAMS; t++) {
-        shared_state.facts.team_venue[t] = -1;
-        shared_state.facts.last_arena[t] = nullptr;
+        state.facts.team_venue[t] = -1;
+        state.facts.last_arena[t] = nullptr;
     }
 }
 
-void settle_facts()
+void settle_facts(reader_state &state)
 {
-    load(shared_state.lines.zone, shared_state.lines.zone_line);
-    for (int k = 0; k < shared_state.lines.num_zone_words; k++) {
-        zone_word_line &w = shared_state.lines.zone_words[k];
+    load(state, state.lines.zone, state.lines.zone_line);
+    for (int k = 0; k < state.lines.num_zone_words; k++) {
+        zone_word_line &w = state.lines.zone_words[k];
         for (int e = 0; e < k; e++)
-            if (same_ascii_word({w.word, w.length}, {shared_state.lines.zone_words[e].word,
-                                                     shared_state.lines.zone_words[e].length})) {
+            if (same_ascii_word({w.word, w.length}, {state.lines.zone_words[e].word,
+                                                     state.lines.zone_words[e].length})) {
                 add_finding(w.line, 0, false, false,
                             "second zone word \"%s\"; the first is on line %d", w.word,
-                            shared_state.lines.zone_words[e].line);
+                            state.lines.zone_words[e].line);
                 break;
             }
-        load(w.zone, w.line);
+        load(state, w.zone, w.line);
     }
-    for (int k = 0; k < shared_state.lines.num_venues; k++) {
-        venue_line &v = shared_state.lines.venues[k];
+    for (int k = 0; k < state.lines.num_venues; k++) {
+        venue_line &v = state.lines.venues[k];
         int t = team_of_code(code_number(v.code));
         if (t < 0)
             add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
-        else if (shared_state.facts.team_venue[t] >= 0)
+        else if (state.facts.team_venue[t] >= 0)
             add_finding(
                 v.line, v.source, false, false, "second venue of %s; the first is on %s", v.code,
-                place_words(
-                    {shared_state.lines.venues[shared_state.facts.team_venue[t]].line, 0, 0, 0, 0,
-                     0, 0,
-                     static_cast<unsigned char>(
-                         shared_state.lines.venues[shared_state.facts.team_venue[t]].source),
-                     false},
-                    v.source)
+                place_words(state,
+                            {state.lines.venues[state.facts.team_venue[t]].line, 0, 0, 0, 0, 0, 0,
+                             static_cast<unsigned char>(
+                                 state.lines.venues[state.facts.team_venue[t]].source),
+                             false},
+                            v.source)
                     .text);
         else
-            shared_state.facts.team_venue[t] = static_cast<short>(k);
+            state.facts.team_venue[t] = static_cast<short>(k);
         if (v.zone.name != nullptr)
-            v.zone.handle = load(v.zone.name, std::strlen(v.zone.name), v.line, v.source);
+            v.zone.handle = load(state, v.zone.name, std::strlen(v.zone.name), v.line, v.source);
     }
-    for (int k = 0; k < shared_state.lines.num_sites; k++) {
-        site_line &s = shared_state.lines.sites[k];
-        int first = site_of({s.name, s.length});
+    for (int k = 0; k < state.lines.num_sites; k++) {
+        site_line &s = state.lines.sites[k];
+        int first = site_of(state, {s.name, s.length});
         if (first < k)
             add_finding(s.line, 0, false, false, "second site \"%s\"; the first is on line %d",
-                        shown_text({s.name, s.length}).text, shared_state.lines.sites[first].line);
-        load(s.zone, s.line);
+                        shown_text({s.name, s.length}).text, state.lines.sites[first].line);
+        load(state, s.zone, s.line);
     }
-    for (int k = 0; k < shared_state.lines.num_files; k++)
-        load(shared_state.lines.file_zones[k], shared_state.lines.files[k].line);
+    for (int k = 0; k < state.lines.num_files; k++)
+        load(state, state.lines.file_zones[k], state.lines.files[k].line);
     // A zone that cannot be used was reported: the times it would place are not.
     if (errors_so_far() > 0)
         return;
-    for (int k = 0; k < shared_state.lines.num_games; k++) {
-        const game_line &g = shared_state.lines.games[k];
+    for (int k = 0; k < state.lines.num_games; k++) {
+        const game_line &g = state.lines.games[k];
         if (!g.facts)
             continue;
-        game_extra &x = shared_state.lines.extras[k];
+        game_extra &x = state.lines.extras[k];
         if (x.zone_word != nullptr) {
             // A zone word the season declares; else the name of a zone.
             std::size_t length = std::strlen(x.zone_word);
             zone_fault fault = ZONE_OK;
-            x.zone = zone_word_handle(x.zone_word);
+            x.zone = zone_word_handle(state, x.zone_word);
             if (x.zone == -2 && is_zone_word(x.zone_word)) {
-                begin_zones();
+                begin_zones(state);
                 x.zone = load_zone(x.zone_word, length, &fault);
                 // A zone that is there and cannot be used is reported below as such.
                 if (x.zone < 0 && fault == ZONE_UNKNOWN) {
@@ -705,18 +702,18 @@ void settle_facts()
                     continue;
                 }
             }
-            if (x.zone < 0 && (x.zone = load(x.zone_word, length, g.line, 0)) < 0)
+            if (x.zone < 0 && (x.zone = load(state, x.zone_word, length, g.line, 0)) < 0)
                 continue;
         }
         // An arena that no site line names is the game's own, in its host's zone.
         if (x.site_name != nullptr) {
-            x.site = site_of(x.site_name);
+            x.site = site_of(state, x.site_name);
             if (x.site >= 0)
-                shared_state.lines.sites[x.site].named = true;
+                state.lines.sites[x.site].named = true;
             if (x.site < 0)
-                x.venue = pooled(x.site_name);
+                x.venue = pooled(state, x.site_name);
         }
-        game_place at = place_of(team_of_code(g.host), &x);
+        game_place at = place_of(state, team_of_code(g.host), &x);
         if (x.given_start) {
             // At a venue in no zone, the instant alone: its clock time there is unknown.
             // An instant of another offset than the venue's may fall on
@@ -736,9 +733,9 @@ void settle_facts()
         } else if (x.minutes >= 0 && x.zone < 0 && at.zone < 0) {
             add_finding(g.line, 0, false, false,
                         "a time, but no time zone: give the league's with a \"zone\" line");
-        } else if (int year = season_year(g.month);
-                   shared_state.lines.start_line != 0 && shared_state.lines.end_line != 0 &&
-                   x.minutes >= 0 && x.zone >= 0 && at.zone >= 0 && x.zone != at.zone &&
+        } else if (int year = season_year(state, g.month);
+                   state.lines.start_line != 0 && state.lines.end_line != 0 && x.minutes >= 0 &&
+                   x.zone >= 0 && at.zone >= 0 && x.zone != at.zone &&
                    is_real_date(year, g.month, g.day)) {
             // A time in another zone than the venue's may fall on another
             // date there.
@@ -753,8 +750,8 @@ void settle_facts()
     }
 }
 
-bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
-                    const row_fields &f)
+bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                    int source, const row_fields &f)
 {
     x = NO_EXTRA;
     bool any = false;
@@ -769,7 +766,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     any = minutes != NO_TIME;
     x.minutes = static_cast<short>(minutes);
     if (!word.empty()) {
-        x.zone = zone_word_handle(word);
+        x.zone = zone_word_handle(state, word);
         if (x.zone == -2) {
             add_finding(line, source, false, false, "unknown zone word \"%s\"",
                         shown_text(word).text);
@@ -779,25 +776,25 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     std::string_view zone = trim(f.zone);
     if (!zone.empty()) {
         any = true;
-        int handle = shared_state.facts.last_zone.handle;
-        if (zone.size() != shared_state.facts.last_zone.length ||
-            std::memcmp(zone.data(), shared_state.facts.last_zone.name, zone.size()) != 0) {
-            handle = load(zone.data(), zone.size(), line, source);
+        int handle = state.facts.last_zone.handle;
+        if (zone.size() != state.facts.last_zone.length ||
+            std::memcmp(zone.data(), state.facts.last_zone.name, zone.size()) != 0) {
+            handle = load(state, zone.data(), zone.size(), line, source);
             if (handle < 0)
                 return false;
             if (zone.size() <= MAX_SHOWN_BYTES) {
-                std::memcpy(shared_state.facts.last_zone.name, zone.data(), zone.size());
-                shared_state.facts.last_zone.length = zone.size();
-                shared_state.facts.last_zone.handle = handle;
+                std::memcpy(state.facts.last_zone.name, zone.data(), zone.size());
+                state.facts.last_zone.length = zone.size();
+                state.facts.last_zone.handle = handle;
             }
         }
         if (word.empty())
             x.zone = handle;
     }
     if (x.zone < 0 && source > 0)
-        x.zone = shared_state.lines.header_zones[source - 1] >= 0
-                     ? shared_state.lines.header_zones[source - 1]
-                     : handle_of(shared_state.lines.file_zones[source - 1]);
+        x.zone = state.lines.header_zones[source - 1] >= 0
+                     ? state.lines.header_zones[source - 1]
+                     : handle_of(state.lines.file_zones[source - 1]);
     int status = field_status(f.status);
     if (status < 0) {
         add_finding(line, source, false, false,
@@ -826,28 +823,29 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     }
     if (has_result) {
         any = true;
-        settle_result(x);
+        settle_result(state, x);
     }
     std::string_view phase = trim(f.phase);
     if (!phase.empty()) {
         any = true;
         x.phase = static_cast<unsigned char>(phase_of(phase));
-        if (x.phase == PHASE_NAMED && (x.phase_text = named_phase(phase, line, source)) == nullptr)
+        if (x.phase == PHASE_NAMED &&
+            (x.phase_text = named_phase(state, phase, line, source)) == nullptr)
             return false;
     }
     std::string_view id = trim(f.id);
     if (!id.empty()) {
-        if (!take_id(id, x, static_cast<int>(&x - shared_state.lines.extras), line, source))
+        if (!take_id(state, id, x, static_cast<int>(&x - state.lines.extras), line, source))
             return false;
         any = true;
     }
     std::string_view venue = trim(f.venue);
     if (!venue.empty()) {
         any = true;
-        x.site = site_of(venue);
+        x.site = site_of(state, venue);
         if (x.site >= 0)
-            shared_state.lines.sites[x.site].named = true;
-        const char *&last = shared_state.facts.last_arena[host];
+            state.lines.sites[x.site].named = true;
+        const char *&last = state.facts.last_arena[host];
         if (x.site < 0 && last != nullptr && venue == last) {
             x.venue = last; // the arena of the host's last game: its checks passed
         } else if (x.site < 0) {
@@ -864,7 +862,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
                             shown_text(venue).text);
                 return false;
             }
-            last = pooled(venue);
+            last = pooled(state, venue);
             x.venue = last;
         }
     }
@@ -889,7 +887,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
                         shown_text(start).text);
             return false;
         }
-        int at = place_of(host, &x).zone;
+        int at = place_of(state, host, &x).zone;
         if (at < 0) {
             // At a venue in no zone, the game is on the row's date, and its
             // clock time there is unknown.
@@ -923,14 +921,14 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         x.zone = -1;
         x.given_start = true;
     }
-    if (x.minutes >= 0 && !x.given_start && x.zone < 0 && place_of(host, &x).zone < 0) {
+    if (x.minutes >= 0 && !x.given_start && x.zone < 0 && place_of(state, host, &x).zone < 0) {
         add_finding(line, source, false, false,
                     "time \"%s\", but no time zone: give the league's with a \"zone\" line",
                     shown_text(trim(f.time)).text);
         return false;
     }
     // A time in another zone than the venue's may fall on another date there.
-    if (int at = place_of(host, &x).zone;
+    if (int at = place_of(state, host, &x).zone;
         x.minutes >= 0 && !x.given_start && x.zone >= 0 && at >= 0 && x.zone != at) {
         venue_date on(zone_utc(x.zone, g.year, g.month, g.day, x.minutes), at);
         if (!on.is(g.year, g.month, g.day)) {
@@ -945,7 +943,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     return any;
 }
 
-void settle_result(game_extra &x)
+void settle_result(reader_state &state, game_extra &x)
 {
     if (x.visitor_goals == NO_GOALS)
         return;
@@ -960,15 +958,15 @@ void settle_result(game_extra &x)
         x.decision = DECISION_NONE;
     } else {
         x.status = GAME_FINAL;
-        shared_state.lines.has_results = true;
+        state.lines.has_results = true;
     }
 }
 
 int phase_word(std::string_view text) { return phase_of(text); }
 
-const char *keep_phase(std::string_view text, int line, int source)
+const char *keep_phase(reader_state &state, std::string_view text, int line, int source)
 {
-    return named_phase(text, line, source);
+    return named_phase(state, text, line, source);
 }
 
 int decision_of(std::string_view mark)
@@ -1006,7 +1004,7 @@ bool take_mark(game_extra &x, int decision, std::string_view, int line, int sour
 
 bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }
 
-int venue_zone_of(int host) { return place_of(host, nullptr).zone; }
+int venue_zone_of(reader_state &state, int host) { return place_of(state, host, nullptr).zone; }
 
 void local_date_text(long long utc, int zone, char *out)
 {
@@ -1015,7 +1013,7 @@ void local_date_text(long long utc, int zone, char *out)
     std::snprintf(out, 16, "%04d-%02d-%02d", static_cast<int>(d.year) % 10000, d.month, d.day);
 }
 
-bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
+bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source)
 {
     if (!is_id(id)) {
         add_finding(line, source, false, false,
@@ -1023,14 +1021,14 @@ bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
                     shown_text(id).text);
         return false;
     }
-    int first = first_with_id(id, k);
+    int first = first_with_id(state, id, k);
     if (first >= 0) {
         add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
-                    shown_text(id).text, place_words(shared_state.lines.games[first], source).text);
+                    shown_text(id).text, place_words(state, state.lines.games[first], source).text);
         return false;
     }
     // Kept once it is the game's: a line of a second id is not a game, and
     // the pool holds an id of each game alone.
-    x.id = pooled(id);
+    x.id = pooled(state, id);
     return true;
 }

@@ -30,14 +30,14 @@ void fill_facts(reader_state &state, season_data &out)
     // faults, so none is longer than an arena may be.
     for (int k = 0; k < state.lines.num_venues; k++)
         if (state.lines.venues[k].arena != nullptr)
-            state.lines.venues[k].arena = pooled(state.lines.venues[k].arena);
+            state.lines.venues[k].arena = pooled(state, state.lines.venues[k].arena);
     for (int k = 0; k < state.lines.num_sites; k++)
         state.lines.sites[k].name =
-            pooled({state.lines.sites[k].name, state.lines.sites[k].length});
+            pooled(state, {state.lines.sites[k].name, state.lines.sites[k].length});
     // A site's place as the games give it: its arena, and its city after a comma.
     static int site_place[MAX_SITES];
     for (int k = 0; k < state.lines.num_sites; k++) {
-        site_place[k] = pool_offset(state.lines.sites[k].name);
+        site_place[k] = pool_offset(state, state.lines.sites[k].name);
         if (const char *city = state.lines.sites[k].city; city != nullptr) {
             char joined[MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1];
             int n = std::snprintf(joined, sizeof joined, "%.*s, %s",
@@ -45,8 +45,8 @@ void fill_facts(reader_state &state, season_data &out)
                                   state.lines.sites[k].name, city);
             std::size_t length = n < 0 ? 0 : static_cast<std::size_t>(n);
             const char *kept =
-                pooled({joined, length < sizeof joined ? length : sizeof joined - 1});
-            site_place[k] = pool_offset(kept);
+                pooled(state, {joined, length < sizeof joined ? length : sizeof joined - 1});
+            site_place[k] = pool_offset(state, kept);
         }
     }
     // The name of each zone a game is played in, kept at its first game.
@@ -143,7 +143,7 @@ void fill_facts(reader_state &state, season_data &out)
                                           plays[d][v] == 1 && plays[d][h] == 1
                                       ? &state.lines.extras[k]
                                       : nullptr;
-            game_place at = place_of(h, x);
+            game_place at = place_of(state, h, x);
             game_facts &r = rows[n++];
             r = {d,
                  h,
@@ -153,7 +153,7 @@ void fill_facts(reader_state &state, season_data &out)
                  GAME_SCHEDULED,
                  x != nullptr && x->site >= 0,
                  -1,
-                 x != nullptr && x->site >= 0 ? site_place[x->site] : pool_offset(at.venue),
+                 x != nullptr && x->site >= 0 ? site_place[x->site] : pool_offset(state, at.venue),
                  -1,
                  NO_GOALS,
                  NO_GOALS,
@@ -166,9 +166,9 @@ void fill_facts(reader_state &state, season_data &out)
                 r.host_goals = x->host_goals;
                 r.decision = x->decision;
                 r.phase = x->phase;
-                r.phase_text = pool_offset(x->phase_text);
+                r.phase_text = pool_offset(state, x->phase_text);
                 has_results = has_results || x->visitor_goals != NO_GOALS;
-                r.id = pool_offset(x->id);
+                r.id = pool_offset(state, x->id);
                 r.minutes = x->minutes;
                 int zone = x->zone >= 0 ? x->zone : at.zone;
                 if (x->given_start) {
@@ -192,7 +192,7 @@ void fill_facts(reader_state &state, season_data &out)
                     at.zone = zone;
             }
             if (at.zone >= 0 && zone_text[at.zone] < 0)
-                zone_text[at.zone] = pool_offset(pooled(zone_name(at.zone)));
+                zone_text[at.zone] = pool_offset(state, pooled(state, zone_name(at.zone)));
             r.zone = at.zone >= 0 ? zone_text[at.zone] : -1;
         }
     }
@@ -200,7 +200,7 @@ void fill_facts(reader_state &state, season_data &out)
     out.num_facts = n;
     out.facts = n > 0 ? rows : nullptr;
     out.day_facts = n > 0 ? day_rows : nullptr;
-    out.fact_texts = pool_texts();
+    out.fact_texts = pool_texts(state);
     out.zone = handle_of(state.lines.zone) >= 0 ? zone_name(handle_of(state.lines.zone)) : nullptr;
     out.game_minutes =
         state.lines.length_line != 0 ? state.lines.game_minutes : DEFAULT_GAME_MINUTES;

@@ -335,7 +335,7 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
         before = {header.data(), cut};
     }
     before = trim(before);
-    if (before.empty() || !is_zone_word(word) || zone_word_handle(word) == -2)
+    if (before.empty() || !is_zone_word(word) || zone_word_handle(shared_state, word) == -2)
         return {};
     return word;
 }
@@ -631,7 +631,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
             std::string_view before;
             std::string_view word = header_zone_word(trim(first->view()), before);
             if (!word.empty())
-                shared_state.lines.header_zones[source - 1] = zone_word_handle(word);
+                shared_state.lines.header_zones[source - 1] = zone_word_handle(shared_state, word);
         }
     }
     bool mapped[NUM_COLUMNS] = {};
@@ -754,7 +754,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     int host = team(host_field, "host", line);
     if (host < 0)
         return -1;
-    int zone = venue_zone_of(host);
+    int zone = venue_zone_of(shared_state, host);
     if (zone < 0) {
         error(line,
               "a start \"%s\" and no date, but no time zone to date it in: give the league's "
@@ -782,7 +782,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                     cols[COL_VENUE],      utc};
     int k = shared_state.lines.num_games - 1;
     game_line &g = shared_state.lines.games[k];
-    g.facts = read_row_facts(g, shared_state.lines.extras[k], host, line, source, f);
+    g.facts = read_row_facts(shared_state, g, shared_state.lines.extras[k], host, line, source, f);
     shared_state.lines.has_facts = shared_state.lines.has_facts || g.facts;
     if (g.facts && shared_state.lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;

@@ -159,7 +159,7 @@ void begin()
     reset_findings();
     show_fixture_checks(true);
     reset_games_files();
-    reset_facts();
+    reset_facts(shared_state);
     std::memset(&shared_state.lines, 0, offsetof(season_lines, teams));
     season_path = nullptr;
     result = {};
@@ -222,7 +222,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
             if (texts[k] != nullptr && !shared_state.lines.files[k].teams)
                 shared_state.lines.year_hint = first_year_of(texts[k], sizes[k]);
     if (shared_state.lines.has_facts)
-        settle_facts();
+        settle_facts(shared_state);
     if (findings_so_far() > 0)
         return finish();
     // The games files, read as more lines of the wrong form would be.

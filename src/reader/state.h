@@ -650,13 +650,13 @@ inline int team_of_code(int code)
 // columns of them read for the game `g` of host `host` (a team's place) into
 // `x`, true when it has any, false too after reporting a bad value; the table
 // of the facts of a season built without errors, put in `out`.
-void settle_facts();
+void settle_facts(reader_state &state);
 // Every text a game's facts name, 0-ended, the season value's fact_texts:
 // a text kept there, and the offset of one kept there (-1 for null); the
 // texts, from the first.
-const char *pooled(std::string_view text);
-int pool_offset(const char *kept);
-const char *pool_texts();
+const char *pooled(reader_state &state, std::string_view text);
+int pool_offset(reader_state &state, const char *kept);
+const char *pool_texts(reader_state &state);
 // Where a game of host `host` (a team's place, or -1) is played, and the zone
 // of that place: the site it names; else the host's venue, the arena a games
 // file names for it, in the host's zone (its venue's, else the league's).
@@ -664,7 +664,7 @@ struct game_place {
     const char *venue;
     int zone;
 };
-game_place place_of(int host, const game_extra *x);
+game_place place_of(reader_state &state, int host, const game_extra *x);
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
 int clock_minutes(std::string_view text);
@@ -673,7 +673,7 @@ bool is_zone_word(std::string_view word);
 // The zone of a zone word in any case: the one a zone-word line declares,
 // else one every season knows (ET, CT, MT, PT, AT, UTC); -2 for another
 // word, -1 for a zone that cannot be used.
-int zone_word_handle(std::string_view word);
+int zone_word_handle(reader_state &state, std::string_view word);
 struct row_fields {
     std::string_view time;
     std::string_view visitor_score;
@@ -690,8 +690,8 @@ struct row_fields {
     std::string_view venue;
     bool start_is_utc; // a start_utc column: every value is an instant
 };
-bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
-                    const row_fields &f);
+bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                    int source, const row_fields &f);
 void fill_facts(reader_state &state, season_data &out);
 // A game's decision mark, in any case: REG or empty, OT, 2OT..., SO; -1 for
 // another text.
@@ -702,7 +702,7 @@ int decision_of(std::string_view mark);
 bool take_mark(game_extra &x, int decision, std::string_view mark, int line, int source);
 // Makes game x, with a result, final; a result on a cancelled or postponed
 // game is no result (result_dropped), nor is one on a game under way.
-void settle_result(game_extra &x);
+void settle_result(reader_state &state, game_extra &x);
 // The checks of results once the season is built: each result given to a
 // postponed or cancelled game. (A check found while the files are read would
 // stop the build, and a fixture's season would come out empty.)
@@ -711,10 +711,10 @@ void check_results(reader_state &state);
 // text); and a named phase's text, kept once a read: null after reporting one
 // that cannot be kept.
 int phase_word(std::string_view text);
-const char *keep_phase(std::string_view text, int line, int source);
+const char *keep_phase(reader_state &state, std::string_view text, int line, int source);
 // The zone of the venue of host `host` (a team's place): its venue's, else
 // the league's; -1 for none.
-int venue_zone_of(int host);
+int venue_zone_of(reader_state &state, int host);
 // The date "YYYY-MM-DD" of an instant in a zone, into `out` (room for 16).
 void local_date_text(long long utc, int zone, char *out);
 // The checks of where games are played, once they are all read and the
@@ -726,11 +726,11 @@ void check_venues(reader_state &state);
 bool read_instant(std::string_view text, long long &utc);
 // Gives game k, of `line` of `source`, the league's id `id`; false after
 // reporting an id of the wrong form or one an earlier game was given.
-bool take_id(std::string_view id, game_extra &x, int k, int line, int source);
+bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source);
 // The venue and site lines, as the season value's readers see them.
 void publish_arenas(reader_state &state, season_read &out);
 // Forgets the ids of an earlier read.
-void reset_facts();
+void reset_facts(reader_state &state);
 
 // The findings of a new read; and the findings gathered, put in `out`.
 void reset_findings();

@@ -874,7 +874,7 @@ constexpr statement_rule STATEMENTS[] = {
                  x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
                  p.state.lines.game_line_marks = true;
              }
-             settle_result(x);
+             settle_result(p.state, x);
          }
          if (is_phase_pair(t, k)) {
              const token &phase = t.toks[k + 1];
@@ -887,7 +887,7 @@ constexpr statement_rule STATEMENTS[] = {
                              shown_text(phase.view()).text);
                      return;
                  }
-                 if ((x.phase_text = keep_phase(phase.view(), p.line, 0)) == nullptr)
+                 if ((x.phase_text = keep_phase(p.state, phase.view(), p.line, 0)) == nullptr)
                      return;
              }
              k += 2;
@@ -906,7 +906,7 @@ constexpr statement_rule STATEMENTS[] = {
          }
          if (!p.room(p.state.lines.num_games, MAX_GAMES, p.full_games, "games"))
              return;
-         if (id != nullptr && !take_id(id->view(), x, p.state.lines.num_games, p.line, 0))
+         if (id != nullptr && !take_id(p.state, id->view(), x, p.state.lines.num_games, p.line, 0))
              return;
          bool facts = k > 3 + (note != 0 ? 1 : 0);
          if (facts) {
