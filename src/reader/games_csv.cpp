@@ -134,14 +134,14 @@ struct name_words {
     return x == y;
 }
 
-void add_name(const char *text, std::size_t length, int team)
+void add_name(reader_state &state, const char *text, std::size_t length, int team)
 {
     if (length == 0)
         return;
     bool ascii = true;
     name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false, false};
     if (ascii) {
-        shared_state.names.any_case.add(e);
+        state.names.any_case.add(e);
     } else {
         // A folded form too long to look at is taken for one that may be ASCII.
         char folded[2 * COMBINED_SIZE];
@@ -152,28 +152,28 @@ void add_name(const char *text, std::size_t length, int team)
             for (int k = 0; k < n; k++)
                 e.folds_to_ascii = e.folds_to_ascii && static_cast<unsigned char>(folded[k]) < 0x80;
         }
-        shared_state.names.num_ascii_others += e.folds_to_ascii;
-        shared_state.names.others[shared_state.names.num_others++] = e;
+        state.names.num_ascii_others += e.folds_to_ascii;
+        state.names.others[state.names.num_others++] = e;
     }
     if (PLAIN)
         return;
     // In the slot of its hash, or the next one.
     name_words words({text, length});
     int at = slot_of(words.hash(length));
-    if (shared_state.names.exact[at].text != nullptr)
+    if (state.names.exact[at].text != nullptr)
         at = (at + 1) % SLOTS;
-    if (shared_state.names.exact[at].text == nullptr) {
-        shared_state.names.exact[at] = {
+    if (state.names.exact[at].text == nullptr) {
+        state.names.exact[at] = {
             words.first, words.last, text, static_cast<std::uint32_t>(length), -1, 0,
             e.hash,      ascii,      team};
-        shared_state.names.exact_used[shared_state.names.num_exact++] = at;
+        state.names.exact_used[state.names.num_exact++] = at;
     }
 }
 
 // The teams of the names that same_name finds `name` to be, among those that
 // may be: the ASCII names of its hash in any case (all of them for a name
 // that is not ASCII) and every name that is not ASCII.
-std::uint64_t teams_compared(std::string_view name)
+std::uint64_t teams_compared(reader_state &state, std::string_view name)
 {
     std::uint64_t found = 0;
     auto look = [&](const name_entry &e) {
@@ -182,7 +182,7 @@ std::uint64_t teams_compared(std::string_view name)
     };
     bool ascii = true;
     std::uint64_t hash = name_hash(name, CASE_BITS, ascii);
-    const name_table &t = shared_state.names.any_case;
+    const name_table &t = state.names.any_case;
     if (ascii) {
         for (int at = slot_of(hash); t.slots[at].text != nullptr; at = (at + 1) % SLOTS)
             if (t.slots[at].hash == hash)
@@ -192,55 +192,54 @@ std::uint64_t teams_compared(std::string_view name)
             look(t.slots[t.used[k]]);
     }
     // An ASCII name is no name whose folded form is not ASCII.
-    for (int k = 0; k < shared_state.names.num_others; k++)
-        if (!ascii || shared_state.names.others[k].folds_to_ascii)
-            look(shared_state.names.others[k]);
+    for (int k = 0; k < state.names.num_others; k++)
+        if (!ascii || state.names.others[k].folds_to_ascii)
+            look(state.names.others[k]);
     return found;
 }
 
 // Indexes the names of the season's teams, once a read.
-void make_names()
+void make_names(reader_state &state)
 {
-    if (shared_state.names.made)
+    if (state.names.made)
         return;
-    for (int k = 0; k < shared_state.names.num_exact; k++)
-        shared_state.names
-            .exact[shared_state.names.exact_used[k]] = {}; // no name matches an empty slot
-    shared_state.names.num_exact = 0;
-    shared_state.names.any_case.clear();
-    shared_state.names.num_others = 0;
-    shared_state.names.num_ascii_others = 0;
-    for (int t = 0; t < shared_state.lines.num_teams; t++) {
-        const team_line &team = shared_state.lines.teams[t];
+    for (int k = 0; k < state.names.num_exact; k++)
+        state.names.exact[state.names.exact_used[k]] = {}; // no name matches an empty slot
+    state.names.num_exact = 0;
+    state.names.any_case.clear();
+    state.names.num_others = 0;
+    state.names.num_ascii_others = 0;
+    for (int t = 0; t < state.lines.num_teams; t++) {
+        const team_line &team = state.lines.teams[t];
         int code = code_number(team.code);
-        shared_state.names.code_of[t] = static_cast<short>(code);
+        state.names.code_of[t] = static_cast<short>(code);
         std::size_t city = std::strlen(team.city);
         std::size_t name = std::strlen(team.name);
-        add_name(team.code, 3, t);
-        add_name(team.city, city, t);
-        add_name(team.name, name, t);
+        add_name(state, team.code, 3, t);
+        add_name(state, team.city, city, t);
+        add_name(state, team.name, name, t);
         if (city + 1 + name < COMBINED_SIZE) {
-            char *both = shared_state.names.combined[t];
+            char *both = state.names.combined[t];
             std::memcpy(both, team.city, city);
             both[city] = ' ';
             std::memcpy(both + city + 1, team.name, name);
-            add_name(both, city + 1 + name, t);
+            add_name(state, both, city + 1 + name, t);
         }
     }
-    for (int k = 0; k < shared_state.names.num_exact; k++) {
-        exact_name &e = shared_state.names.exact[shared_state.names.exact_used[k]];
+    for (int k = 0; k < state.names.num_exact; k++) {
+        exact_name &e = state.names.exact[state.names.exact_used[k]];
         // A name that no other can be the same name as has its own team.
-        bool alone = e.ascii && shared_state.names.num_ascii_others == 0 &&
-                     shared_state.names.any_case.alone(e.any_case);
-        e.teams = alone ? std::uint64_t{1} << e.team : teams_compared({e.text, e.length});
+        bool alone =
+            e.ascii && state.names.num_ascii_others == 0 && state.names.any_case.alone(e.any_case);
+        e.teams = alone ? std::uint64_t{1} << e.team : teams_compared(state, {e.text, e.length});
         e.single = e.teams != 0 && (e.teams & (e.teams - 1)) == 0 ? __builtin_ctzll(e.teams) : -1;
     }
-    shared_state.names.made = true;
+    state.names.made = true;
 }
 
 // The one team that `name` names as written in the season file; -1 when it
 // is written otherwise, or names no team or several.
-[[gnu::always_inline]] inline int team_as_written(std::string_view name)
+[[gnu::always_inline]] inline int team_as_written(const reader_state &state, std::string_view name)
 {
     if (PLAIN)
         return -1; // the table is empty: found by team_compared
@@ -248,9 +247,9 @@ void make_names()
     name_words words(name);
     int at = slot_of(words.hash(n));
     // An empty slot has no length: a name has one.
-    const exact_name *e = &shared_state.names.exact[at];
+    const exact_name *e = &state.names.exact[at];
     if (e->length != n || e->first != words.first || e->last != words.last) {
-        e = &shared_state.names.exact[(at + 1) % SLOTS];
+        e = &state.names.exact[(at + 1) % SLOTS];
         if (e->length != n || e->first != words.first || e->last != words.last)
             return -1;
     }
@@ -295,13 +294,12 @@ constexpr int COL_EMPTY = NUM_COLUMNS + 1;
 
 // The column a header's field names by the column's own names; -1 for none.
 // A column that `source`'s mapping names has none but its mapped header.
-int column_of(std::string_view name, int source)
+int column_of(reader_state &state, std::string_view name, int source)
 {
     for (int col = 0; col < NUM_COLUMNS; col++) {
         bool mapped = false;
-        for (int m = 0; m < shared_state.lines.num_maps && !mapped; m++)
-            mapped = shared_state.lines.maps[m].source == source &&
-                     shared_state.lines.maps[m].col == col;
+        for (int m = 0; m < state.lines.num_maps && !mapped; m++)
+            mapped = state.lines.maps[m].source == source && state.lines.maps[m].col == col;
         if (mapped)
             continue;
         for (const char *known : COLUMN_NAMES[col])
@@ -342,18 +340,18 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
 
 } // namespace
 
-int games_column_of(int source, std::string_view header)
+int games_column_of(reader_state &state, int source, std::string_view header)
 {
     header = trim(header);
-    for (int m = 0; m < shared_state.lines.num_maps; m++) {
-        const column_map &map = shared_state.lines.maps[m];
+    for (int m = 0; m < state.lines.num_maps; m++) {
+        const column_map &map = state.lines.maps[m];
         if (map.source == source && same_name(header, trim({map.header, map.length})))
             return map.col;
     }
-    int col = column_of(header, source);
+    int col = column_of(state, header, source);
     std::string_view before;
     if (col < 0 && !header_zone_word(header, before).empty())
-        col = column_of(before, source);
+        col = column_of(state, before, source);
     return col;
 }
 
@@ -492,6 +490,7 @@ struct date_memo {
 };
 
 struct csv_reader {
+    reader_state &state;
     int source;
     bool full_games;
     date_memo last_date;
@@ -534,14 +533,14 @@ struct csv_reader {
                 folded = folded || capital;
             }
             int code = code_number({lower, 3});
-            if (code >= 0 && shared_state.lines.by_code.team[code] > 0) {
+            if (code >= 0 && state.lines.by_code.team[code] > 0) {
                 if (!folded)
-                    return shared_state.lines.by_code.team[code] - 1;
-                if (int t = team_as_written({lower, 3}); t >= 0)
+                    return state.lines.by_code.team[code] - 1;
+                if (int t = team_as_written(state, {lower, 3}); t >= 0)
                     return t;
             }
         }
-        int t = name.empty() ? -1 : team_as_written(name);
+        int t = name.empty() ? -1 : team_as_written(state, name);
         return t >= 0 ? t : team_compared(name, role, line);
     }
 
@@ -553,7 +552,7 @@ struct csv_reader {
             error(line, "empty %s", role);
             return -1;
         }
-        std::uint64_t found = teams_compared(name);
+        std::uint64_t found = teams_compared(state, name);
         if (found != 0 && (found & (found - 1)) == 0)
             return __builtin_ctzll(found);
         int count = 0;
@@ -571,10 +570,10 @@ struct csv_reader {
     // of the season.
     int note(std::string_view text, int line)
     {
-        auto find = [](std::string_view t) -> int {
-            for (int k = 0; k < shared_state.lines.num_notes; k++)
-                if (shared_state.lines.notes[k].length == t.size() &&
-                    std::memcmp(shared_state.lines.notes[k].text, t.data(), t.size()) == 0)
+        auto find = [this](std::string_view t) -> int {
+            for (int k = 0; k < state.lines.num_notes; k++)
+                if (state.lines.notes[k].length == t.size() &&
+                    std::memcmp(state.lines.notes[k].text, t.data(), t.size()) == 0)
                     return 'A' + k;
             return 0;
         };
@@ -588,7 +587,7 @@ struct csv_reader {
             return 0;
         if ((letter = find(text)) != 0)
             return letter;
-        if (text.size() == 1 && text[0] >= 'A' && text[0] < 'A' + shared_state.lines.num_notes)
+        if (text.size() == 1 && text[0] >= 'A' && text[0] < 'A' + state.lines.num_notes)
             return text[0];
         error(line, "note \"%s\" is not a note of the season", shown_text(text).text);
         return -1;
@@ -631,12 +630,12 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
             std::string_view before;
             std::string_view word = header_zone_word(trim(first->view()), before);
             if (!word.empty())
-                shared_state.lines.header_zones[source - 1] = zone_word_handle(shared_state, word);
+                state.lines.header_zones[source - 1] = zone_word_handle(shared_state, word);
         }
     }
     bool mapped[NUM_COLUMNS] = {};
-    for (int m = 0; m < shared_state.lines.num_maps; m++) {
-        const column_map &map = shared_state.lines.maps[m];
+    for (int m = 0; m < state.lines.num_maps; m++) {
+        const column_map &map = state.lines.maps[m];
         if (map.source != source)
             continue;
         mapped[map.col] = true;
@@ -680,7 +679,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     for (int k = 0; k < num_named && has_results && !has_decisions; k++)
         if (named[k].col == COL_EMPTY && num_marks < NUM_MARK_COLUMNS)
             where[COL_MARK_A + num_marks++] = named[k].at;
-    first_game = shared_state.lines.num_games;
+    first_game = state.lines.num_games;
     const char *const required[] = {"date", "visitor (or away)", "host (or home)"};
     for (int col = COL_DATE; col <= COL_HOST; col++) {
         if (where[col] < 0 && !mapped[col]) {
@@ -718,16 +717,16 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     int letter = has_note && !note_field.empty() ? note(note_field, line) : 0;
     if (visitor < 0 || host < 0 || letter < 0)
         return -1;
-    if (shared_state.lines.num_games == MAX_GAMES) {
+    if (state.lines.num_games == MAX_GAMES) {
         if (!full_games)
             error(line, "more than %d games", MAX_GAMES);
         full_games = true;
         return -1;
     }
-    game_line &g = shared_state.lines.games[shared_state.lines.num_games++];
+    game_line &g = state.lines.games[state.lines.num_games++];
     g.line = line;
-    g.visitor = shared_state.names.code_of[visitor];
-    g.host = shared_state.names.code_of[host];
+    g.visitor = state.names.code_of[visitor];
+    g.host = state.names.code_of[host];
     g.year = static_cast<unsigned short>(last_date.date.year);
     g.month = static_cast<unsigned char>(last_date.date.month);
     g.day = static_cast<unsigned char>(last_date.date.day);
@@ -780,11 +779,11 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                     cols[COL_ZONE],       utc ? cols[COL_START_UTC] : cols[COL_START],
                     cols[COL_ID],         cols[COL_STATUS],
                     cols[COL_VENUE],      utc};
-    int k = shared_state.lines.num_games - 1;
-    game_line &g = shared_state.lines.games[k];
-    g.facts = read_row_facts(shared_state, g, shared_state.lines.extras[k], host, line, source, f);
-    shared_state.lines.has_facts = shared_state.lines.has_facts || g.facts;
-    if (g.facts && shared_state.lines.extras[k].visitor_goals != NO_GOALS)
+    int k = state.lines.num_games - 1;
+    game_line &g = state.lines.games[k];
+    g.facts = read_row_facts(shared_state, g, state.lines.extras[k], host, line, source, f);
+    state.lines.has_facts = state.lines.has_facts || g.facts;
+    if (g.facts && state.lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;
     if (has_decisions && !trim(cols[COL_DECISION]).empty())
         any_decision = true;
@@ -792,7 +791,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         int decision = decision_of(trim(cols[COL_MARK_A + c]));
         if (decision < 0)
             marks_only[c] = false;
-        shared_state.file_marks[c][k] =
+        state.file_marks[c][k] =
             static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
         any_mark[c] = any_mark[c] || decision > DECISION_NONE;
     }
@@ -808,22 +807,21 @@ void csv_reader::end_of_results()
     // A decision column without a single mark says nothing of overtime.
     if (has_decisions) {
         if (any_result && !any_decision)
-            shared_state.lines.results_without_decisions = true;
+            state.lines.results_without_decisions = true;
         return;
     }
     int c = 0;
     while (c < num_marks && !(marks_only[c] && any_mark[c]))
         c++;
     if (c == num_marks) {
-        shared_state.lines.results_without_decisions =
-            shared_state.lines.results_without_decisions || any_result;
+        state.lines.results_without_decisions = state.lines.results_without_decisions || any_result;
         return;
     }
-    for (int k = first_game; k < shared_state.lines.num_games; k++) {
-        game_line &g = shared_state.lines.games[k];
+    for (int k = first_game; k < state.lines.num_games; k++) {
+        game_line &g = state.lines.games[k];
         game_extra none = NO_EXTRA;
-        game_extra &x = g.facts ? shared_state.lines.extras[k] : none;
-        take_mark(x, shared_state.file_marks[c][k], {}, g.line, source);
+        game_extra &x = g.facts ? state.lines.extras[k] : none;
+        take_mark(x, state.file_marks[c][k], {}, g.line, source);
     }
 }
 
@@ -1009,12 +1007,12 @@ char delimiter_of(const char *p, const char *end)
     return semicolons > commas && semicolons >= tabs ? ';' : tabs > commas ? '\t' : ',';
 }
 
-void reset_games_files() { shared_state.names.made = false; }
+void reset_games_files(reader_state &state) { state.names.made = false; }
 
-void read_games_file(char *text, std::size_t size, int source)
+void read_games_file(reader_state &state, char *text, std::size_t size, int source)
 {
-    csv_reader reader{source, false, {}};
-    make_names();
+    csv_reader reader{state, source, false, {}};
+    make_names(state);
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
         text += 3;
         size -= 3;
@@ -1107,7 +1105,7 @@ void read_games_file(char *text, std::size_t size, int source)
             record r{{}, 0};
             auto take = [&](int k, const field &f) {
                 if (stage == HEADER) {
-                    int col = games_column_of(source, f.view());
+                    int col = games_column_of(state, source, f.view());
                     if (col == COL_EMPTY && empty_names++ >= NUM_MARK_COLUMNS)
                         col = -1;
                     if (col >= 0 && num_named < MAX_COLUMN_NAMES)
@@ -1235,9 +1233,9 @@ bool division_code(std::string_view name, char (&code)[4])
 
 } // namespace
 
-void read_teams_file(char *text, std::size_t size, int source)
+void read_teams_file(reader_state &state, char *text, std::size_t size, int source)
 {
-    csv_reader reader{source, false, {}};
+    csv_reader reader{state, source, false, {}};
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
         text += 3;
         size -= 3;
@@ -1254,7 +1252,7 @@ void read_teams_file(char *text, std::size_t size, int source)
     int num_fields = 0;
     int num_teams = 0;
     int num_venues = 0;
-    shared_state.teams_file.num_divisions[0] = shared_state.teams_file.num_divisions[1] = 0;
+    state.teams_file.num_divisions[0] = state.teams_file.num_divisions[1] = 0;
     bool too_many = false;
     while (p < end) {
         if (*p == '\n' || *p == '\r') {
@@ -1357,23 +1355,23 @@ void read_teams_file(char *text, std::size_t size, int source)
             too_many = true;
             continue;
         }
-        shared_state.teams_file.teams[num_teams++] = {code.data(), v[TC_CITY].data(),
-                                                      v[TC_NAME].data(), record_line, source};
+        state.teams_file.teams[num_teams++] = {code.data(), v[TC_CITY].data(), v[TC_NAME].data(),
+                                               record_line, source};
         if (!v[TC_VENUE].empty() || !v[TC_ZONE].empty()) {
-            shared_state.teams_file.venues[num_venues++] = {
+            state.teams_file.venues[num_venues++] = {
                 code.data(),
                 v[TC_VENUE].empty() ? nullptr : v[TC_VENUE].data(),
                 {v[TC_ZONE].empty() ? nullptr : v[TC_ZONE].data(), -1},
                 record_line,
                 source};
-            shared_state.lines.has_facts = true;
+            state.lines.has_facts = true;
         }
         for (int kind = 0; kind < 2; kind++) {
             std::string_view name = v[kind == 0 ? TC_DIVISION : TC_CONFERENCE];
             if (name.empty())
                 continue;
-            file_division *divs = shared_state.teams_file.divisions[kind];
-            int &count = shared_state.teams_file.num_divisions[kind];
+            file_division *divs = state.teams_file.divisions[kind];
+            int &count = state.teams_file.num_divisions[kind];
             int d = 0;
             while (d < count && std::string_view(divs[d].name) != name)
                 d++;
@@ -1405,42 +1403,40 @@ void read_teams_file(char *text, std::size_t size, int source)
     if (num_teams == 0 && errors_so_far() == 0)
         reader.error(0, "no teams after the header row");
     // The file's teams, venues and divisions before those of the season file's lines.
-    int keep_lines = shared_state.lines.num_teams;
+    int keep_lines = state.lines.num_teams;
     bool cut = num_teams + keep_lines > MAX_TEAMS;
     if (cut) {
-        add_finding(shared_state.lines.teams_line, 0, false, false,
+        add_finding(state.lines.teams_line, 0, false, false,
                     "more than %d teams, the teams file's and the team lines'", MAX_TEAMS);
         keep_lines = MAX_TEAMS - num_teams;
     }
-    std::memmove(shared_state.lines.teams + num_teams, shared_state.lines.teams,
-                 static_cast<std::size_t>(keep_lines) * sizeof shared_state.lines.teams[0]);
-    std::memcpy(shared_state.lines.teams, shared_state.teams_file.teams,
-                static_cast<std::size_t>(num_teams) * sizeof shared_state.teams_file.teams[0]);
-    shared_state.lines.num_teams = num_teams + keep_lines;
-    shared_state.lines.num_team_lines =
-        cut ? MAX_TEAMS : shared_state.lines.num_team_lines + num_teams;
-    int keep_venues = shared_state.lines.num_venues < MAX_TEAMS - num_venues
-                          ? shared_state.lines.num_venues
-                          : MAX_TEAMS - num_venues;
-    std::memmove(shared_state.lines.venues + num_venues, shared_state.lines.venues,
-                 static_cast<std::size_t>(keep_venues) * sizeof shared_state.lines.venues[0]);
-    std::memcpy(shared_state.lines.venues, shared_state.teams_file.venues,
-                static_cast<std::size_t>(num_venues) * sizeof shared_state.teams_file.venues[0]);
-    shared_state.lines.num_venues = num_venues + keep_venues;
+    std::memmove(state.lines.teams + num_teams, state.lines.teams,
+                 static_cast<std::size_t>(keep_lines) * sizeof state.lines.teams[0]);
+    std::memcpy(state.lines.teams, state.teams_file.teams,
+                static_cast<std::size_t>(num_teams) * sizeof state.teams_file.teams[0]);
+    state.lines.num_teams = num_teams + keep_lines;
+    state.lines.num_team_lines = cut ? MAX_TEAMS : state.lines.num_team_lines + num_teams;
+    int keep_venues = state.lines.num_venues < MAX_TEAMS - num_venues ? state.lines.num_venues
+                                                                      : MAX_TEAMS - num_venues;
+    std::memmove(state.lines.venues + num_venues, state.lines.venues,
+                 static_cast<std::size_t>(keep_venues) * sizeof state.lines.venues[0]);
+    std::memcpy(state.lines.venues, state.teams_file.venues,
+                static_cast<std::size_t>(num_venues) * sizeof state.teams_file.venues[0]);
+    state.lines.num_venues = num_venues + keep_venues;
     // Its divisions, then its conferences; a code two of them share, or a
     // division line's, is an error naming both.
     division_line made[2 * (MAX_DIVS + 1)];
     int num_made = 0;
     for (int kind = 0; kind < 2; kind++)
-        for (int d = 0; d < shared_state.teams_file.num_divisions[kind]; d++) {
-            file_division &div = shared_state.teams_file.divisions[kind][d];
+        for (int d = 0; d < state.teams_file.num_divisions[kind]; d++) {
+            file_division &div = state.teams_file.divisions[kind][d];
             const char *other = nullptr;
             for (int k = 0; k < num_made && other == nullptr; k++)
                 if (std::strcmp(made[k].code, div.code) == 0)
                     other = made[k].name;
-            for (int k = 0; k < shared_state.lines.num_divisions && other == nullptr; k++)
-                if (std::strcmp(shared_state.lines.divisions[k].code, div.code) == 0)
-                    other = shared_state.lines.divisions[k].name;
+            for (int k = 0; k < state.lines.num_divisions && other == nullptr; k++)
+                if (std::strcmp(state.lines.divisions[k].code, div.code) == 0)
+                    other = state.lines.divisions[k].name;
             if (other != nullptr) {
                 reader.error(div.line, "\"%s\" and \"%s\" have one division code, \"%s\"",
                              shown_text(other).text, shown_text(div.name).text, div.code);
@@ -1451,14 +1447,12 @@ void read_teams_file(char *text, std::size_t size, int source)
     int room = MAX_DIVS + 1;
     if (num_made > room)
         num_made = room;
-    int keep_divs = shared_state.lines.num_divisions < room - num_made
-                        ? shared_state.lines.num_divisions
-                        : room - num_made;
-    std::memmove(shared_state.lines.divisions + num_made, shared_state.lines.divisions,
-                 static_cast<std::size_t>(keep_divs) * sizeof shared_state.lines.divisions[0]);
-    std::memcpy(shared_state.lines.divisions, made,
-                static_cast<std::size_t>(num_made) * sizeof made[0]);
-    shared_state.lines.num_divisions = num_made + keep_divs;
+    int keep_divs =
+        state.lines.num_divisions < room - num_made ? state.lines.num_divisions : room - num_made;
+    std::memmove(state.lines.divisions + num_made, state.lines.divisions,
+                 static_cast<std::size_t>(keep_divs) * sizeof state.lines.divisions[0]);
+    std::memcpy(state.lines.divisions, made, static_cast<std::size_t>(num_made) * sizeof made[0]);
+    state.lines.num_divisions = num_made + keep_divs;
 }
 
 int first_year_of(const char *text, std::size_t size)

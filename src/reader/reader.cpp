@@ -158,7 +158,7 @@ void begin()
     input_bytes = 0;
     reset_findings();
     show_fixture_checks(true);
-    reset_games_files();
+    reset_games_files(shared_state);
     reset_facts(shared_state);
     std::memset(&shared_state.lines, 0, offsetof(season_lines, teams));
     season_path = nullptr;
@@ -212,7 +212,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         if (texts[k] == nullptr)
             cannot_read(k);
         else
-            read_teams_file(texts[k], sizes[k], k + 1);
+            read_teams_file(shared_state, texts[k], sizes[k], k + 1);
         if (findings_so_far() > 0)
             return finish();
     }
@@ -232,7 +232,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         if (texts[k] == nullptr)
             cannot_read(k);
         else
-            read_games_file(texts[k], sizes[k], k + 1);
+            read_games_file(shared_state, texts[k], sizes[k], k + 1);
     }
     if (findings_so_far() > 0)
         return finish();

@@ -174,7 +174,7 @@ constexpr int MAX_COLUMN_MAPS = MAX_GAMES_FILES * NUM_COLUMNS;
 // its games line's mapping, else (for a column the mapping does not name) by
 // one of the column's own names in any case, a zone word after it left out
 // ("Time (ET)"); -1 for none.
-int games_column_of(int source, std::string_view header);
+int games_column_of(reader_state &state, int source, std::string_view header);
 // The column a mapping's COLUMN word names; -1 for none.
 int column_by_key(std::string_view key);
 
@@ -374,14 +374,14 @@ struct date_words {
 void read_statements(reader_state &state, char *text, std::size_t size);
 // Reads the teams file of the teams line, the file of `source`: its teams
 // before those of the team lines, its venues, zones and divisions.
-void read_teams_file(char *text, std::size_t size, int source);
+void read_teams_file(reader_state &state, char *text, std::size_t size, int source);
 // The delimiter of a CSV text's fields, as its header line shows it: ',',
 // ';' or a tab, whichever it has most of (a comma when it has none).
 char delimiter_of(const char *text, const char *end);
 // The year of the first date a games file writes; -1 for none.
 int first_year_of(const char *text, std::size_t size);
 // Reads the games file of the k-th games line (`source`) into the lines.
-void read_games_file(char *text, std::size_t size, int source);
+void read_games_file(reader_state &state, char *text, std::size_t size, int source);
 // Checks the lines against one another and lays the games into the grid;
 // fills `out` (teams, grid and tables) as far as the checks allow.
 void build_season(reader_state &state, season_data &out);
@@ -736,4 +736,4 @@ void reset_facts(reader_state &state);
 void reset_findings();
 void publish_findings(season_read &out);
 // The names of the teams, indexed again for the games files of a new read.
-void reset_games_files();
+void reset_games_files(reader_state &state);
