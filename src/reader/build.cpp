@@ -256,7 +256,7 @@ void builder::teams()
     state.build.team_of = state.build.indexed ? state.lines.by_code.team : NO_TEAMS;
     for (int t = 0; t < state.lines.num_teams; t++) {
         const team_line &team = state.lines.teams[t];
-        int first_team = team_of_code(code_number(team.code));
+        int first_team = team_of_code(state, code_number(team.code));
         if (first_team != t) {
             const team_line &first = state.lines.teams[first_team];
             if (first.source == team.source)
@@ -296,7 +296,7 @@ void builder::divisions()
             error(d.line, 0, "more than %d members in a division", MAX_DIV_SIZE);
         const char *member = d.first_member;
         for (int m = 0; m < d.num_members; m++) {
-            if (state.build.indexed && team_of_code(code_number(member)) < 0)
+            if (state.build.indexed && team_of_code(state, code_number(member)) < 0)
                 check(d.line, 0, "member \"%s\" of division %s names no team", member, d.code);
             member += std::strlen(member) + 1;
             member += std::strspn(member, " \t");

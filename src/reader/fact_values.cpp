@@ -651,7 +651,7 @@ void settle_facts(reader_state &state)
     }
     for (int k = 0; k < state.lines.num_venues; k++) {
         venue_line &v = state.lines.venues[k];
-        int t = team_of_code(code_number(v.code));
+        int t = team_of_code(state, code_number(v.code));
         if (t < 0)
             add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
@@ -713,7 +713,7 @@ void settle_facts(reader_state &state)
             if (x.site < 0)
                 x.venue = pooled(state, x.site_name);
         }
-        game_place at = place_of(state, team_of_code(g.host), &x);
+        game_place at = place_of(state, team_of_code(state, g.host), &x);
         if (x.given_start) {
             // At a venue in no zone, the instant alone: its clock time there is unknown.
             // An instant of another offset than the venue's may fall on

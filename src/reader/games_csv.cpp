@@ -316,7 +316,8 @@ int column_of(reader_state &state, std::string_view name, int source)
 
 // The zone word a header ends with, "Time (ET)", "start_time_ET" or "Start ET",
 // and the header before it; empty when it ends with none a season knows.
-std::string_view header_zone_word(std::string_view header, std::string_view &before)
+std::string_view header_zone_word(reader_state &state, std::string_view header,
+                                  std::string_view &before)
 {
     std::string_view word;
     if (!header.empty() && header.back() == ')') {
@@ -333,7 +334,7 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
         before = {header.data(), cut};
     }
     before = trim(before);
-    if (before.empty() || !is_zone_word(word) || zone_word_handle(shared_state, word) == -2)
+    if (before.empty() || !is_zone_word(word) || zone_word_handle(state, word) == -2)
         return {};
     return word;
 }
@@ -350,7 +351,7 @@ int games_column_of(reader_state &state, int source, std::string_view header)
     }
     int col = column_of(state, header, source);
     std::string_view before;
-    if (col < 0 && !header_zone_word(header, before).empty())
+    if (col < 0 && !header_zone_word(state, header, before).empty())
         col = column_of(state, before, source);
     return col;
 }
@@ -628,9 +629,9 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         // The zone a time column's header names, as "Time (ET)".
         if (col == COL_TIME && first != nullptr) {
             std::string_view before;
-            std::string_view word = header_zone_word(trim(first->view()), before);
+            std::string_view word = header_zone_word(state, trim(first->view()), before);
             if (!word.empty())
-                state.lines.header_zones[source - 1] = zone_word_handle(shared_state, word);
+                state.lines.header_zones[source - 1] = zone_word_handle(state, word);
         }
     }
     bool mapped[NUM_COLUMNS] = {};
@@ -753,7 +754,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     int host = team(host_field, "host", line);
     if (host < 0)
         return -1;
-    int zone = venue_zone_of(shared_state, host);
+    int zone = venue_zone_of(state, host);
     if (zone < 0) {
         error(line,
               "a start \"%s\" and no date, but no time zone to date it in: give the league's "
@@ -781,7 +782,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                     cols[COL_VENUE],      utc};
     int k = state.lines.num_games - 1;
     game_line &g = state.lines.games[k];
-    g.facts = read_row_facts(shared_state, g, state.lines.extras[k], host, line, source, f);
+    g.facts = read_row_facts(state, g, state.lines.extras[k], host, line, source, f);
     state.lines.has_facts = state.lines.has_facts || g.facts;
     if (g.facts && state.lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;

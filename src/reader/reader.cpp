@@ -216,7 +216,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         if (findings_so_far() > 0)
             return finish();
     }
-    index_team_codes();
+    index_team_codes(shared_state);
     if (shared_state.lines.start_line == 0 || shared_state.lines.end_line == 0)
         for (int k = 0; k < shared_state.lines.num_files && shared_state.lines.year_hint <= 0; k++)
             if (texts[k] != nullptr && !shared_state.lines.files[k].teams)

@@ -320,10 +320,10 @@ struct season_lines {
 };
 
 // Indexes the teams read by their codes (see team_code_index).
-void index_team_codes();
+void index_team_codes(reader_state &state);
 // The first team of a code number, -1 for none.
-int first_team_of_code(int code);
-int team_of_code(int code);
+int first_team_of_code(const reader_state &state, int code);
+int team_of_code(const reader_state &state, int code);
 
 // Findings: each one formatted into a kept slot, in order, or counted.
 #if defined(__GNUC__)
@@ -639,10 +639,10 @@ struct reader_state {
 
 extern reader_state shared_state;
 
-inline int team_of_code(int code)
+inline int team_of_code(const reader_state &state, int code)
 {
-    int t = shared_state.lines.by_code.team[code];
-    return t >= 0 ? t - 1 : first_team_of_code(code);
+    int t = state.lines.by_code.team[code];
+    return t >= 0 ? t - 1 : first_team_of_code(state, code);
 }
 
 // The facts of the games: their zones loaded and their words resolved once
