@@ -49,25 +49,26 @@ cell_kind kind_of(char c, int num_teams, int num_notes)
 
 // Reports a fault of a row as a check of `line`; with `line` 0 it reports
 // nothing. True when the search for faults stops: at the first, with `line` 0.
-READER_PRINTF(2, 3) bool row_fault(int line, const char *format, ...)
+READER_PRINTF(3, 4) bool row_fault(reader_state *state, int line, const char *format, ...)
 {
     if (line == 0)
         return true;
     va_list args;
     va_start(args, format);
-    add_finding_v(line, 0, true, false, format, args);
+    add_finding_v(*state, line, 0, true, false, format, args);
     va_end(args);
     return false;
 }
 
 // The faults of a grid row on the day `date`, in order of cell, each a check
 // of `line` naming the teams by the codes of the season's lines; with `line`
-// 0 it stops at the first fault and reports nothing. Returns the faults found.
-int row_faults(const team_line *teams, const char *row, int num_teams, int num_notes,
-               const char *date, int line)
+// 0 (and no state) it stops at the first fault and reports nothing. Returns
+// the faults found.
+int row_faults(reader_state *state, const char *row, int num_teams, int num_notes, const char *date,
+               int line)
 {
     int faults = 0;
-    auto code = [teams](int t) { return teams != nullptr ? teams[t].code : ""; };
+    auto code = [state](int t) { return state != nullptr ? state->lines.teams[t].code : ""; };
     int length = static_cast<int>(std::strlen(row));
     // The cells that name each team, counted in one pass at the first home cell.
     int named_by[MAX_TEAMS];
@@ -84,15 +85,16 @@ int row_faults(const team_line *teams, const char *row, int num_teams, int num_n
             int host = named;
             if (host >= num_teams) {
                 faults++;
-                stop =
-                    row_fault(line, "the cell of %s on %s names no team: '%c'", code(t), date, c);
+                stop = row_fault(state, line, "the cell of %s on %s names no team: '%c'", code(t),
+                                 date, c);
             } else if (host == t) {
                 faults++;
-                stop = row_fault(line, "%s plays itself on %s", code(t), date);
+                stop = row_fault(state, line, "%s plays itself on %s", code(t), date);
             } else if (!is_home_cell(row[host], num_notes)) {
                 faults++;
-                stop = row_fault(line, "%s at %s on %s has no home half: the cell of %s is '%c'",
-                                 code(t), code(host), date, code(host), row[host]);
+                stop = row_fault(state, line,
+                                 "%s at %s on %s has no home half: the cell of %s is '%c'", code(t),
+                                 code(host), date, code(host), row[host]);
             }
         } else if (is_home_cell(c, num_notes)) {
             if (!counted) {
@@ -106,14 +108,16 @@ int row_faults(const team_line *teams, const char *row, int num_teams, int num_n
             int visitors = named_by[t];
             if (visitors == 0) {
                 faults++;
-                stop = row_fault(line, "the home game of %s on %s has no visitor", code(t), date);
+                stop = row_fault(state, line, "the home game of %s on %s has no visitor", code(t),
+                                 date);
             } else if (visitors > 1) {
                 faults++;
-                stop = row_fault(line, "%s is in %d games on %s", code(t), visitors, date);
+                stop = row_fault(state, line, "%s is in %d games on %s", code(t), visitors, date);
             }
         } else {
             faults++;
-            stop = row_fault(line, "the cell of %s on %s is not a game: '%c'", code(t), date, c);
+            stop = row_fault(state, line, "the cell of %s on %s is not a game: '%c'", code(t), date,
+                             c);
         }
         if (stop)
             break;
@@ -151,18 +155,18 @@ struct builder {
     reader_state &state;
     int num_teams; // as the team lines declare them, kept or not
 
-    READER_PRINTF(3, 4) static void error(int line, int source, const char *format, ...)
+    READER_PRINTF(4, 5) void error(int line, int source, const char *format, ...)
     {
         va_list args;
         va_start(args, format);
-        add_finding_v(line, source, false, false, format, args);
+        add_finding_v(state, line, source, false, false, format, args);
         va_end(args);
     }
-    READER_PRINTF(3, 4) static void check(int line, int source, const char *format, ...)
+    READER_PRINTF(4, 5) void check(int line, int source, const char *format, ...)
     {
         va_list args;
         va_start(args, format);
-        add_finding_v(line, source, true, false, format, args);
+        add_finding_v(state, line, source, true, false, format, args);
         va_end(args);
     }
 
@@ -507,7 +511,7 @@ void builder::rows()
 // Reports team t, already in the game `other` on the day of game g.
 [[gnu::noinline]] void builder::second_game(const game_line &g, int t, const game_line &other)
 {
-    if (!finding_formatted(g.line, g.source, true, false)) {
+    if (!finding_formatted(state, g.line, g.source, true, false)) {
         check(g.line, g.source, "%s", "");
         return;
     }
@@ -570,12 +574,12 @@ void builder::grid_checks()
         if (state.grid.row_given[d] == 0)
             continue;
         month_day date = span_index_date(state.build.span, state.build.months.days_in_month, d);
-        row_faults(state.lines.teams, state.grid.rows[d], num_teams, state.lines.num_notes,
+        row_faults(&state, state.grid.rows[d], num_teams, state.lines.num_notes,
                    date_words(date.month, date.day).text, state.grid.row_given[d]);
     }
     for (int t = 0; t < num_teams; t++)
         if (state.grid.home[t] != state.grid.away[t])
-            add_finding(state.lines.teams[t].line, state.lines.teams[t].source, true, true,
+            add_finding(state, state.lines.teams[t].line, state.lines.teams[t].source, true, true,
                         "%s has %d home and %d away games", state.lines.teams[t].code,
                         state.grid.home[t], state.grid.away[t]);
 }
@@ -704,7 +708,7 @@ void build_season(reader_state &state, season_data &out)
         for (int k = 0; k < state.lines.num_games; k++)
             bl.lay(k);
     }
-    if (errors_so_far() == 0)
+    if (errors_so_far(state) == 0)
         bl.grid_checks();
     fill(state, out);
 }

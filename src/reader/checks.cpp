@@ -89,7 +89,7 @@ void check_near_site(reader_state &state, std::string_view venue, int line, int 
         return;
     if (state.checks.num_warned < MAX_SITES)
         state.checks.warned_venues[state.checks.num_warned++] = pooled(state, venue);
-    add_finding(line, source, true, false,
+    add_finding(state, line, source, true, false,
                 "venue \"%s\" is not the site \"%s\", one character away; write the site's name",
                 shown_text(venue).text,
                 shown_text({state.lines.sites[site].name, state.lines.sites[site].length}).text);
@@ -102,7 +102,7 @@ void check_venues(reader_state &state)
     state.checks.num_warned = 0;
     for (int k = 0; k < state.lines.num_sites; k++)
         if (!state.lines.sites[k].named)
-            add_finding(state.lines.sites[k].line, 0, true, false,
+            add_finding(state, state.lines.sites[k].line, 0, true, false,
                         "no game is played at site \"%s\"",
                         shown_text({state.lines.sites[k].name, state.lines.sites[k].length}).text);
     // The arenas games name that are no site, each with its first host.
@@ -138,7 +138,7 @@ void check_venues(reader_state &state)
         for (int w = 0; w < state.checks.num_warned && !near; w++)
             near = std::strcmp(state.checks.warned_venues[w], x.venue) == 0;
         if (!near)
-            add_finding(g.line, g.source, true, false,
+            add_finding(state, g.line, g.source, true, false,
                         "two teams play home games at \"%s\": declare it with a \"site\" line",
                         shown_text(x.venue).text);
     }
@@ -151,7 +151,7 @@ void check_results(reader_state &state)
     for (int k = 0; k < state.lines.num_games; k++) {
         const game_line &g = state.lines.games[k];
         if (g.facts && state.lines.extras[k].result_dropped)
-            add_finding(g.line, g.source, true, false, "a result on a %s game",
+            add_finding(state, g.line, g.source, true, false, "a result on a %s game",
                         state.lines.extras[k].status == GAME_CANCELLED ? "cancelled" : "postponed");
     }
 }

@@ -58,38 +58,42 @@ int load(reader_state &state, const char *name, std::size_t length, int line, in
     shown_text shown({name, length});
     switch (fault) {
     case ZONE_BAD_NAME:
-        add_finding(line, source, false, false, "bad time zone \"%s\"; expected AREA/LOCATION",
-                    shown.text);
+        add_finding(state, line, source, false, false,
+                    "bad time zone \"%s\"; expected AREA/LOCATION", shown.text);
         break;
     case ZONE_TOO_MANY:
-        add_finding(line, source, false, false, "more than %d time zones", MAX_ZONES);
+        add_finding(state, line, source, false, false, "more than %d time zones", MAX_ZONES);
         break;
     case ZONE_NOT_A_ZONE:
-        add_finding(line, source, false, false, "\"%s\" is not a time zone; expected AREA/LOCATION",
-                    shown.text);
+        add_finding(state, line, source, false, false,
+                    "\"%s\" is not a time zone; expected AREA/LOCATION", shown.text);
         break;
     case ZONE_TOO_CHANGING:
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "time zone \"%s\" changes its offset more than %d times in the years "
                     "around the season",
                     shown.text, MAX_ZONE_CHANGES);
         break;
     case ZONE_UNREADABLE:
         if (zone_fault_reason() != nullptr)
-            add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s",
+            add_finding(state, line, source, false, false, "time zone \"%s\" cannot be read: %s",
                         shown.text, zone_fault_reason());
         else
-            add_finding(line, source, false, false, "time zone \"%s\" cannot be read", shown.text);
+            add_finding(state, line, source, false, false, "time zone \"%s\" cannot be read",
+                        shown.text);
         break;
     case ZONE_NO_DATABASE: {
         bool from_tzdir = false;
         const char *folder = zone_folder(&from_tzdir);
-        add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s%s%s: %s",
-                    shown.text, from_tzdir ? "TZDIR \"" : "", shown_text(folder).text,
-                    from_tzdir ? "\"" : "", zone_fault_reason());
+        add_finding(state, line, source, false, false,
+                    "time zone \"%s\" cannot be read: %s%s%s: %s", shown.text,
+                    from_tzdir ? "TZDIR \"" : "", shown_text(folder).text, from_tzdir ? "\"" : "",
+                    zone_fault_reason());
         break;
     }
-    default: add_finding(line, source, false, false, "unknown time zone \"%s\"", shown.text); break;
+    default:
+        add_finding(state, line, source, false, false, "unknown time zone \"%s\"", shown.text);
+        break;
     }
     return -1;
 }
@@ -417,18 +421,18 @@ const char *named_phase(reader_state &state, std::string_view text, int line, in
         if (text == state.facts.phase_names[k])
             return state.facts.phase_names[k];
     if (text.size() > static_cast<std::size_t>(MAX_PHASE_BYTES)) {
-        add_finding(line, source, false, false, "phase \"%s\" longer than %d bytes",
+        add_finding(state, line, source, false, false, "phase \"%s\" longer than %d bytes",
                     shown_text(text).text, MAX_PHASE_BYTES);
         return nullptr;
     }
     if (!is_plain_text_of(text)) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "bad phase \"%s\"; a phase is UTF-8 text without control characters",
                     shown_text(text).text);
         return nullptr;
     }
     if (state.facts.num_phases == MAX_PHASES) {
-        add_finding(line, source, false, false, "more than %d phases", MAX_PHASES);
+        add_finding(state, line, source, false, false, "more than %d phases", MAX_PHASES);
         return nullptr;
     }
     return state.facts.phase_names[state.facts.num_phases++] = pooled(state, text);
@@ -437,7 +441,8 @@ const char *named_phase(reader_state &state, std::string_view text, int line, in
 // The result of a row: its goals from one result column of two numbers, in
 // the order of the file's team columns, or from a column of each team's
 // goals. False after reporting a bad one; no result leaves both NO_GOALS.
-bool read_result(const row_fields &f, short &visitor, short &host, int line, int source)
+bool read_result(reader_state &state, const row_fields &f, short &visitor, short &host, int line,
+                 int source)
 {
     std::string_view result = trim(f.result);
     std::string_view first_goals;
@@ -446,11 +451,11 @@ bool read_result(const row_fields &f, short &visitor, short &host, int line, int
         std::size_t mark = result.find_first_of("-:");
         if (mark == std::string_view::npos) {
             if (goals_of(result) >= 0) {
-                add_finding(line, source, false, false,
+                add_finding(state, line, source, false, false,
                             "result \"%s\" gives one score without the other",
                             shown_text(result).text);
             } else {
-                add_finding(line, source, false, false,
+                add_finding(state, line, source, false, false,
                             "bad result \"%s\"; expected two scores such as 3-2 or 3:2",
                             shown_text(result).text);
             }
@@ -459,7 +464,7 @@ bool read_result(const row_fields &f, short &visitor, short &host, int line, int
         first_goals = trim(first(result, mark));
         second_goals = trim(from(result, mark + 1));
         if (first_goals.empty() != second_goals.empty()) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         "result \"%s\" gives one score without the other", shown_text(result).text);
             return false;
         }
@@ -471,7 +476,7 @@ bool read_result(const row_fields &f, short &visitor, short &host, int line, int
         if (first_goals.empty() && second_goals.empty())
             return true;
         if (first_goals.empty() || second_goals.empty()) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         first_goals.empty() ? "a host's score without the visitor's"
                                             : "a visitor's score without the host's");
             return false;
@@ -480,7 +485,7 @@ bool read_result(const row_fields &f, short &visitor, short &host, int line, int
     int v = goals_of(first_goals);
     int h = goals_of(second_goals);
     if (v < 0 || h < 0) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "bad score \"%s\"; a score is a number from 0 to 999",
                     shown_text(v < 0 ? first_goals : second_goals).text);
         return false;
@@ -642,7 +647,7 @@ void settle_facts(reader_state &state)
         for (int e = 0; e < k; e++)
             if (same_ascii_word({w.word, w.length}, {state.lines.zone_words[e].word,
                                                      state.lines.zone_words[e].length})) {
-                add_finding(w.line, 0, false, false,
+                add_finding(state, w.line, 0, false, false,
                             "second zone word \"%s\"; the first is on line %d", w.word,
                             state.lines.zone_words[e].line);
                 break;
@@ -653,11 +658,12 @@ void settle_facts(reader_state &state)
         venue_line &v = state.lines.venues[k];
         int t = team_of_code(state, code_number(v.code));
         if (t < 0)
-            add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
+            add_finding(state, v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
         else if (state.facts.team_venue[t] >= 0)
             add_finding(
-                v.line, v.source, false, false, "second venue of %s; the first is on %s", v.code,
+                state, v.line, v.source, false, false, "second venue of %s; the first is on %s",
+                v.code,
                 place_words(state,
                             {state.lines.venues[state.facts.team_venue[t]].line, 0, 0, 0, 0, 0, 0,
                              static_cast<unsigned char>(
@@ -674,14 +680,15 @@ void settle_facts(reader_state &state)
         site_line &s = state.lines.sites[k];
         int first = site_of(state, {s.name, s.length});
         if (first < k)
-            add_finding(s.line, 0, false, false, "second site \"%s\"; the first is on line %d",
+            add_finding(state, s.line, 0, false, false,
+                        "second site \"%s\"; the first is on line %d",
                         shown_text({s.name, s.length}).text, state.lines.sites[first].line);
         load(state, s.zone, s.line);
     }
     for (int k = 0; k < state.lines.num_files; k++)
         load(state, state.lines.file_zones[k], state.lines.files[k].line);
     // A zone that cannot be used was reported: the times it would place are not.
-    if (errors_so_far() > 0)
+    if (errors_so_far(state) > 0)
         return;
     for (int k = 0; k < state.lines.num_games; k++) {
         const game_line &g = state.lines.games[k];
@@ -698,7 +705,8 @@ void settle_facts(reader_state &state)
                 x.zone = load_zone(x.zone_word, length, &fault);
                 // A zone that is there and cannot be used is reported below as such.
                 if (x.zone < 0 && fault == ZONE_UNKNOWN) {
-                    add_finding(g.line, 0, false, false, "unknown zone word \"%s\"", x.zone_word);
+                    add_finding(state, g.line, 0, false, false, "unknown zone word \"%s\"",
+                                x.zone_word);
                     continue;
                 }
             }
@@ -721,7 +729,7 @@ void settle_facts(reader_state &state)
             if (at.zone >= 0) {
                 venue_date on(x.start_utc, at.zone);
                 if (!on.is(g.year, g.month, g.day)) {
-                    add_finding(g.line, 0, false, false,
+                    add_finding(state, g.line, 0, false, false,
                                 "the start is on %s at the venue, not on %s",
                                 date_words(on.month, on.day, on.year).text,
                                 date_words(g.month, g.day, g.year).text);
@@ -731,7 +739,7 @@ void settle_facts(reader_state &state)
             x.minutes = static_cast<short>(
                 floor_mod(x.start_utc + zone_offset(at.zone, x.start_utc), SECONDS_PER_DAY) / 60);
         } else if (x.minutes >= 0 && x.zone < 0 && at.zone < 0) {
-            add_finding(g.line, 0, false, false,
+            add_finding(state, g.line, 0, false, false,
                         "a time, but no time zone: give the league's with a \"zone\" line");
         } else if (int year = season_year(state, g.month);
                    state.lines.start_line != 0 && state.lines.end_line != 0 && x.minutes >= 0 &&
@@ -741,7 +749,7 @@ void settle_facts(reader_state &state)
             // date there.
             venue_date on(zone_utc(x.zone, year, g.month, g.day, x.minutes), at.zone);
             if (!on.is(year, g.month, g.day))
-                add_finding(g.line, 0, false, false,
+                add_finding(state, g.line, 0, false, false,
                             "time %02d:%02d in %s is on %s at the venue, not on %s", x.minutes / 60,
                             x.minutes % 60, zone_name(x.zone),
                             date_words(on.month, on.day, on.year).text,
@@ -758,7 +766,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     std::string_view word;
     int minutes = field_time(f.time, word);
     if (minutes == BAD_TIME) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "bad time \"%s\"; expected 19:00, 7:00 PM, 7pm or TBD",
                     shown_text(trim(f.time)).text);
         return false;
@@ -768,7 +776,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     if (!word.empty()) {
         x.zone = zone_word_handle(state, word);
         if (x.zone == -2) {
-            add_finding(line, source, false, false, "unknown zone word \"%s\"",
+            add_finding(state, line, source, false, false, "unknown zone word \"%s\"",
                         shown_text(word).text);
             return false;
         }
@@ -797,7 +805,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
                      : handle_of(state.lines.file_zones[source - 1]);
     int status = field_status(f.status);
     if (status < 0) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "unknown status \"%s\"; expected scheduled, final, live, postponed or "
                     "cancelled",
                     shown_text(trim(f.status)).text);
@@ -805,19 +813,19 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     }
     x.status = static_cast<unsigned char>(status);
     any = any || !trim(f.status).empty();
-    if (!read_result(f, x.visitor_goals, x.host_goals, line, source))
+    if (!read_result(state, f, x.visitor_goals, x.host_goals, line, source))
         return false;
     bool has_result = x.visitor_goals != NO_GOALS;
     if (f.has_decisions) {
         std::string_view mark = trim(f.decision);
         int decision = decision_of(mark);
         if (decision < 0) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         "bad decision \"%s\"; expected REG, OT, 2OT, SO or nothing",
                         shown_text(mark).text);
             return false;
         }
-        if (!take_mark(x, decision, mark, line, source))
+        if (!take_mark(state, x, decision, mark, line, source))
             return false;
         any = any || !mark.empty();
     }
@@ -850,14 +858,14 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
             x.venue = last; // the arena of the host's last game: its checks passed
         } else if (x.site < 0) {
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
-                add_finding(line, source, false, false, "venue \"%s\" longer than %d bytes",
+                add_finding(state, line, source, false, false, "venue \"%s\" longer than %d bytes",
                             shown_text(venue).text, MAX_ARENA_BYTES);
                 return false;
             }
             // An arena is text as a season file's strings are, so that it
             // can be written in one.
             if (!is_plain_text(venue)) {
-                add_finding(line, source, false, false,
+                add_finding(state, line, source, false, false,
                             "bad venue \"%s\"; a venue is UTF-8 text without control characters",
                             shown_text(venue).text);
                 return false;
@@ -873,7 +881,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     if (same_ascii_word(start, "tbd")) {
         any = true;
         if (minutes != NO_TIME && minutes != TIME_TBD) {
-            add_finding(line, source, false, false, "time \"%s\" is not the start \"%s\"",
+            add_finding(state, line, source, false, false, "time \"%s\" is not the start \"%s\"",
                         shown_text(trim(f.time)).text, shown_text(start).text);
             return false;
         }
@@ -881,7 +889,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     } else if (!start.empty()) {
         any = true;
         if (!instant_of(start, x.start_utc)) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
                         "2026-10-10T19:00:00-04:00",
                         shown_text(start).text);
@@ -899,8 +907,9 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         long long local = x.start_utc + zone_offset(at, x.start_utc);
         venue_date on(x.start_utc, at);
         if (!on.is(g.year, g.month, g.day)) {
-            add_finding(line, source, false, false, "start \"%s\" is on %s at the venue, not on %s",
-                        shown_text(start).text, date_words(on.month, on.day, on.year).text,
+            add_finding(state, line, source, false, false,
+                        "start \"%s\" is on %s at the venue, not on %s", shown_text(start).text,
+                        date_words(on.month, on.day, on.year).text,
                         date_words(g.month, g.day, g.year).text);
             return false;
         }
@@ -912,8 +921,9 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
             long long clock = x.start_utc + zone_offset(zone_of_time, x.start_utc);
             bool same = minutes >= 0 && floor_mod(clock, SECONDS_PER_DAY) / 60 == minutes;
             if (!same) {
-                add_finding(line, source, false, false, "time \"%s\" is not the start \"%s\"",
-                            shown_text(trim(f.time)).text, shown_text(start).text);
+                add_finding(state, line, source, false, false,
+                            "time \"%s\" is not the start \"%s\"", shown_text(trim(f.time)).text,
+                            shown_text(start).text);
                 return false;
             }
         }
@@ -922,7 +932,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.given_start = true;
     }
     if (x.minutes >= 0 && !x.given_start && x.zone < 0 && place_of(state, host, &x).zone < 0) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "time \"%s\", but no time zone: give the league's with a \"zone\" line",
                     shown_text(trim(f.time)).text);
         return false;
@@ -932,7 +942,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.minutes >= 0 && !x.given_start && x.zone >= 0 && at >= 0 && x.zone != at) {
         venue_date on(zone_utc(x.zone, g.year, g.month, g.day, x.minutes), at);
         if (!on.is(g.year, g.month, g.day)) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         "time \"%s\" in %s is on %s at the venue, not on %s",
                         shown_text(trim(f.time)).text, zone_name(x.zone),
                         date_words(on.month, on.day, on.year).text,
@@ -987,7 +997,8 @@ int decision_of(std::string_view mark)
     return -1;
 }
 
-bool take_mark(game_extra &x, int decision, std::string_view, int line, int source)
+bool take_mark(reader_state &state, game_extra &x, int decision, std::string_view, int line,
+               int source)
 {
     if (x.visitor_goals != NO_GOALS) {
         x.decision =
@@ -995,7 +1006,7 @@ bool take_mark(game_extra &x, int decision, std::string_view, int line, int sour
         return true;
     }
     if (decision == DECISION_OVERTIME || decision == DECISION_SHOOTOUT) {
-        add_finding(line, source, false, false, "%s mark on a game without a result",
+        add_finding(state, line, source, false, false, "%s mark on a game without a result",
                     decision == DECISION_OVERTIME ? "an overtime" : "a shootout");
         return false;
     }
@@ -1016,15 +1027,16 @@ void local_date_text(long long utc, int zone, char *out)
 bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source)
 {
     if (!is_id(id)) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
                     shown_text(id).text);
         return false;
     }
     int first = first_with_id(state, id, k);
     if (first >= 0) {
-        add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
-                    shown_text(id).text, place_words(state, state.lines.games[first], source).text);
+        add_finding(state, line, source, false, false,
+                    "second game of id \"%s\"; the first is on %s", shown_text(id).text,
+                    place_words(state, state.lines.games[first], source).text);
         return false;
     }
     // Kept once it is the game's: a line of a second id is not a game, and

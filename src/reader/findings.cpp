@@ -25,105 +25,96 @@ bool before(const finding_place &a, const finding_place &b)
     return a.at < b.at;
 }
 
-void drop(bool is_check)
+void drop(reader_state &state, bool is_check)
 {
     if (is_check)
-        shared_state.findings.dropped_checks++;
+        state.findings.dropped_checks++;
     else
-        shared_state.findings.dropped_errors++;
+        state.findings.dropped_errors++;
 }
 
 } // namespace
 
-void reset_findings()
+void reset_findings(reader_state &state)
 {
-    shared_state.findings.kept = 0;
-    shared_state.findings.found = 0;
-    shared_state.findings.errors = 0;
-    shared_state.findings.dropped_errors = 0;
-    shared_state.findings.dropped_checks = 0;
+    state.findings.kept = 0;
+    state.findings.found = 0;
+    state.findings.errors = 0;
+    state.findings.dropped_errors = 0;
+    state.findings.dropped_checks = 0;
 }
 
-void show_fixture_checks(bool shown) { shared_state.findings.fixture_checks_hidden = !shown; }
-
-int findings_so_far() { return shared_state.findings.found; }
-
-bool finding_formatted(int line, int source, bool is_check, bool is_total)
+void show_fixture_checks(reader_state &state, bool shown)
 {
-    if (is_check && shared_state.findings.fixture_checks_hidden &&
-        shared_state.lines.fixture_line != 0)
+    state.findings.fixture_checks_hidden = !shown;
+}
+
+int findings_so_far(reader_state &state) { return state.findings.found; }
+
+bool finding_formatted(reader_state &state, int line, int source, bool is_check, bool is_total)
+{
+    if (is_check && state.findings.fixture_checks_hidden && state.lines.fixture_line != 0)
         return false;
-    if (shared_state.findings.kept < MAX_FINDINGS)
+    if (state.findings.kept < MAX_FINDINGS)
         return true;
-    finding_place at = {line == 0  ? 2
-                        : is_total ? 1
-                                   : 0,
-                        source, line, shared_state.findings.found};
-    return before(
-        at, shared_state.findings.slots[shared_state.findings.order[shared_state.findings.kept - 1]]
-                .where);
+    finding_place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found};
+    return before(at, state.findings.slots[state.findings.order[state.findings.kept - 1]].where);
 }
-int errors_so_far() { return shared_state.findings.errors; }
+int errors_so_far(reader_state &state) { return state.findings.errors; }
 
-void add_finding(int line, int source, bool is_check, bool is_total, const char *format, ...)
+void add_finding(reader_state &state, int line, int source, bool is_check, bool is_total,
+                 const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    add_finding_v(line, source, is_check, is_total, format, args);
+    add_finding_v(state, line, source, is_check, is_total, format, args);
     va_end(args);
 }
 
-void add_finding_v(int line, int source, bool is_check, bool is_total, const char *format,
-                   va_list args)
+void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
+                   const char *format, va_list args)
 {
-    finding_place at = {line == 0  ? 2
-                        : is_total ? 1
-                                   : 0,
-                        source, line, shared_state.findings.found++};
+    finding_place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found++};
     if (!is_check)
-        shared_state.findings.errors++;
-    int free_slot = shared_state.findings.kept;
-    if (shared_state.findings.kept == MAX_FINDINGS) {
+        state.findings.errors++;
+    int free_slot = state.findings.kept;
+    if (state.findings.kept == MAX_FINDINGS) {
         // Full: the new finding takes the place of the last one if it comes before it.
-        finding_slot &last =
-            shared_state.findings
-                .slots[shared_state.findings.order[shared_state.findings.kept - 1]];
+        finding_slot &last = state.findings.slots[state.findings.order[state.findings.kept - 1]];
         if (!before(at, last.where)) {
-            drop(is_check);
+            drop(state, is_check);
             return;
         }
-        drop(last.is_check);
-        free_slot = shared_state.findings.order[--shared_state.findings.kept];
+        drop(state, last.is_check);
+        free_slot = state.findings.order[--state.findings.kept];
     }
-    finding_slot &s = shared_state.findings.slots[free_slot];
+    finding_slot &s = state.findings.slots[free_slot];
     s = {at, line, source, is_check, is_total, {}};
-    if (!is_check || !shared_state.findings.fixture_checks_hidden ||
-        shared_state.lines.fixture_line == 0)
+    if (!is_check || !state.findings.fixture_checks_hidden || state.lines.fixture_line == 0)
         std::vsnprintf(s.text, sizeof s.text, format, args);
     // Findings mostly come in order: look for the place from the end.
-    int k = shared_state.findings.kept;
-    while (k > 0 &&
-           before(at, shared_state.findings.slots[shared_state.findings.order[k - 1]].where))
+    int k = state.findings.kept;
+    while (k > 0 && before(at, state.findings.slots[state.findings.order[k - 1]].where))
         k--;
-    std::memmove(&shared_state.findings.order[k + 1], &shared_state.findings.order[k],
-                 static_cast<std::size_t>(shared_state.findings.kept - k) *
-                     sizeof shared_state.findings.order[0]);
-    shared_state.findings.order[k] = free_slot;
-    shared_state.findings.kept++;
+    std::memmove(&state.findings.order[k + 1], &state.findings.order[k],
+                 static_cast<std::size_t>(state.findings.kept - k) *
+                     sizeof state.findings.order[0]);
+    state.findings.order[k] = free_slot;
+    state.findings.kept++;
 }
 
-void publish_findings(season_read &out)
+void publish_findings(reader_state &state, season_read &out)
 {
-    for (int k = 0; k < shared_state.findings.kept; k++) {
-        const finding_slot &s = shared_state.findings.slots[shared_state.findings.order[k]];
-        shared_state.findings.published[k] = {s.line, s.source, s.is_check, s.is_total, s.text};
+    for (int k = 0; k < state.findings.kept; k++) {
+        const finding_slot &s = state.findings.slots[state.findings.order[k]];
+        state.findings.published[k] = {s.line, s.source, s.is_check, s.is_total, s.text};
     }
-    out.findings = shared_state.findings.published;
-    out.num_findings = shared_state.findings.kept;
-    out.num_errors = shared_state.findings.errors;
-    out.num_checks = shared_state.findings.found - shared_state.findings.errors;
-    out.more_errors = shared_state.findings.dropped_errors;
-    out.more_checks = shared_state.findings.dropped_checks;
+    out.findings = state.findings.published;
+    out.num_findings = state.findings.kept;
+    out.num_errors = state.findings.errors;
+    out.num_checks = state.findings.found - state.findings.errors;
+    out.more_errors = state.findings.dropped_errors;
+    out.more_checks = state.findings.dropped_checks;
 }
 
 // A finding never writes a byte of a file that a terminal would act on: a

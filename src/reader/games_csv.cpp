@@ -513,7 +513,7 @@ struct csv_reader {
     {
         va_list args;
         va_start(args, format);
-        add_finding_v(line, source, false, false, format, args);
+        add_finding_v(state, line, source, false, false, format, args);
         va_end(args);
     }
 
@@ -822,7 +822,7 @@ void csv_reader::end_of_results()
         game_line &g = state.lines.games[k];
         game_extra none = NO_EXTRA;
         game_extra &x = g.facts ? state.lines.extras[k] : none;
-        take_mark(x, state.file_marks[c][k], {}, g.line, source);
+        take_mark(state, x, state.file_marks[c][k], {}, g.line, source);
     }
 }
 
@@ -1401,13 +1401,13 @@ void read_teams_file(reader_state &state, char *text, std::size_t size, int sour
         reader.error(0, "no header row");
         return;
     }
-    if (num_teams == 0 && errors_so_far() == 0)
+    if (num_teams == 0 && errors_so_far(state) == 0)
         reader.error(0, "no teams after the header row");
     // The file's teams, venues and divisions before those of the season file's lines.
     int keep_lines = state.lines.num_teams;
     bool cut = num_teams + keep_lines > MAX_TEAMS;
     if (cut) {
-        add_finding(state.lines.teams_line, 0, false, false,
+        add_finding(state, state.lines.teams_line, 0, false, false,
                     "more than %d teams, the teams file's and the team lines'", MAX_TEAMS);
         keep_lines = MAX_TEAMS - num_teams;
     }

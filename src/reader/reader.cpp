@@ -156,8 +156,8 @@ void begin()
 {
     used = 0;
     input_bytes = 0;
-    reset_findings();
-    show_fixture_checks(true);
+    reset_findings(shared_state);
+    show_fixture_checks(shared_state, true);
     reset_games_files(shared_state);
     reset_facts(shared_state);
     std::memset(&shared_state.lines, 0, offsetof(season_lines, teams));
@@ -171,7 +171,7 @@ const season_read *finish()
     result.games_files = shared_state.lines.files;
     result.num_games_files = shared_state.lines.num_files;
     publish_arenas(shared_state, result);
-    publish_findings(result);
+    publish_findings(shared_state, result);
     return &result;
 }
 
@@ -180,7 +180,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
 {
     read_statements(shared_state, text, size);
     // What follows a line of the wrong form would only repeat its fault.
-    if (findings_so_far() > 0)
+    if (findings_so_far(shared_state) > 0)
         return finish();
     // The texts of the files the lines name, each read whole before any is
     // judged: the teams file's teams come before the games files', and the
@@ -204,8 +204,9 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         }
     }
     auto cannot_read = [](int k) {
-        add_finding(shared_state.lines.files[k].line, 0, false, false, "cannot read \"%s\": %s",
-                    shown_text(shared_state.lines.files[k].name).text, whys[k]);
+        add_finding(shared_state, shared_state.lines.files[k].line, 0, false, false,
+                    "cannot read \"%s\": %s", shown_text(shared_state.lines.files[k].name).text,
+                    whys[k]);
     };
     if (shared_state.lines.teams_source > 0) {
         int k = shared_state.lines.teams_source - 1;
@@ -213,7 +214,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
             cannot_read(k);
         else
             read_teams_file(shared_state, texts[k], sizes[k], k + 1);
-        if (findings_so_far() > 0)
+        if (findings_so_far(shared_state) > 0)
             return finish();
     }
     index_team_codes(shared_state);
@@ -223,7 +224,7 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
                 shared_state.lines.year_hint = first_year_of(texts[k], sizes[k]);
     if (shared_state.lines.has_facts)
         settle_facts(shared_state);
-    if (findings_so_far() > 0)
+    if (findings_so_far(shared_state) > 0)
         return finish();
     // The games files, read as more lines of the wrong form would be.
     for (int k = 0; k < shared_state.lines.num_files; k++) {
@@ -234,10 +235,10 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
         else
             read_games_file(shared_state, texts[k], sizes[k], k + 1);
     }
-    if (findings_so_far() > 0)
+    if (findings_so_far(shared_state) > 0)
         return finish();
     build_season(shared_state, result.season);
-    if (shared_state.lines.has_facts && errors_so_far() == 0) {
+    if (shared_state.lines.has_facts && errors_so_far(shared_state) == 0) {
         check_venues(shared_state);
         check_results(shared_state);
         fill_facts(shared_state, result.season);
@@ -252,7 +253,7 @@ const season_read *read_season_file(const char *path, const char **why, bool for
 {
     begin();
     shared_state.lines.for_build = for_build;
-    show_fixture_checks(fixture_checks);
+    show_fixture_checks(shared_state, fixture_checks);
     long n = load_file(path, text_buffer, MAX_SEASON_INPUT_BYTES, why);
     if (n < 0) {
         *why = failed(*why);

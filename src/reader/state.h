@@ -331,21 +331,21 @@ int team_of_code(const reader_state &state, int code);
 #else
 #define READER_PRINTF(f, a)
 #endif
-void add_finding(int line, int source, bool is_check, bool is_total, const char *format, ...)
-    READER_PRINTF(5, 6);
-void add_finding_v(int line, int source, bool is_check, bool is_total, const char *format,
-                   va_list args) READER_PRINTF(5, 0);
+void add_finding(reader_state &state, int line, int source, bool is_check, bool is_total,
+                 const char *format, ...) READER_PRINTF(6, 7);
+void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
+                   const char *format, va_list args) READER_PRINTF(6, 0);
 // False when a finding of this place and kind would be counted and not
 // shown: past the findings kept, or a fixture's check that the caller of the
 // read shows none of. Such a finding is counted, in its place, with no text:
 // a caller may skip making the words it would have shown.
-bool finding_formatted(int line, int source, bool is_check, bool is_total);
+bool finding_formatted(reader_state &state, int line, int source, bool is_check, bool is_total);
 // Whether the caller of the read shows the checks of a fixture (their text is
 // made only then); true unless a read says otherwise.
-void show_fixture_checks(bool shown);
+void show_fixture_checks(reader_state &state, bool shown);
 // Findings so far, kept or not, and errors among them.
-int findings_so_far();
-int errors_so_far();
+int findings_so_far(reader_state &state);
+int errors_so_far(reader_state &state);
 
 // Room for a text as a finding shows it: MAX_SHOWN_BYTES bytes, each shown in
 // at most four characters ("\xff"), "..." and the closing 0.
@@ -699,7 +699,8 @@ int decision_of(std::string_view mark);
 // Gives game x the result of its mark `mark` once its file's decision column
 // is known (a column with an empty name); false after reporting a mark on a
 // game without a result.
-bool take_mark(game_extra &x, int decision, std::string_view mark, int line, int source);
+bool take_mark(reader_state &state, game_extra &x, int decision, std::string_view mark, int line,
+               int source);
 // Makes game x, with a result, final; a result on a cancelled or postponed
 // game is no result (result_dropped), nor is one on a game under way.
 void settle_result(reader_state &state, game_extra &x);
@@ -733,7 +734,7 @@ void publish_arenas(reader_state &state, season_read &out);
 void reset_facts(reader_state &state);
 
 // The findings of a new read; and the findings gathered, put in `out`.
-void reset_findings();
-void publish_findings(season_read &out);
+void reset_findings(reader_state &state);
+void publish_findings(reader_state &state, season_read &out);
 // The names of the teams, indexed again for the games files of a new read.
 void reset_games_files(reader_state &state);

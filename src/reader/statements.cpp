@@ -132,7 +132,7 @@ struct parser {
     {
         va_list args;
         va_start(args, format);
-        add_finding_v(line, 0, false, false, format, args);
+        add_finding_v(state, line, 0, false, false, format, args);
         va_end(args);
     }
 
