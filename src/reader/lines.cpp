@@ -6,9 +6,6 @@
 
 #include "reader/state.h"
 
-// The state of a read, reached as shared_state by the stages not yet given it.
-reader_state shared_state;
-
 void index_team_codes(reader_state &state)
 {
     team_code_index &index = state.lines.by_code;

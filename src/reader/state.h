@@ -624,8 +624,33 @@ struct check_state {
     int num_warned;
 };
 
+// The files a read reads (reader.cpp): their texts in one buffer, each
+// followed by a 0, one after the other, and room past them for the scans of a
+// games file, which read up to 191 bytes past its end.
+constexpr std::size_t READ_PADDING = 256;
+constexpr std::size_t READ_BUFFER_SIZE =
+    MAX_SEASON_INPUT_BYTES + MAX_GAMES_FILES + 1 + READ_PADDING;
+struct read_files {
+    char text_buffer[READ_BUFFER_SIZE];
+    std::size_t used;        // bytes of the buffer in use
+    std::size_t input_bytes; // bytes of the files read, toward MAX_SEASON_INPUT_BYTES
+    char failure[128];       // why a season file could not be read, until the next read
+    // The season file being read from disk, its links followed, and its games
+    // files beside it; the path of the one being read, and of a games file.
+    const char *season_path;
+    char followed[8192];
+    char path[8192];
+    // The texts of the files the lines name, their sizes, and why each that
+    // is not could not be read (kept: strerror's text is overwritten).
+    char *texts[MAX_GAMES_FILES];
+    std::size_t sizes[MAX_GAMES_FILES];
+    char whys[MAX_GAMES_FILES][128];
+};
+
 // Everything a read keeps, in one place: one instance, in reader.cpp.
 struct reader_state {
+    read_files files;
+    season_read result;
     season_lines lines;
     season_grid grid;
     season_build build;
@@ -636,8 +661,6 @@ struct reader_state {
     check_state checks;
     finding_slots findings;
 };
-
-extern reader_state shared_state;
 
 inline int team_of_code(const reader_state &state, int code)
 {
