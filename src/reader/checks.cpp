@@ -106,13 +106,8 @@ void check_venues(reader_state &state)
                         "no game is played at site \"%s\"",
                         shown_text({state.lines.sites[k].name, state.lines.sites[k].length}).text);
     // The arenas games name that are no site, each with its first host.
-    struct arena_use {
-        const char *name;
-        int host;
-        bool warned;
-    };
-    static arena_use uses[MAX_GAMES];
-    static const char *last_seen[CODES];
+    arena_use *uses = state.checks.uses;
+    const char **last_seen = state.checks.last_seen;
     int num_uses = 0;
     for (int k = 0; k < state.lines.num_games; k++) {
         const game_line &g = state.lines.games[k];

@@ -12,8 +12,8 @@
 void fill_facts(reader_state &state, season_data &out)
 {
     // The date of each day of the season, from the day of each date.
-    static int day_month[MAX_SEASON_DAYS];
-    static int day_of_month[MAX_SEASON_DAYS];
+    auto &day_month = state.table.day_month;
+    auto &day_of_month = state.table.day_of_month;
     int num_days = out.num_rows;
     for (int month = 1; month <= 12; month++)
         for (int day = 1; day <= 31; day++)
@@ -21,10 +21,10 @@ void fill_facts(reader_state &state, season_data &out)
                 day_month[d] = month;
                 day_of_month[d] = day;
             }
-    static game_facts rows[MAX_GAMES];
-    static int day_rows[MAX_SEASON_DAYS + 1];
-    static int game_at[MAX_SEASON_DAYS][MAX_TEAMS]; // the game laid at a host, + 1
-    static short meetings[MAX_TEAMS][MAX_TEAMS];
+    auto &rows = state.table.rows;
+    auto &day_rows = state.table.day_rows;
+    auto &game_at = state.table.game_at; // the game laid at a host, + 1
+    auto &meetings = state.table.meetings;
     // The arenas of the venue and site lines, kept once each: every arena a
     // game is played at is then in the pool. The season is built without
     // faults, so none is longer than an arena may be.
@@ -35,7 +35,7 @@ void fill_facts(reader_state &state, season_data &out)
         state.lines.sites[k].name =
             pooled(state, {state.lines.sites[k].name, state.lines.sites[k].length});
     // A site's place as the games give it: its arena, and its city after a comma.
-    static int site_place[MAX_SITES];
+    auto &site_place = state.table.site_place;
     for (int k = 0; k < state.lines.num_sites; k++) {
         site_place[k] = pool_offset(state, state.lines.sites[k].name);
         if (const char *city = state.lines.sites[k].city; city != nullptr) {
@@ -50,7 +50,7 @@ void fill_facts(reader_state &state, season_data &out)
         }
     }
     // The name of each zone a game is played in, kept at its first game.
-    static int zone_text[MAX_ZONES];
+    auto &zone_text = state.table.zone_text;
     for (int &z : zone_text)
         z = -1;
     int num_teams = out.num_teams;
@@ -75,7 +75,7 @@ void fill_facts(reader_state &state, season_data &out)
     int visitor_day[MAX_TEAMS] = {}; // the day + 1 whose visitor visitor_of holds
     // The games of each team on each day: a team in two (a fixture's
     // clash) leaves its games that day without facts of their own.
-    static unsigned char plays[MAX_SEASON_DAYS][MAX_TEAMS];
+    auto &plays = state.table.plays;
     for (int d = 0; d < num_days; d++)
         for (int t = 0; t < num_teams; t++)
             plays[d][t] = 0;
@@ -219,8 +219,8 @@ void fill_facts(reader_state &state, season_data &out)
 
 void publish_arenas(reader_state &state, season_read &out)
 {
-    static season_arena venues[MAX_TEAMS];
-    static season_arena sites[MAX_SITES];
+    auto &venues = state.table.venues;
+    auto &sites = state.table.sites;
     // A teams file's row of a zone and no arena is no venue line.
     int num_venues = 0;
     for (int k = 0; k < state.lines.num_venues; k++)

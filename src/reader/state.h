@@ -618,10 +618,38 @@ struct fact_state {
     std::size_t pool_used;
 };
 
-// The venues that names no site were already warned about (once each).
+// The checks of where games are played (checks.cpp): the venues that name
+// no site already warned about (once each); the arenas games name that are no
+// site, each with its first host, and the last arena each host's games named.
+struct arena_use {
+    const char *name;
+    int host;
+    bool warned;
+};
 struct check_state {
     const char *warned_venues[MAX_SITES];
     int num_warned;
+    arena_use uses[MAX_GAMES];
+    const char *last_seen[CODES];
+};
+
+// The table of the games' facts and what makes it (facts.cpp): the date of
+// each day of the season; the rows of the table and the first of each day;
+// the game laid at each host on each day, + 1; the meetings of two teams so
+// far; each site's place and each zone's name in the pool; the games of each
+// team on each day; and the arenas of the venue and site lines as published.
+struct fact_table {
+    int day_month[MAX_SEASON_DAYS];
+    int day_of_month[MAX_SEASON_DAYS];
+    game_facts rows[MAX_GAMES];
+    int day_rows[MAX_SEASON_DAYS + 1];
+    int game_at[MAX_SEASON_DAYS][MAX_TEAMS];
+    short meetings[MAX_TEAMS][MAX_TEAMS];
+    int site_place[MAX_SITES];
+    int zone_text[MAX_ZONES];
+    unsigned char plays[MAX_SEASON_DAYS][MAX_TEAMS];
+    season_arena venues[MAX_TEAMS];
+    season_arena sites[MAX_SITES];
 };
 
 // The files a read reads (reader.cpp): their texts in one buffer, each
@@ -659,6 +687,7 @@ struct reader_state {
     unsigned char file_marks[NUM_MARK_COLUMNS][MAX_GAMES];
     fact_state facts;
     check_state checks;
+    fact_table table;
     finding_slots findings;
 };
 
