@@ -392,23 +392,16 @@ int phase_words(std::string_view text)
     return PHASE_NAMED;
 }
 
-// The phase of the last phase column's field, which most rows repeat.
-struct phase_memo {
-    char text[MAX_PHASE_BYTES];
-    std::size_t length; // 0: none
-    int phase;
-} last_phase;
-
-int phase_of(std::string_view text)
+int phase_of(reader_state &state, std::string_view text)
 {
-    if (!text.empty() && text.size() == last_phase.length &&
-        std::memcmp(text.data(), last_phase.text, text.size()) == 0)
-        return last_phase.phase;
+    if (!text.empty() && text.size() == state.facts.last_phase.length &&
+        std::memcmp(text.data(), state.facts.last_phase.text, text.size()) == 0)
+        return state.facts.last_phase.phase;
     int phase = phase_words(text);
-    if (text.size() <= sizeof last_phase.text) {
-        std::memcpy(last_phase.text, text.data(), text.size());
-        last_phase.length = text.size();
-        last_phase.phase = phase;
+    if (text.size() <= sizeof state.facts.last_phase.text) {
+        std::memcpy(state.facts.last_phase.text, text.data(), text.size());
+        state.facts.last_phase.length = text.size();
+        state.facts.last_phase.phase = phase;
     }
     return phase;
 }
@@ -626,7 +619,7 @@ void reset_facts(reader_state &state)
         z = -3;
     state.facts.pool_used = 0;
     state.facts.num_phases = 0;
-    last_phase.length = 0;
+    state.facts.last_phase.length = 0;
     state.facts.zones_begun = false;
     state.facts.last_zone.length = 0;
     if (++state.facts.this_read == 0) {
@@ -836,7 +829,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     std::string_view phase = trim(f.phase);
     if (!phase.empty()) {
         any = true;
-        x.phase = static_cast<unsigned char>(phase_of(phase));
+        x.phase = static_cast<unsigned char>(phase_of(state, phase));
         if (x.phase == PHASE_NAMED &&
             (x.phase_text = named_phase(state, phase, line, source)) == nullptr)
             return false;
@@ -972,7 +965,7 @@ void settle_result(reader_state &state, game_extra &x)
     }
 }
 
-int phase_word(std::string_view text) { return phase_of(text); }
+int phase_word(reader_state &state, std::string_view text) { return phase_of(state, text); }
 
 const char *keep_phase(reader_state &state, std::string_view text, int line, int source)
 {

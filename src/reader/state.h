@@ -593,6 +593,13 @@ struct zone_memo {
     int handle;
 };
 
+// The phase of the last phase column's field, which most rows repeat.
+struct phase_memo {
+    char text[MAX_PHASE_BYTES];
+    std::size_t length; // 0: none
+    int phase;
+};
+
 // The zone words every season knows (ET, CT, MT, PT, AT, UTC; see fact_values.cpp).
 constexpr int NUM_KNOWN_WORDS = 6;
 
@@ -611,6 +618,7 @@ struct fact_state {
     const char *last_arena[MAX_TEAMS];
     bool zones_begun;
     zone_memo last_zone;
+    phase_memo last_phase;
     // The zones of the known zone words once loaded by this read (-3 before).
     int known_zones[NUM_KNOWN_WORDS];
     // The pool of fact texts (see pooled), and the bytes of it in use.
@@ -763,7 +771,7 @@ void check_results(reader_state &state);
 // The game_phase of a phase's word, in any case (PHASE_NAMED for any other
 // text); and a named phase's text, kept once a read: null after reporting one
 // that cannot be kept.
-int phase_word(std::string_view text);
+int phase_word(reader_state &state, std::string_view text);
 const char *keep_phase(reader_state &state, std::string_view text, int line, int source);
 // The zone of the venue of host `host` (a team's place): its venue's, else
 // the league's; -1 for none.

@@ -878,8 +878,8 @@ constexpr statement_rule STATEMENTS[] = {
          }
          if (is_phase_pair(t, k)) {
              const token &phase = t.toks[k + 1];
-             x.phase =
-                 static_cast<unsigned char>(phase.quoted ? PHASE_NAMED : phase_word(phase.view()));
+             x.phase = static_cast<unsigned char>(phase.quoted ? PHASE_NAMED
+                                                               : phase_word(p.state, phase.view()));
              if (x.phase == PHASE_NAMED) {
                  if (!phase.quoted) {
                      p.error("bad phase \"%s\"; expected preseason, regular, playoffs or "
