@@ -780,20 +780,23 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                     cols[COL_ZONE],       utc ? cols[COL_START_UTC] : cols[COL_START],
                     cols[COL_ID],         cols[COL_STATUS],
                     cols[COL_VENUE],      utc};
-    int k = state.lines.num_games - 1;
-    game_line &g = state.lines.games[k];
-    g.facts = read_row_facts(state, g, state.lines.extras[k], host, line, source, f);
-    state.lines.has_facts = state.lines.has_facts || g.facts;
-    if (g.facts && state.lines.extras[k].visitor_goals != NO_GOALS)
+    // The lines through a reference of their own: a mark stored below may,
+    // for the compiler, change the reader's reference to the state.
+    season_lines &lines = state.lines;
+    int k = lines.num_games - 1;
+    game_line &g = lines.games[k];
+    g.facts = read_row_facts(state, g, lines.extras[k], host, line, source, f);
+    lines.has_facts = lines.has_facts || g.facts;
+    if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;
     if (has_decisions && !trim(cols[COL_DECISION]).empty())
         any_decision = true;
+    auto &marks = state.file_marks;
     for (int c = 0; c < num_marks; c++) {
         int decision = decision_of(trim(cols[COL_MARK_A + c]));
         if (decision < 0)
             marks_only[c] = false;
-        state.file_marks[c][k] =
-            static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
+        marks[c][k] = static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
         any_mark[c] = any_mark[c] || decision > DECISION_NONE;
     }
 }
