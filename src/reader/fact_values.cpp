@@ -125,8 +125,8 @@ int zone_word_zone(reader_state &state, std::string_view word)
     return -2;
 }
 
-// The zone words every season knows, which a zone-word line may redefine;
-// and their zones once loaded by this read (-3 before).
+// The zone words every season knows, which a zone-word line may redefine
+// (their zones once loaded by this read: the state's known_zones).
 struct known_word {
     char word[4];
     char zone[24];

@@ -1,7 +1,9 @@
 // The reader's own state, shared by its parts and by nothing else: the lines
 // of a season file as read (texts point into the text buffer), the findings
 // being gathered, and the steps of a read: the statements of the season file,
-// its games files, then the checks that build the grid.
+// its games files, then the checks that build the grid. All of it is one
+// reader_state, whose one instance reader.cpp keeps and gives to each step;
+// no part of the reader keeps anything of a read elsewhere.
 #pragma once
 
 #include <cstdarg>
