@@ -23,11 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return true;
     };
     season_tables season;
-    std::vector<finding> found;
-    compile_season(text, season, found, read_games);
-    for (const finding &f : found)
-        (void)format_finding("fuzz.season", season, f);
-    if (findings_fail(season, found))
+    const season_read *read = compile_season(text, season, read_games);
+    if (read != nullptr)
+        (void)findings_text("fuzz.season", *read);
+    if (read == nullptr || season_fails(*read))
         return 0;
 
     std::ostringstream tables;
@@ -36,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     write_dump(season, dump);
 
     season_tables again;
-    std::vector<finding> found_again;
-    if (!compile_season(dump.str(), again, found_again) || findings_fail(again, found_again))
+    const season_read *read_again = compile_season(dump.str(), again);
+    if (read_again == nullptr || season_fails(*read_again))
         __builtin_trap();
     std::ostringstream tables_again;
     std::ostringstream dump_again;

@@ -252,8 +252,9 @@ bool is_score(std::string_view f)
 }
 
 // ---- What a column holds ---------------------------------------------------------
-// The tables of a run are constinit: zeros in the program's image, with no code
-// at start-up to make them, since every other run of the program leaves them be.
+// The tables of a run are constinit and all zeros: in the program's bss, with no
+// code at start-up to make them and no page of the image that every run maps
+// (a field that starts true would put the whole table in the image's data).
 
 struct column {
     std::string_view header;
@@ -267,7 +268,7 @@ struct column {
     int first_rows[MAX_TEAMS] = {};    // the row each of them comes in first
     int num_names = 0;
     bool many_names = false; // more than MAX_TEAMS distinct texts
-    bool ids = true;         // every text could be a game's id (letters, digits, "-_.", 64 bytes)
+    bool not_ids = false;    // a text could be no game's id (letters, digits, "-_.", 64 bytes)
 };
 
 constinit column columns[MAX_CSV_FIELDS];
@@ -310,9 +311,9 @@ void take_field(column &c, std::string_view f)
     kinds |= is_status(f) ? K_STATUS : 0;
     kinds |= is_score(f) ? K_SCORE : 0;
     c.kinds &= kinds;
-    c.ids = c.ids && f.size() <= static_cast<std::size_t>(MAX_ID_BYTES) &&
-            f.find_first_not_of(
-                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.") == f.npos;
+    c.not_ids = c.not_ids || f.size() > static_cast<std::size_t>(MAX_ID_BYTES) ||
+                f.find_first_not_of(
+                    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.") != f.npos;
     if (c.many_names)
         return;
     for (int k = 0; k < c.num_names; k++)
@@ -827,7 +828,7 @@ void find_roles(const char *path)
             continue;
         std::string_view h = c.header;
         if (role_column[R_ID] < 0 &&
-            (known_header(R_ID, h) || (header_has(h, {"id", "nr", "number"}) && c.ids &&
+            (known_header(R_ID, h) || (header_has(h, {"id", "nr", "number"}) && !c.not_ids &&
                                        (c.many_names || c.num_names == c.filled))))
             role_column[R_ID] = k;
         else if (role_column[R_VENUE] < 0 && kind_of(c) == 0 &&
@@ -1044,7 +1045,7 @@ void print_import(const char *games_path, const char *teams_path)
         fatal("%s: no header line: a games file's first line names its columns\n", games_path);
     num_columns = record.count;
     for (int k = 0; k < num_columns; k++)
-        columns[k] = {record.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, {}, 0, false, true};
+        columns[k] = {record.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, {}, 0, false, false};
     while (next_record(cur, record)) {
         num_rows++;
         for (int k = 0; k < num_columns && k < record.count; k++)

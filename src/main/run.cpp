@@ -173,27 +173,31 @@ int schedule_main(int argc, char **argv)
 {
     start_process(argc > 0 ? argv[0] : nullptr);
     arguments words = {argc > 0 ? argc - 1 : 0, argv + (argc > 0 ? 1 : 0)};
-    import_files import = import_option(words);
-    if (import.games != nullptr) { // -I: a season file for a games file, and nothing else
-        print_import(import.games, import.teams);
+    // One pass over the words: the files to read, and the query but for the
+    // codes, which the season knows.
+    command_line line = read_command_line(words);
+    if (line.import.games != nullptr) { // -I: a season file for a games file, and nothing else
+        print_import(line.import.games, line.import.teams);
         note_output_error();
         return 0;
     }
     use_season(BUILT_IN_SEASON);
-    choose_season(season_file_option(words));
+    choose_season(line.season_file);
     init_season();
     check_league();
-    query q = parse_options(words);
+    query q = make_query(line);
     if (q.standings) { // -T: the table after a day's games, through the walk of the league's days
         check_standings_query(q);
-        civil_date today = q.args.count == 0 ? local_today() : civil_date{0, 0, 0};
-        report_standings(q, standings_day(q.args, today));
+        read_dates(q, 1, "-T");
+        civil_date today = q.num_dates == 0 ? local_today() : civil_date{0, 0, 0};
+        report_standings(q, standings_day(q, today));
         note_output_error();
         return 0;
     }
     if (q.stats) { // -S: statistics over a range of dates, apart from the other reports
-        check_stats_query(q.sel, q.home_only, q.away_only, q.months, q.limit_given, q.format);
-        report_stats(q.sel, stats_range(q.args.count, q.args.args), q.format);
+        check_stats_query(q);
+        read_dates(q, 2, "-S");
+        report_stats(q.sel, stats_range(q), q.format);
         note_output_error();
         return 0;
     }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "league/league.h"
+#include "main/print_findings.h"
 #include "process/process.h"
 #include "reader/reader.h"
 #include "reader/statements.h"
@@ -39,29 +40,6 @@ static const char *user_season_file()
     if (stat(path, &st) != 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG))
         return nullptr;
     return path;
-}
-
-// Prints the findings a season file's read kept, and the count of those it
-// did not. Checks are warnings, unless the season keeps its faults on purpose.
-static void print_findings(const char *path, const season_read &read)
-{
-    static char line[FINDING_LINE_SIZE];
-    for (int k = 0; k < read.num_findings; k++) {
-        const season_finding &f = read.findings[k];
-        if (f.is_check && read.fixture)
-            continue;
-        // A games file's finding names it where it was read: beside the file
-        // a symbolic link leads to.
-        const char *games = f.source > 0 ? read.games_files[f.source - 1].name : nullptr;
-        format_finding(line, sizeof line, games != nullptr ? read.games_base : path, games, true,
-                       f);
-        fprintf(stderr, "%s\n", line);
-    }
-    int more = read.more_errors + (read.fixture ? 0 : read.more_checks);
-    if (more > 0) {
-        format_more_findings(line, sizeof line, path, more);
-        fprintf(stderr, "%s\n", line);
-    }
 }
 
 // Whether the first line of a file is the header of a CSV file rather than a
@@ -128,7 +106,8 @@ void choose_season(const char *file_option)
         fatal("%s: a games file, not a season file: its first line is a CSV header (see "
               "schedule-season(5); schedule -I %s prints a season file that reads it)\n",
               path, path);
-    print_findings(path, *read);
+    // Checks are warnings, unless the season keeps its faults on purpose.
+    print_findings(path, *read, read->fixture, true);
     if (read->num_errors > 0)
         end_program(1);
     use_season(read->season);

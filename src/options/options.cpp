@@ -5,22 +5,7 @@
 #include "league/league.h"
 #include "options/number.h"
 #include "process/process.h"
-
-// The query of a command line that names nothing.
-static constexpr query INITIAL_QUERY = {
-    .sel = {SEL_NONE, -1, -1},
-    .home_only = false,
-    .away_only = false,
-    .limit = DEFAULT_NUM_GAMES,
-    .limit_given = false,
-    .months = false,
-    .args = {0, nullptr},
-    .format = FORMAT_TEXT,
-    .week_start = 0,
-    .season_file = nullptr,
-    .stats = false,
-    .standings = false,
-};
+#include "season/season.h"
 
 bool add_to_selection(selection &sel, int index, bool is_div)
 {
@@ -58,37 +43,30 @@ static const char *file_value(arguments &line)
     return *line.args;
 }
 
-const char *season_file_option(arguments line)
+// Keeps a word that ends the run once the codes are known, when it is the
+// first; a word past a third code is never reached (the third code ends the
+// run).
+static void note_stop(command_line &c, char stop, const char *value)
 {
-    const char *file = nullptr;
-    for (; line.count > 0 && !is_digit((*line.args)[0]); line.count--, line.args++)
-        if (strncmp(*line.args, "-f", 2) == 0)
-            file = file_value(line);
-    return file;
+    if (c.stop != '\0' || c.num_codes == MAX_CODES)
+        return;
+    c.stop = stop;
+    c.stop_value = value;
 }
 
-import_files import_option(arguments line)
+static void note_code(command_line &c, char option, const char *text)
 {
-    for (; line.count > 0 && !is_digit((*line.args)[0]); line.count--, line.args++) {
-        if (strncmp(*line.args, "-I", 2) != 0)
-            continue;
-        import_files files = {file_value(line), nullptr};
-        if (line.count > 1 && line.args[1][0] != '-') {
-            line.count--;
-            line.args++;
-            files.teams = *line.args;
-        }
-        if (line.count > 1)
-            fatal("-I takes a games file and a teams file after it, not also \"%s\"\n",
-                  line.args[1]);
-        return files;
-    }
-    return {nullptr, nullptr};
+    if (c.stop != '\0' || c.num_codes == MAX_CODES)
+        return;
+    c.codes[c.num_codes] = {option, text};
+    c.num_codes++;
 }
 
-query parse_options(arguments line)
+command_line read_command_line(arguments line)
 {
-    query q = INITIAL_QUERY;
+    command_line c = {};
+    c.q = LEAGUE_QUERY;
+    c.q.limit = DEFAULT_NUM_GAMES;
     for (; line.count > 0; line.count--, line.args++) {
         const char *a = *line.args;
         if (is_digit(a[0]))
@@ -97,58 +75,102 @@ query parse_options(arguments line)
         // its value, or ignored.
         const char *value = a[0] == '-' && a[1] != '\0' ? a + 2 : nullptr;
         switch (value != nullptr ? a[1] : '\0') {
-        case 'v': print_version(); end_program(0);
-        case 'h': usage(); end_program(0);
-        case 'C': q.months = true; break;
-        case 'm': q.week_start = 1; break;
-        case 'S': q.stats = true; break;
-        case 'T': q.standings = true; break;
-        case 'H': q.home_only = true; break;
-        case 'A': q.away_only = true; break;
+        case 'v':
+        case 'h': note_stop(c, a[1], nullptr); break;
+        case 'C': c.q.months = true; break;
+        case 'm': c.q.week_start = 1; break;
+        case 'S': c.q.stats = true; break;
+        case 'T': c.q.standings = true; break;
+        case 'H': c.q.home_only = true; break;
+        case 'A': c.q.away_only = true; break;
         case 'n':
-            q.limit = text_to_int(value);
-            q.limit_given = true;
-            if (q.limit == 0)
-                fatal("bad or missing value for -n: \"%s\"\n", value);
+            c.q.limit = text_to_int(value);
+            c.q.limit_given = true;
+            if (c.q.limit == 0)
+                note_stop(c, 'n', value);
             break;
-        case 't': {
-            int t = find_team(value);
-            if (t < 0)
-                fatal("invalid team code: %s\n", value);
-            select_item(q, t, false);
-            break;
+        case 't':
+        case 'd': note_code(c, a[1], value); break;
+        case 'f': c.season_file = file_value(line); break;
+        case 'I': {
+            // -I: a games file, and a teams file after it; nothing else follows.
+            c.import = {file_value(line), nullptr};
+            if (line.count > 1 && line.args[1][0] != '-') {
+                line.count--;
+                line.args++;
+                c.import.teams = *line.args;
+            }
+            if (line.count > 1)
+                fatal("-I takes a games file and a teams file after it, not also \"%s\"\n",
+                      line.args[1]);
+            return c;
         }
-        case 'd': {
-            int v = find_div(value);
-            if (v < 0)
-                fatal("invalid divison code: %s\n", value);
-            select_item(q, v, true);
-            break;
-        }
-        case 'f': q.season_file = file_value(line); break;
         case 'o':
             if (strcmp(value, "ics") == 0)
-                q.format = FORMAT_ICS;
+                c.q.format = FORMAT_ICS;
             else if (strcmp(value, "json") == 0)
-                q.format = FORMAT_JSON;
+                c.q.format = FORMAT_JSON;
             else if (strcmp(value, "csv") == 0)
-                q.format = FORMAT_CSV;
+                c.q.format = FORMAT_CSV;
             else
-                fatal("bad or missing value for -o: \"%s\"\n", value);
+                note_stop(c, 'o', value);
             break;
-        default: {
-            // Not an option: a team or division code (a code that is both is the team).
-            int t = find_team(a);
-            int v = t < 0 ? find_div(a) : -1;
+        default: note_code(c, '\0', a); // a team or division code
+        }
+    }
+    c.q.args = line;
+    return c;
+}
+
+query make_query(const command_line &c)
+{
+    query q = c.q;
+    for (int k = 0; k < c.num_codes; k++) {
+        const code_word &w = c.codes[k];
+        if (w.option == 't') {
+            int t = find_team(w.text);
+            if (t < 0)
+                fatal("invalid team code: %s\n", w.text);
+            select_item(q, t, false);
+        } else if (w.option == 'd') {
+            int v = find_div(w.text);
+            if (v < 0)
+                fatal("invalid divison code: %s\n", w.text);
+            select_item(q, v, true);
+        } else {
+            // A code that is both a team's and a division's is the team's.
+            int t = find_team(w.text);
+            int v = t < 0 ? find_div(w.text) : -1;
             if (t >= 0)
                 select_item(q, t, false);
             else if (v >= 0)
                 select_item(q, v, true);
             else
-                fatal("unknown team or division code: %s\n", a);
-        }
+                fatal("unknown team or division code: %s\n", w.text);
         }
     }
-    q.args = line;
-    return q;
+    switch (c.stop) {
+    case 'v': print_version(); end_program(0);
+    case 'h': usage(); end_program(0);
+    case 'n': fatal("bad or missing value for -n: \"%s\"\n", c.stop_value);
+    case 'o': fatal("bad or missing value for -o: \"%s\"\n", c.stop_value);
+    default: return q;
+    }
+}
+
+void read_dates(query &q, int most, const char *option)
+{
+    if (q.args.count > most)
+        fatal("too many dates for %s: %s\n", option, q.args.args[most]);
+    q.num_dates = 0;
+    for (int i = 0; i < q.args.count; i++) {
+        int month, day;
+        if (parse_date(q.args.args[i], &month, &day) != 0)
+            end_program(1); // parse_date said why
+        int d = day_index(month, day);
+        if (d < 0)
+            fatal("The %s season runs from %d/%d - %d/%d\n", league().title, season.start_month,
+                  season.start_day, season.end_month, season.end_day);
+        q.dates[q.num_dates++] = d;
+    }
 }

@@ -170,13 +170,16 @@ struct builder {
         va_end(args);
     }
 
-    // The day index of a month/day of the season, -1 outside it; -2 after
-    // reporting a date that does not exist in the season's years.
-    int day_of(int month, int day, int line, int source)
+    // The day index of a month/day of the season, -1 outside it (or of
+    // another year than the season gives that month, for a date of a year);
+    // -2 after reporting a date that does not exist in the season's years.
+    int day_of(int month, int day, int year, int line, int source)
     {
         int d = month >= 0 && month <= 12 && day >= 0 && day <= 31
                     ? state.grid.day_index[month][day]
                     : -2;
+        if (d >= 0 && year != 0 && year != state.grid.year_of_month[month])
+            return -1;
         if (d == -2)
             error(line, source, "no such date: %s", date_words(month, day).text);
         return d;
@@ -255,9 +258,8 @@ void builder::required()
 
 void builder::teams()
 {
-    static constexpr std::int8_t NO_TEAMS[CODES] = {};
     state.build.indexed = state.lines.by_code.unique;
-    state.build.team_of = state.build.indexed ? state.lines.by_code.team : NO_TEAMS;
+    state.build.team_of = state.build.indexed ? state.lines.by_code.team : state.build.no_teams;
     for (int t = 0; t < state.lines.num_teams; t++) {
         const team_line &team = state.lines.teams[t];
         int first_team = team_of_code(state, code_number(team.code));
@@ -416,7 +418,7 @@ void builder::date_notes()
 {
     for (int k = 0; k < state.lines.num_date_notes; k++) {
         const date_note_line &n = state.lines.date_notes[k];
-        if (day_of(n.month, n.day, n.line, 0) == -1)
+        if (day_of(n.month, n.day, n.year, n.line, 0) == -1)
             check(n.line, 0, "date note for %s is outside the season",
                   date_words(n.month, n.day).text);
     }
@@ -433,7 +435,7 @@ void builder::periods()
     for (int k = 0; k < state.lines.num_periods; k++) {
         const period_line &p = state.lines.periods[k];
         int number = k + 1;
-        int first = day_of(p.month, p.day, p.line, 0);
+        int first = day_of(p.month, p.day, p.year, p.line, 0);
         if (first == -1) {
             check(p.line, 0, "period %d starts outside the season", number);
         } else if (first >= 0) {
@@ -451,7 +453,7 @@ void builder::rows()
 {
     for (int k = 0; k < state.lines.num_rows; k++) {
         const row_line &r = state.lines.rows[k];
-        int d = day_of(r.month, r.day, r.line, 0);
+        int d = day_of(r.month, r.day, r.year, r.line, 0);
         if (r.num_cells != num_teams) {
             error(r.line, 0, "row of %d cells; the season has %d teams", r.num_cells, num_teams);
             continue;

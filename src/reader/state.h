@@ -70,9 +70,12 @@ struct note_line {
     int line;
 };
 
+// A date of the season file's lines is M/D, or YYYY-MM-DD with its year: the
+// year is 0 for M/D.
 struct date_note_line {
     int month;
     int day;
+    int year;
     const char *text;
     int line;
 };
@@ -80,6 +83,7 @@ struct date_note_line {
 struct period_line {
     int month;
     int day;
+    int year;
     int length;
     int line;
 };
@@ -90,7 +94,7 @@ struct game_line {
     int line;
     short visitor;
     short host;
-    unsigned short year; // the year a games file gives; 0 in a season file
+    unsigned short year; // the year its date gives (a games file's, YYYY-MM-DD); else 0
     unsigned char month;
     unsigned char day;
     char note; // 0 when the game carries no note
@@ -230,6 +234,7 @@ constexpr game_extra NO_EXTRA = {
 struct row_line {
     int month;
     int day;
+    int year;
     const char *cells;
     int num_cells;
     int line;
@@ -449,6 +454,9 @@ struct season_build {
     // all unless `indexed`.
     bool indexed;
     const std::int8_t *team_of;
+    // No team for any code, when codes are not unique: zeros left in the
+    // program's bss, not 17 KiB of them in its image, which every run maps.
+    std::int8_t no_teams[CODES];
     int div_size;
     team teams[MAX_TEAMS];
     division divisions[MAX_DIVS];

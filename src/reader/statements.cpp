@@ -81,8 +81,20 @@ int read_number(std::string_view &text, std::size_t max_digits)
     return value;
 }
 
-bool parse_month_day(std::string_view text, int &month, int &day)
+bool parse_full_date(std::string_view text, calendar_date &date);
+
+bool parse_month_day(std::string_view text, int &month, int &day, int &year)
 {
+    year = 0;
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        calendar_date date{};
+        if (!parse_full_date(text, date))
+            return false;
+        month = date.month;
+        day = date.day;
+        year = date.year;
+        return true;
+    }
     month = read_number(text, 2);
     if (month < 0 || text.empty() || text[0] != '/')
         return false;
@@ -195,10 +207,11 @@ struct parser {
         return letter.text[0];
     }
 
-    // A date of the season, M/D; false after reporting another word.
-    bool month_day(const token &tok, int &month, int &day)
+    // A date of the season, M/D, or YYYY-MM-DD with its year (else 0);
+    // false after reporting another word.
+    bool month_day(const token &tok, int &month, int &day, int &year)
     {
-        if (parse_month_day(tok.view(), month, day))
+        if (parse_month_day(tok.view(), month, day, year))
             return true;
         error("bad date \"%s\"; expected M/D", shown_text(tok.view()).text);
         return false;
@@ -699,11 +712,12 @@ constexpr statement_rule STATEMENTS[] = {
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
-         if (!p.month_day(t.toks[1], month, day) ||
+         int year = 0;
+         if (!p.month_day(t.toks[1], month, day, year) ||
              !p.room(p.state.lines.num_date_notes, MAX_DATE_NOTES, p.full_date_notes, "date notes"))
              return;
-         p.state.lines.date_notes[p.state.lines.num_date_notes++] = {month, day, t.toks[2].text,
-                                                                     p.line};
+         p.state.lines.date_notes[p.state.lines.num_date_notes++] = {month, day, year,
+                                                                     t.toks[2].text, p.line};
          p.limit(t.toks[2], MAX_NOTE_BYTES, "date note");
      }},
     {"period-name", "s", "period-name \"WORD\"",
@@ -717,7 +731,8 @@ constexpr statement_rule STATEMENTS[] = {
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
-         if (!p.month_day(t.toks[1], month, day))
+         int year = 0;
+         if (!p.month_day(t.toks[1], month, day, year))
              return;
          std::string_view length_text = t.toks[2].view();
          int length = read_number(length_text, 4);
@@ -725,7 +740,8 @@ constexpr statement_rule STATEMENTS[] = {
              p.error("bad period length \"%s\"; expected 1 to 9999 days",
                      shown_text(t.toks[2].view()).text);
          else if (p.room(p.state.lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
-             p.state.lines.periods[p.state.lines.num_periods++] = {month, day, length, p.line};
+             p.state.lines.periods[p.state.lines.num_periods++] = {month, day, year, length,
+                                                                   p.line};
      }},
     {"points", "wwww[w]", "points W OTW OTL L [T]",
      [](parser &p, const line_tokens &t) {
@@ -782,7 +798,8 @@ constexpr statement_rule STATEMENTS[] = {
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
-         if (!p.month_day(t.toks[0], month, day))
+         int date_year = 0;
+         if (!p.month_day(t.toks[0], month, day, date_year))
              return;
          int visitor = p.team_code(t.toks[1].view());
          if (visitor < 0)
@@ -811,7 +828,8 @@ constexpr statement_rule STATEMENTS[] = {
                  return;
              k++;
          }
-         unsigned short year = 0;
+         // A date YYYY-MM-DD places the game in its year, as a games file's does.
+         auto year = static_cast<unsigned short>(date_year);
          if (is_time_word(t, k) && is_instant_word(t.toks[k])) {
              // An instant, dated the line's date as it is written; its year
              // places the game as a games file's date does.
@@ -824,13 +842,17 @@ constexpr statement_rule STATEMENTS[] = {
              }
              int start_month = (start[5] - '0') * 10 + (start[6] - '0');
              int start_day = (start[8] - '0') * 10 + (start[9] - '0');
-             if (start_month != month || start_day != day) {
-                 p.error("start \"%s\" is not on %s", shown_text(start).text,
-                         date_words(month, day).text);
+             int start_year = (start[0] - '0') * 1000 + (start[1] - '0') * 100 +
+                              (start[2] - '0') * 10 + (start[3] - '0');
+             if (start_month != month || start_day != day ||
+                 (date_year != 0 && start_year != date_year)) {
+                 p.error(
+                     "start \"%s\" is not on %s", shown_text(start).text,
+                     (date_year != 0 ? date_words(month, day, date_year) : date_words(month, day))
+                         .text);
                  return;
              }
-             year = static_cast<unsigned short>((start[0] - '0') * 1000 + (start[1] - '0') * 100 +
-                                                (start[2] - '0') * 10 + (start[3] - '0'));
+             year = static_cast<unsigned short>(start_year);
              x.given_start = true;
              x.minutes = 0; // in the venue's zone, once it is known
              k++;
@@ -974,10 +996,11 @@ constexpr statement_rule STATEMENTS[] = {
      [](parser &p, const line_tokens &t) {
          int month = 0;
          int day = 0;
-         if (p.month_day(t.toks[1], month, day) &&
+         int year = 0;
+         if (p.month_day(t.toks[1], month, day, year) &&
              p.room(p.state.lines.num_rows, MAX_ROW_LINES, p.full_rows, "rows"))
              p.state.lines.rows[p.state.lines.num_rows++] = {
-                 month, day, t.toks[2].text, static_cast<int>(t.toks[2].length), p.line};
+                 month, day, year, t.toks[2].text, static_cast<int>(t.toks[2].length), p.line};
      }},
     {"fixture", "", "fixture",
      [](parser &p, const line_tokens &) { p.first_time(p.state.lines.fixture_line, "fixture"); }},

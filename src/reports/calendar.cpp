@@ -7,6 +7,8 @@
 #include "process/process.h"
 #include "reports/describe.h"
 #include "season/season.h"
+#include "text/bounded_text.h"
+#include "text/numbers.h"
 #include "text/utf8.h"
 
 constexpr int CAL_DAYS = 32;      // indexed by day of month 1..31
@@ -40,57 +42,23 @@ constexpr int MARK_SIZE = sizeof MARK_ON - 1 + sizeof MARK_OFF - 1;
 // " |", the line break, today's mark and the end mark.
 constexpr int LINE_SIZE = 1 + WEEK_DAYS * (CAL_ENTRY_SIZE + 2) + 2 + MARK_SIZE;
 
-// A text being written into a fixed buffer, the way snprintf writes: what does
-// not fit is dropped, and the text always ends with its end mark. The grid is
-// written this way, a line at a time, because a printf call per cell made up
-// most of the cost of a calendar.
-struct text_out {
-    char *p;   // where the next character goes
-    char *end; // the place of the end mark when the buffer is full
-};
-
-static text_out text_into(char *buf, int size) { return {buf, buf + size - 1}; }
-
-static void put_char(text_out &out, char c)
-{
-    if (out.p < out.end)
-        *out.p++ = c;
-}
-
-// Writes text padded with spaces to width characters, as "%*s" does: on the
-// left for a positive width, on the right for a negative one ("%-*s").
-static void put_text(text_out &out, const char *text, int width)
-{
-    int length = static_cast<int>(strlen(text));
-    for (int pad = width - length; pad > 0; pad--)
-        put_char(out, ' ');
-    for (int i = 0; i < length; i++)
-        put_char(out, text[i]);
-    for (int pad = -width - length; pad > 0; pad--)
-        put_char(out, ' ');
-}
+// The grid is written a line at a time into a buffer (text/bounded_text.h):
+// a printf call per cell made up most of the cost of a calendar.
 
 // Writes a day of the month (1..31) as "%-*d" does with width; a marked day
 // has its digits in reverse video and the same padding after them.
-static void put_day(text_out &out, int day, int width, bool marked)
+static void put_day(bounded_text &out, int day, int width, bool marked)
 {
-    char digits[] = {static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10), '\0'};
-    const char *text = day < 10 ? digits + 1 : digits;
+    char digits[NUMBER_TEXT_SIZE];
+    int length = static_cast<int>(write_number(digits, day) - digits);
     if (!marked) {
-        put_text(out, text, -width);
+        add_text(out, digits, -width);
         return;
     }
-    put_text(out, MARK_ON, 0);
-    put_text(out, text, 0);
-    put_text(out, MARK_OFF, 0);
-    put_text(out, "", static_cast<int>(strlen(text)) - width);
-}
-
-// Ends the text and returns its length.
-static int text_end(text_out &out, char *buf)
-{
-    *out.p = '\0';
-    return static_cast<int>(out.p - buf);
+    add_text(out, MARK_ON);
+    add_text(out, digits);
+    add_text(out, MARK_OFF);
+    add_chars(out, ' ', width - length);
 }
 
 static void clear_cal_cells()
@@ -114,41 +82,17 @@ static char *next_entry(int day)
     return cal_cells[day][cal_count[day]++];
 }
 
-// The length of a code of at most three characters; 4 for a longer one.
-static int short_length(const char *code)
-{
-    int length = 0;
-    while (length < 4 && code[length] != '\0')
-        length++;
-    return length;
-}
-
 // The game entry "%3s@%-3s": the visitor's code, '@' and the host's code.
 static void add_game(int day, int visitor, int host)
 {
     char *entry = next_entry(day);
     if (entry == nullptr)
         return;
-    const char *v = team_code(visitor);
-    const char *h = team_code(host);
-    int v_length = short_length(v);
-    int h_length = short_length(h);
-    if (v_length <= 3 && h_length <= 3) {
-        // Codes of three characters or fewer, the usual case, fill the 7
-        // characters exactly: written in place.
-        for (int k = 0; k < 3; k++) {
-            entry[k] = k < 3 - v_length ? ' ' : v[k - (3 - v_length)];
-            entry[4 + k] = k < h_length ? h[k] : ' ';
-        }
-        entry[3] = '@';
-        entry[7] = '\0';
-        return;
-    }
-    text_out out = text_into(entry, CAL_ENTRY_SIZE);
-    put_text(out, team_code(visitor), 3);
-    put_char(out, '@');
-    put_text(out, team_code(host), -3);
-    text_end(out, entry);
+    bounded_text out = text_into(entry, CAL_ENTRY_SIZE);
+    add_text(out, team_code(visitor), 3);
+    add_char(out, '@');
+    add_text(out, team_code(host), -3);
+    end_text(out);
 }
 
 // The one-team entries: "%3s" of the visitor at home, "@%-3s" of the host away.
@@ -157,28 +101,10 @@ static void add_team_entry(int day, const char *prefix, const char *code, int wi
     char *entry = next_entry(day);
     if (entry == nullptr)
         return;
-    int length = short_length(code);
-    bool home = width == 3 && prefix[0] == '\0';
-    bool away = width == -3 && prefix[0] == '@' && prefix[1] == '\0';
-    if (length <= 3 && (home || away)) {
-        // The usual case, written in place: the code right-aligned in three
-        // characters, or '@' and the code left-aligned.
-        if (home) {
-            for (int k = 0; k < 3; k++)
-                entry[k] = k < 3 - length ? ' ' : code[k - (3 - length)];
-            entry[3] = '\0';
-        } else {
-            entry[0] = '@';
-            for (int k = 0; k < 3; k++)
-                entry[1 + k] = k < length ? code[k] : ' ';
-            entry[4] = '\0';
-        }
-        return;
-    }
-    text_out out = text_into(entry, CAL_ENTRY_SIZE);
-    put_text(out, prefix, 0);
-    put_text(out, code, width);
-    text_end(out, entry);
+    bounded_text out = text_into(entry, CAL_ENTRY_SIZE);
+    add_text(out, prefix);
+    add_text(out, code, width);
+    end_text(out);
 }
 
 // The column (0 = Sunday) of day 1 of the month. When no day of the month lies
@@ -200,17 +126,16 @@ static int first_column(int month)
 }
 
 // The rule line between week rows: "+" and c hyphens for each day, then "+".
-static int make_rule(char *rule, int size, int cell_width)
+static int make_rule(char *rule, std::size_t size, int cell_width)
 {
-    text_out out = text_into(rule, size);
+    bounded_text out = text_into(rule, size);
     for (int col = 0; col < WEEK_DAYS; col++) {
-        put_char(out, '+');
-        for (int k = 0; k < cell_width; k++)
-            put_char(out, '-');
+        add_char(out, '+');
+        add_chars(out, '-', cell_width);
     }
-    put_char(out, '+');
-    put_char(out, '\n');
-    return text_end(out, rule);
+    add_char(out, '+');
+    add_char(out, '\n');
+    return end_text(out);
 }
 
 // Draws the grid of a month from the entries made for it, under its title;
@@ -250,22 +175,22 @@ static void render_month(int month, const char *label, int entry_width, int entr
     for (int week = 0; week < MAX_WEEKS && week_start <= last; week++, week_start += WEEK_DAYS) {
         for (int line = 0; line <= entry_lines; line++) {
             char text[LINE_SIZE];
-            text_out out = text_into(text, sizeof text);
-            put_char(out, '|');
+            bounded_text out = text_into(text, sizeof text);
+            add_char(out, '|');
             for (int col = 0; col < WEEK_DAYS; col++) {
                 int day = week_start + col;
                 if (day < 1 || day > last) {
-                    put_text(out, "", c);
+                    add_chars(out, ' ', c);
                 } else if (line == 0) {
                     put_day(out, day, c, day == marked);
                 } else {
-                    put_text(out, cal_cells[day][line - 1], c - 1);
-                    put_char(out, ' ');
+                    add_text(out, cal_cells[day][line - 1], c - 1);
+                    add_char(out, ' ');
                 }
-                put_char(out, '|');
+                add_char(out, '|');
             }
-            put_char(out, '\n');
-            fwrite(text, 1, static_cast<size_t>(text_end(out, text)), stdout);
+            add_char(out, '\n');
+            fwrite(text, 1, static_cast<size_t>(end_text(out)), stdout);
         }
         fwrite(rule, 1, rule_length, stdout);
     }
@@ -277,7 +202,7 @@ namespace
 // Writes the pieces of a label into a fixed buffer.
 void put_piece(void *context, const char *piece)
 {
-    put_text(*static_cast<text_out *>(context), piece, 0);
+    add_text(*static_cast<bounded_text *>(context), piece);
 }
 
 class calendar_sink final : public game_sink
@@ -315,9 +240,9 @@ class calendar_sink final : public game_sink
     void close_report(const report_span &, int) override
     {
         char label[LABEL_SIZE];
-        text_out out = text_into(label, sizeof label);
+        bounded_text out = text_into(label, sizeof label);
         describe_selection(*q, WORDS_CALENDAR, put_piece, &out);
-        text_end(out, label);
+        end_text(out);
         // A team's cells hold its code alone; a selection that holds a team has
         // at most one game a day, shown on one line whatever the month holds.
         selection_kind kind = q->sel.kind;

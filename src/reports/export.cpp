@@ -14,6 +14,7 @@
 #include "reports/describe.h"
 #include "reports/game_facts.h"
 #include "season/season.h"
+#include "text/numbers.h"
 
 static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
 
@@ -86,11 +87,15 @@ static bool is_an_id(const char *text)
 }
 
 // The identity of the game of visitor v at host h on day d, of facts f (or
-// none), into out (IDENTITY_SIZE bytes).
+// none), into out (IDENTITY_SIZE bytes): the league's own id, else VIS-HOST-K,
+// the K-th game of v at h in date order, made unique. It holds no date, so a
+// game moved to another date keeps it. Returns out.
 static const char *identity_of(char *out, int d, int v, int h, const game_facts *f)
 {
-    if (f != nullptr && f->id >= 0)
-        return game_identity(out, *f, v, h);
+    if (f != nullptr && f->id >= 0) {
+        snprintf(out, IDENTITY_SIZE, "%s", fact_text(f->id));
+        return out;
+    }
     int length =
         snprintf(out, IDENTITY_SIZE, "%s-%s-%d", team_code(v), team_code(h), meeting[d][v]);
     // At most one id a game: some n past the number of games is no id.
@@ -105,44 +110,18 @@ static const char *identity_of(char *out, int d, int v, int h, const game_facts 
 
 // The dates of one season day, made once for all of its games.
 struct day_dates {
-    char compact[40]; // 19950120, for iCalendar
-    char next[40];    // the day after, 19950121: an all-day event's end
-    char iso[40];     // 1995-01-20
+    char compact[ISO_DATE_SIZE]; // 19950120, for iCalendar
+    char next[ISO_DATE_SIZE];    // the day after, 19950121: an all-day event's end
+    char iso[ISO_DATE_SIZE];     // 1995-01-20
     const char *weekday;
 };
-
-// Writes value in digits digits, zeros in front, and the end mark; a value
-// outside 0..9999 (a year no calendar program reads) as snprintf writes it.
-static char *put_digits(char *out, int value, int digits, size_t room)
-{
-    if (value < 0 || value > 9999) {
-        int length = snprintf(out, room, "%0*d", digits, value);
-        return out + (length > 0 && static_cast<size_t>(length) < room ? length : 0);
-    }
-    for (int i = digits - 1; i >= 0; i--, value /= 10)
-        out[i] = static_cast<char>('0' + value % 10);
-    out[digits] = '\0';
-    return out + digits;
-}
-
-// "YYYYMMDD", or with separator "YYYY-MM-DD", into out (room for 40 characters).
-static void format_date(char *out, int year, int month, int day, const char *separator)
-{
-    char *p = put_digits(out, year, 4, 40);
-    for (const char *s = separator; *s != '\0'; s++)
-        *p++ = *s;
-    p = put_digits(p, month, 2, 3);
-    for (const char *s = separator; *s != '\0'; s++)
-        *p++ = *s;
-    put_digits(p, day, 2, 3);
-}
 
 static void make_dates(int index, day_dates &dates)
 {
     auto [month, day] = index_date(index);
     int year = month_year(month);
-    format_date(dates.compact, year, month, day, "");
-    format_date(dates.iso, year, month, day, "-");
+    write_date(dates.compact, year, month, day, '\0');
+    write_date(dates.iso, year, month, day);
     dates.weekday = weekday_name(weekday_of(index));
     if (++day > days_in_month[month]) {
         day = 1;
@@ -151,7 +130,7 @@ static void make_dates(int index, day_dates &dates)
             year++;
         }
     }
-    format_date(dates.next, year, month, day, "");
+    write_date(dates.next, year, month, day, '\0');
 }
 
 // Calls write_game(index, dates, visitor, host) for every collected game, in
@@ -280,13 +259,13 @@ static void write_ics(const query &q)
     // The stamp of every event: the date of the schedule's revision, else the
     // season's first day, so that two runs give the same bytes.
     const season_data &league_data = league();
-    char stamp[32];
-    if (league_data.revision_year != 0)
-        snprintf(stamp, sizeof stamp, "%04d%02d%02dT000000Z", league_data.revision_year,
-                 league_data.revision_month, league_data.revision_day);
-    else
-        snprintf(stamp, sizeof stamp, "%04d%02d%02dT000000Z", season.start_year, season.start_month,
-                 season.start_day);
+    char stamp[ISO_DATE_SIZE + sizeof "T000000Z"];
+    char *stamp_end =
+        league_data.revision_year != 0
+            ? write_date(stamp, league_data.revision_year, league_data.revision_month,
+                         league_data.revision_day, '\0')
+            : write_date(stamp, season.start_year, season.start_month, season.start_day, '\0');
+    memcpy(stamp_end, "T000000Z", sizeof "T000000Z");
     for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
         const game_facts *facts = game_facts_of(day, host);
         put_text("BEGIN:VEVENT\r\n");
@@ -345,15 +324,15 @@ static void write_ics(const query &q)
         const char *note = game_note(day, host);
         bool has_result = facts != nullptr && facts->visitor_goals != NO_GOALS;
         if (has_result) {
-            char goals[8];
+            char goals[1 + NUMBER_TEXT_SIZE] = " ";
             ics_name("DESCRIPTION:");
             ics_value("Final: ", true);
             ics_value(team_city(visitor), true);
-            snprintf(goals, sizeof goals, " %d", facts->visitor_goals);
+            write_number(goals + 1, facts->visitor_goals);
             ics_value(goals, true);
             ics_value(", ", true);
             ics_value(team_city(host), true);
-            snprintf(goals, sizeof goals, " %d", facts->host_goals);
+            write_number(goals + 1, facts->host_goals);
             ics_value(goals, true);
             if (facts->decision == DECISION_OVERTIME)
                 ics_value(" (OT)", true);
@@ -439,8 +418,8 @@ struct facts_texts {
     const char *venue;
     // The result: both goals, or null; how it was decided, null when the
     // season does not say; the phase's word or its own name.
-    char visitor_text[8];
-    char host_text[8];
+    char visitor_text[NUMBER_TEXT_SIZE];
+    char host_text[NUMBER_TEXT_SIZE];
     const char *visitor_goals;
     const char *host_goals;
     const char *decision;
@@ -452,8 +431,8 @@ struct facts_texts {
           decision(decision_word(f.decision)), phase(phase_word(f))
     {
         if (f.visitor_goals != NO_GOALS) {
-            snprintf(visitor_text, sizeof visitor_text, "%d", f.visitor_goals);
-            snprintf(host_text, sizeof host_text, "%d", f.host_goals);
+            write_number(visitor_text, f.visitor_goals);
+            write_number(host_text, f.host_goals);
             visitor_goals = visitor_text;
             host_goals = host_text;
         }

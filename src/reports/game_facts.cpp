@@ -7,6 +7,7 @@
 #include "league/league.h"
 #include "season/date_core.h"
 #include "season/season.h"
+#include "text/numbers.h"
 
 const char *status_word(int status)
 {
@@ -19,22 +20,8 @@ const char *status_word(int status)
     }
 }
 
-const char *game_identity(char *out, const game_facts &f, int v, int h)
-{
-    if (f.id >= 0)
-        snprintf(out, IDENTITY_SIZE, "%s", fact_text(f.id));
-    else
-        snprintf(out, IDENTITY_SIZE, "%s-%s-%d", team_code(v), team_code(h), f.meeting);
-    return out;
-}
-
-// Writes value in two digits.
-static char *two_digits(char *out, int value)
-{
-    out[0] = static_cast<char>('0' + value / 10 % 10);
-    out[1] = static_cast<char>('0' + value % 10);
-    return out + 2;
-}
+// Writes value in two digits (text/numbers.h).
+static char *two_digits(char *out, int value) { return write_padded(out, value, 2); }
 
 void format_utc(char *out, long long t, utc_form form)
 {
@@ -43,20 +30,14 @@ void format_utc(char *out, long long t, utc_form form)
     civil_day date = civil_from_days(days);
     bool extended = form == UTC_EXTENDED;
     if (date.year < 0 || date.year > 9999) {
-        // No calendar reads such a year; written whole all the same.
+        // No calendar reads such a year; written whole all the same, cut to
+        // the buffer.
         snprintf(out, UTC_TEXT_SIZE,
                  extended ? "%lld-%02d-%02dT%02d:%02d:%02dZ" : "%lld%02d%02dT%02d%02d%02dZ",
                  date.year, date.month, date.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
         return;
     }
-    char *p = two_digits(out, static_cast<int>(date.year / 100));
-    p = two_digits(p, static_cast<int>(date.year % 100));
-    if (extended)
-        *p++ = '-';
-    p = two_digits(p, date.month);
-    if (extended)
-        *p++ = '-';
-    p = two_digits(p, date.day);
+    char *p = write_date(out, date.year, date.month, date.day, extended ? '-' : '\0');
     *p++ = 'T';
     p = two_digits(p, seconds / 3600);
     if (extended)
@@ -85,17 +66,6 @@ static char *copy_text(char *out, const char *text)
     return out;
 }
 
-// Writes goals, 0 to 999, in as many digits as they take; returns the end.
-static char *put_goals(char *out, int goals)
-{
-    if (goals >= 100)
-        *out++ = static_cast<char>('0' + goals / 100 % 10);
-    if (goals >= 10)
-        *out++ = static_cast<char>('0' + goals / 10 % 10);
-    *out++ = static_cast<char>('0' + goals % 10);
-    return out;
-}
-
 const char *game_words(char *out, int d, int h)
 {
     char *p = out;
@@ -104,9 +74,9 @@ const char *game_words(char *out, int d, int h)
         // A final game's score in place of its start: "2-3", "4-3 SO".
         *p++ = ',';
         *p++ = ' ';
-        p = put_goals(p, f->visitor_goals);
+        p = write_number(p, f->visitor_goals);
         *p++ = '-';
-        p = put_goals(p, f->host_goals);
+        p = write_number(p, f->host_goals);
         if (f->decision == DECISION_OVERTIME)
             p = copy_text(p, " OT");
         else if (f->decision == DECISION_SHOOTOUT)

@@ -9,12 +9,8 @@
 // "scheduled", "postponed" or "cancelled".
 const char *status_word(int status);
 
-// Room for a game's identity: an id of the league's, or VIS-HOST-K.
+// Room for a game's identity (export.cpp): an id of the league's, or VIS-HOST-K.
 constexpr std::size_t IDENTITY_SIZE = 96;
-// Writes the identity of the game of visitor v at host h into out: the
-// league's own id, else VIS-HOST-K, the K-th game of v at h in date order. It
-// holds no date, so a game moved to another date keeps it. Returns out.
-const char *game_identity(char *out, const game_facts &f, int v, int h);
 
 // Room for an instant as format_utc writes it, and its two forms.
 constexpr std::size_t UTC_TEXT_SIZE = 24;

@@ -9,6 +9,7 @@
 #include "process/process.h"
 #include "reports/data_text.h"
 #include "reports/describe.h"
+#include "text/numbers.h"
 #include "text/utf8.h"
 
 // ---- The command line ------------------------------------------------------
@@ -33,22 +34,12 @@ void check_standings_query(const query &q)
         fatal("-T takes one team or division, not two\n");
 }
 
-int standings_day(const arguments &dates, const civil_date &today)
+int standings_day(const query &q, const civil_date &today)
 {
-    if (dates.count > 1)
-        fatal("too many dates for -T: %s\n", dates.args[1]);
-    if (dates.count == 0) {
-        int d = today.month == 0 ? -1 : day_index(today.month, today.day);
-        return d >= 0 ? d : season.season_length - 1;
-    }
-    int month, day;
-    if (parse_date(dates.args[0], &month, &day) != 0)
-        end_program(1); // parse_date said why
-    int d = day_index(month, day);
-    if (d < 0)
-        fatal("The %s season runs from %d/%d - %d/%d\n", league().title, season.start_month,
-              season.start_day, season.end_month, season.end_day);
-    return d;
+    if (q.num_dates > 0)
+        return q.dates[0];
+    int d = today.month == 0 ? -1 : day_index(today.month, today.day);
+    return d >= 0 ? d : season.season_length - 1;
 }
 
 // ---- Counting ----------------------------------------------------------------
@@ -259,19 +250,33 @@ static void sort_by(int *teams, rank_value *values, int count)
     }
 }
 
+static void rank_group(int *group, int count);
+
+// Ranks again each run of teams that their sorted values leave level.
+static void rank_level_runs(int *teams, const rank_value *values, int count)
+{
+    for (int i = 0; i < count;) {
+        int j = i + 1;
+        while (j < count && compare(values[i], values[j]) == 0)
+            j++;
+        rank_group(teams + i, j - i);
+        i = j;
+    }
+}
+
 // Ranks a group of teams level on points, in team order on entry, by the
-// season's tie-breakers from the one at index first: the first rule that
-// tells them apart orders them, and each group it leaves level is ranked
-// again from the first rule among its own members, so that head-to-head
-// points are counted anew among fewer teams. A group that no rule tells
-// apart keeps team order. Each call is on a smaller group than its caller's.
-static void rank_group(int *group, int count, int first)
+// season's tie-breakers: the first rule that tells them apart orders them,
+// and each group it leaves level is ranked again from the first rule among
+// its own members, so that head-to-head points are counted anew among fewer
+// teams. A group that no rule tells apart keeps team order. Each call is on a
+// smaller group than its caller's.
+static void rank_group(int *group, int count)
 {
     if (count < 2)
         return;
     const ranking_rules &rules = league().ranking;
     int rule_count = rules.num_tiebreaks < MAX_TIEBREAKS ? rules.num_tiebreaks : MAX_TIEBREAKS;
-    for (int k = first; k < rule_count; k++) {
+    for (int k = 0; k < rule_count; k++) {
         int rule = rules.tiebreaks[k];
         if (!rule_known(rule))
             continue;
@@ -281,13 +286,7 @@ static void rank_group(int *group, int count, int first)
         sort_by(group, values, count);
         if (compare(values[0], values[count - 1]) == 0)
             continue;
-        for (int i = 0; i < count;) {
-            int j = i + 1;
-            while (j < count && compare(values[i], values[j]) == 0)
-                j++;
-            rank_group(group + i, j - i, 0);
-            i = j;
-        }
+        rank_level_runs(group, values, count);
         return;
     }
 }
@@ -301,13 +300,7 @@ static void rank_teams(int *teams, int count)
     for (int i = 0; i < count; i++)
         values[i] = {decided ? standings[teams[i]].points : standings[teams[i]].all.w(), 1};
     sort_by(teams, values, count);
-    for (int i = 0; i < count;) {
-        int j = i + 1;
-        while (j < count && compare(values[i], values[j]) == 0)
-            j++;
-        rank_group(teams + i, j - i, 0);
-        i = j;
-    }
+    rank_level_runs(teams, values, count);
 }
 
 // The teams a table ranks, in team order: the league's, or a division's.
@@ -379,26 +372,6 @@ struct cell_text {
     char text[CELL_BYTES];
 };
 
-// Writes value in decimal at p; returns the end.
-static char *put_int(char *p, long long value)
-{
-    unsigned long long v = static_cast<unsigned long long>(value);
-    if (value < 0) {
-        *p++ = '-';
-        v = 0 - v;
-    }
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n > 0)
-        *p++ = digits[--n];
-    *p = '\0';
-    return p;
-}
-
 // The most points one game gives a team; 0 when none gives any.
 static int most_points()
 {
@@ -424,7 +397,7 @@ static void pct_text(char *out, int thousandths, bool leading_zero)
 {
     char *p = out;
     if (thousandths >= 1000 || leading_zero)
-        p = put_int(p, thousandths / 1000);
+        p = write_number(p, thousandths / 1000);
     *p++ = '.';
     *p++ = static_cast<char>('0' + thousandths / 100 % 10);
     *p++ = static_cast<char>('0' + thousandths / 10 % 10);
@@ -444,16 +417,16 @@ static bool shows_ties(const int *teams, int count)
 // A record: W-L-OTL, W-L-OTL-T with ties; without decisions W-L, W-L-T.
 static void record_text(char *out, const record_counts &r, bool ties)
 {
-    char *p = put_int(out, r.w());
+    char *p = write_number(out, r.w());
     *p++ = '-';
-    p = put_int(p, r.l());
+    p = write_number(p, r.l());
     if (standings_decided()) {
         *p++ = '-';
-        p = put_int(p, r.otl());
+        p = write_number(p, r.otl());
     }
     if (ties) {
         *p++ = '-';
-        put_int(p, r.t());
+        write_number(p, r.t());
     }
 }
 
@@ -478,7 +451,7 @@ static void streak_text(char *out, const team_standing &s)
     const char *kind = KINDS[s.streak_kind];
     size_t length = strlen(kind);
     memcpy(out, kind, length);
-    put_int(out + length, s.streak);
+    write_number(out + length, s.streak);
 }
 
 // ---- The table ------------------------------------------------------------------
@@ -532,7 +505,7 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
 {
     const team_standing &s = standings[t];
     bool decided = standings_decided();
-    auto number = [&](column c, long long value) { put_int(row[c].text, value); };
+    auto number = [&](column c, long long value) { write_number(row[c].text, value); };
     auto unknown = [&](column c) { strcpy(row[c].text, "-"); };
     number(COL_RANK, rank);
     row[COL_TEAM].text[0] = '\0'; // the city, written from the season
@@ -545,7 +518,7 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
     int diff = s.gf - s.ga;
     if (diff > 0) {
         row[COL_DIFF].text[0] = '+';
-        put_int(row[COL_DIFF].text + 1, diff);
+        write_number(row[COL_DIFF].text + 1, diff);
     } else {
         number(COL_DIFF, diff);
     }
@@ -578,10 +551,8 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
 static void put_wrapped(int *used, const char *text)
 {
     while (*text != '\0') {
-        size_t length = 0;
-        int columns = 0;
-        for (; text[length] != '\0' && text[length] != ' '; length++)
-            columns += (text[length] & 0xC0) != 0x80;
+        size_t length = strcspn(text, " ");
+        int columns = display_width(std::string_view(text, length));
         if (*used > 0 && *used + 1 + columns > TABLE_WIDTH) {
             put('\n');
             *used = 0;
@@ -606,7 +577,7 @@ static void write_legend(const bool *shown, bool ties, bool decided)
     auto say = [&](const char *text) { put_wrapped(&used, text); };
     auto say_number = [&](int value) {
         char text[16];
-        put_int(text, value);
+        write_number(text, value);
         say(text);
     };
     put('\n');
@@ -804,7 +775,7 @@ static void team_fields(int t, int rank, bool ties, field_value *fields, cell_te
     bool decided = standings_decided();
     int k = 0;
     auto number = [&](long long value) {
-        put_int(cell[k].text, value);
+        write_number(cell[k].text, value);
         fields[k] = {FIELD_NUMBER, cell[k].text};
         k++;
     };
@@ -858,7 +829,7 @@ static void team_fields(int t, int rank, bool ties, field_value *fields, cell_te
 static void put_number_text(int value)
 {
     char text[16];
-    put_int(text, value);
+    write_number(text, value);
     put_text(text);
 }
 
@@ -867,8 +838,8 @@ static void write_json(const selection &sel, int last_day, const int *teams, int
 {
     bool ties = shows_ties(teams, count);
     auto [month, day] = index_date(last_day);
-    char as_of[48];
-    snprintf(as_of, sizeof as_of, "%04d-%02d-%02d", month_year(month), month, day);
+    char as_of[ISO_DATE_SIZE];
+    write_date(as_of, month_year(month), month, day);
     put_text("{\n  \"season\": ");
     json_string(league().title);
     put_text(",\n  \"selection\": \"");
@@ -1008,22 +979,6 @@ class standings_sink final : public game_sink
         else
             write_text(q->sel, last_day, teams, count, ranks);
     }
-};
-
-// The query of the walk: every game of the league, whatever the selection.
-constexpr query LEAGUE_QUERY = {
-    .sel = {SEL_NONE, -1, -1},
-    .home_only = false,
-    .away_only = false,
-    .limit = 0,
-    .limit_given = false,
-    .months = false,
-    .args = {0, nullptr},
-    .format = FORMAT_TEXT,
-    .week_start = 0,
-    .season_file = nullptr,
-    .stats = false,
-    .standings = false,
 };
 
 } // namespace

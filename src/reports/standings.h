@@ -13,10 +13,9 @@
 void check_standings_query(const query &q);
 
 // The day index whose games the table is after: with no date, today's when
-// today is in the season, else the season's last day; with one date, that
-// day. A bad date, a date outside the season or a second date ends the
-// program with a message.
-int standings_day(const arguments &dates, const civil_date &today);
+// today is in the season, else the season's last day; with one date (q's
+// dates, read_dates in options.h), that day.
+int standings_day(const query &q, const civil_date &today);
 
 // How a game ended for one team, as its records, its streak and its last ten
 // say it. Without decisions every loss is OUTCOME_LOSS.

@@ -1,5 +1,6 @@
 #include "reports/stats.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -11,47 +12,40 @@
 #include "reports/describe.h"
 #include "reports/game_facts.h"
 #include "reports/games.h"
+#include "reports/walk.h"
 #include "season/season.h"
+#include "text/bounded_text.h"
 #include "text/utf8.h"
 
 // ---- The command line ------------------------------------------------------
 
-void check_stats_query(const selection &sel, int home_only, int away_only, int calendar,
-                       int num_given, int format)
+void check_stats_query(const query &q)
 {
     // A team's figures count all of its games: a filter or a limit would
     // change what a back-to-back or a road trip is.
-    if (home_only)
+    if (q.home_only)
         fatal("%s does not apply to -S\n", "-H");
-    if (away_only)
+    if (q.away_only)
         fatal("%s does not apply to -S\n", "-A");
-    if (calendar)
+    if (q.months)
         fatal("%s does not apply to -S\n", "-C");
-    if (num_given)
+    if (q.limit_given)
         fatal("%s does not apply to -S\n", "-n");
-    if (format == FORMAT_ICS)
+    if (q.format == FORMAT_ICS)
         fatal("%s does not apply to -S\n", "-oics");
-    if (sel.kind != SEL_NONE && sel.kind != SEL_TEAM && sel.kind != SEL_DIV)
+    if (q.sel.kind != SEL_NONE && q.sel.kind != SEL_TEAM && q.sel.kind != SEL_DIV)
         fatal("-S takes one team or division, not two\n");
 }
 
-day_range stats_range(int count, char *const *args)
+day_range stats_range(const query &q)
 {
-    if (count > 2)
-        fatal("too many dates for -S: %s\n", args[2]);
     day_range range = {0, season.season_length - 1};
-    for (int i = 0; i < count; i++) {
-        int month, day;
-        if (parse_date(args[i], &month, &day) != 0)
-            end_program(1); // parse_date said why
-        int d = day_index(month, day);
-        if (d < 0)
-            fatal("The %s season runs from %d/%d - %d/%d\n", league().title, season.start_month,
-                  season.start_day, season.end_month, season.end_day);
-        (i == 0 ? range.first : range.last) = d;
-    }
+    if (q.num_dates > 0)
+        range.first = q.dates[0];
+    if (q.num_dates > 1)
+        range.last = q.dates[1];
     if (range.last < range.first)
-        fatal("bad range: %s is before %s\n", args[1], args[0]);
+        fatal("bad range: %s is before %s\n", q.args.args[1], q.args.args[0]);
     return range;
 }
 
@@ -91,7 +85,7 @@ struct week_span {
     int count;
 };
 
-static week_span weeks_of(day_range range)
+static week_span weeksof(day_range range)
 {
     int first_monday = range.first - (weekday_of(range.first) + 6) % 7;
     int count = (range.last - first_monday) / 7 + 1;
@@ -133,36 +127,64 @@ static void add_game(int t, int day, int week, bool home, bool light)
     s.last = day;
 }
 
-// Fills the figures of every team over the range: games before it or after it
-// play no part, as if the season were the range alone.
+namespace
+{
+
+// Counts the games the walk hands over, day by day, into the figures.
+class stats_sink final : public game_sink
+{
+  public:
+    explicit stats_sink(week_span span) : weeks(span) {}
+    void open_report(const report_span &) override {}
+    void close_report(const report_span &, int) override {}
+
+    void take_day(const walk_day &d, const game *listed, int count) override
+    {
+        int week = (d.index - weeks.first_monday) / 7;
+        if (week >= weeks.count)
+            return;
+        // A game postponed or cancelled is not played that day: it counts for
+        // nothing, and a light night is one of the games played. The regular
+        // season alone counts: not a game of the preseason or the playoffs.
+        // A season without facts of its games plays every game listed.
+        const game *games = listed;
+        int on = count;
+        game played[MAX_DAY_GAMES];
+        if (league().num_facts != 0) {
+            on = 0;
+            for (int i = 0; i < count; i++) {
+                const game_facts *f = game_facts_of(d.index, listed[i].host);
+                if (game_is_on(d.index, listed[i].host) &&
+                    (f == nullptr || f->phase == PHASE_REGULAR))
+                    played[on++] = listed[i];
+            }
+            games = played;
+        }
+        // A light night: fewer than half of the league's teams play, two a game.
+        bool light = 4 * on < league().num_teams;
+        for (int i = 0; i < on; i++) {
+            add_game(games[i].visitor, d.index, week, false, light);
+            add_game(games[i].host, d.index, week, true, light);
+        }
+    }
+
+  private:
+    week_span weeks;
+};
+
+} // namespace
+
+// Fills the figures of every team over the range through the walk of the
+// league's days: games before it or after it play no part, as if the season
+// were the range alone.
 static void count_games(day_range range, week_span weeks)
 {
     int teams = league().num_teams < MAX_TEAMS ? league().num_teams : MAX_TEAMS;
     memset(figures, 0, sizeof figures[0] * static_cast<size_t>(teams));
     for (int t = 0; t < teams; t++)
         figures[t].last = figures[t].before_last = NO_DAY;
-    for (int day = range.first; day <= range.last; day++) {
-        int week = (day - weeks.first_monday) / 7;
-        if (week >= weeks.count)
-            break;
-        game games[MAX_DAY_GAMES];
-        int listed = selection_games({SEL_NONE, -1, -1}, 0, 0, day, games);
-        // A game postponed or cancelled is not played that day: it counts for
-        // nothing, and a light night is one of the games played. The regular
-        // season alone counts: not a game of the preseason or the playoffs.
-        int count = 0;
-        for (int i = 0; i < listed; i++) {
-            const game_facts *f = game_facts_of(day, games[i].host);
-            if (game_is_on(day, games[i].host) && (f == nullptr || f->phase == PHASE_REGULAR))
-                games[count++] = games[i];
-        }
-        // A light night: fewer than half of the league's teams play, two a game.
-        bool light = 4 * count < league().num_teams;
-        for (int i = 0; i < count; i++) {
-            add_game(games[i].visitor, day, week, false, light);
-            add_game(games[i].host, day, week, true, light);
-        }
-    }
+    stats_sink counter(weeks);
+    run_report(LEAGUE_QUERY, {SPAN_SEASON, 0, range.first, range.last + 1, INT_MAX}, counter);
 }
 
 // The mean days of rest in hundredths, rounded half up; -1 with fewer than two
@@ -191,21 +213,16 @@ static bool selected(const selection &sel, int t)
 static const char *selection_text(const selection &sel)
 {
     static char text[MAX_NAME_BYTES + sizeof " division games"];
-    struct text_end {
-        char *p;
-        char *end;
-    } out = {text, text + sizeof text - 1};
+    bounded_text out = text_into(text, sizeof text);
     query q = {};
     q.sel = sel;
     describe_selection(
         q, WORDS_EXPORT,
         [](void *context, const char *piece) {
-            text_end &o = *static_cast<text_end *>(context);
-            for (; *piece != '\0' && o.p < o.end; piece++)
-                *o.p++ = *piece;
+            add_text(*static_cast<bounded_text *>(context), piece);
         },
         &out);
-    *out.p = '\0';
+    end_text(out);
     return text;
 }
 
@@ -231,28 +248,15 @@ static civil_date date_of(int d)
     return date;
 }
 
-// "YYYY-MM-DD" of a date of years 0 to 9999, as the exports write dates.
+// "YYYY-MM-DD" of a date, as the exports write dates.
 struct iso_text {
-    char text[sizeof "-2147483648-12-31"];
+    char text[ISO_DATE_SIZE];
 };
 
 static iso_text iso_date(civil_date date)
 {
     iso_text iso;
-    if (date.year < 0 || date.year > 9999) {
-        snprintf(iso.text, sizeof iso.text, "%04lld-%02d-%02d", date.year, date.month, date.day);
-        return iso;
-    }
-    int year = static_cast<int>(date.year);
-    const int digits[8] = {year / 1000,     year / 100 % 10, year / 10 % 10, year % 10,
-                           date.month / 10, date.month % 10, date.day / 10,  date.day % 10};
-    char *p = iso.text;
-    for (int i = 0; i < 8; i++) {
-        if (i == 4 || i == 6)
-            *p++ = '-';
-        *p++ = static_cast<char>('0' + digits[i]);
-    }
-    *p = '\0';
+    write_date(iso.text, date.year, date.month, date.day);
     return iso;
 }
 
@@ -261,17 +265,11 @@ static iso_text iso_date(civil_date date)
 // A number of zero or more, right-aligned in width columns.
 static void put_number(int value, int width)
 {
-    char digits[12];
-    int n = 0;
-    unsigned v = value < 0 ? 0 : static_cast<unsigned>(value);
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
+    char digits[NUMBER_TEXT_SIZE];
+    int n = static_cast<int>(write_number(digits, value < 0 ? 0 : value) - digits);
     for (int i = n; i < width; i++)
         put(' ');
-    while (n > 0)
-        put(digits[--n]);
+    put_text(digits);
 }
 
 // Hundredths as a decimal number with two places, right-aligned in width.
@@ -482,7 +480,7 @@ static void write_csv(const selection &sel, week_span weeks, const iso_text *mon
 
 void report_stats(const selection &sel, day_range range, int format)
 {
-    week_span weeks = weeks_of(range);
+    week_span weeks = weeksof(range);
     count_games(range, weeks);
     civil_date mondays[MAX_WEEKS];
     for (int w = 0; w < weeks.count; w++)

@@ -6,22 +6,15 @@
 
 #include "options/options.h"
 
-// Day indices of the season, both included.
-struct day_range {
-    int first;
-    int last;
-};
-
 // Ends the program with a message when the command line asks -S for what it
 // does not do: -H, -A, -C, -n, -oics, or two teams or divisions.
-void check_stats_query(const selection &sel, int home_only, int away_only, int calendar,
-                       int num_given, int format);
+void check_stats_query(const query &q);
 
-// The range of the date arguments: with none the whole season, with one from
-// that day to the season's end, with two from the first to the second. A bad
-// date, a date outside the season, a second date before the first or a third
-// date ends the program with a message.
-day_range stats_range(int count, char *const *args);
+// The range of q's dates (read_dates, options.h): with none the whole
+// season, with one from that day to the season's end, with two from the first
+// to the second. A second date before the first ends the program with a
+// message.
+day_range stats_range(const query &q);
 
 // Writes the statistics of the teams sel takes (every team, one team, or a
 // division's teams, in team order) over the days of range, in format

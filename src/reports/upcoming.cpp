@@ -8,35 +8,28 @@
 #include "reports/describe.h"
 #include "reports/game_facts.h"
 #include "season/season.h"
-
-// The number of characters "%d" writes for value.
-static int decimal_width(int value)
-{
-    int width = value < 0 ? 2 : 1;
-    for (long long v = value < 0 ? -static_cast<long long>(value) : value; v >= 10; v /= 10)
-        width++;
-    return width;
-}
+#include "text/bounded_text.h"
 
 // One game line: the day text in 18 columns, visitor at host, and the note.
 static void print_game(const walk_day &day, int visitor, int host)
 {
-    // The day text "%s, %d/%d:" left-justified in 18 columns, written in the
-    // line's one printf with the spaces that fill its column counted here: a
-    // text made apart with snprintf cost more than the rest of the line.
-    const char *weekday = weekday_name(day.weekday);
-    int length =
-        static_cast<int>(strlen(weekday)) + 4 + decimal_width(day.month) + decimal_width(day.day);
-    int fill = length < 18 ? 18 - length : 0;
+    // The day text, "%s, %d/%d:" left-justified in 18 columns.
+    char when[sizeof "Wednesday, -2147483648/-2147483648:"];
+    bounded_text out = text_into(when, sizeof when);
+    add_text(out, weekday_name(day.weekday));
+    add_text(out, ", ");
+    add_number(out, day.month);
+    add_char(out, '/');
+    add_number(out, day.day);
+    add_char(out, ':');
+    end_text(out);
     const char *note = game_note(day.index, host);
     char words[GAME_WORDS_SIZE];
     game_words(words, day.index, host);
     if (note == nullptr)
-        printf("     %s, %d/%d:%*s%s at %s%s\n", weekday, day.month, day.day, fill, "",
-               team_city(visitor), team_city(host), words);
+        printf("     %-18s%s at %s%s\n", when, team_city(visitor), team_city(host), words);
     else
-        printf("     %s, %d/%d:%*s%s at %s%s %s\n", weekday, day.month, day.day, fill, "",
-               team_city(visitor), team_city(host), words, note);
+        printf("     %-18s%s at %s%s %s\n", when, team_city(visitor), team_city(host), words, note);
 }
 
 namespace

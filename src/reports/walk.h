@@ -13,8 +13,8 @@ enum span_kind {
     SPAN_DAY,    // a date: the league's day, or a selection's next games from it
     SPAN_PERIOD, // a period number: every game of the period's days
     SPAN_MONTH,  // a month (-C): every game of its days in the season
-    SPAN_SEASON, // the season from its first day: a document without date arguments (-o),
-                 // the standings after a day (-T)
+    SPAN_SEASON, // days of the season for a whole-season report: a document without date
+                 // arguments (-o), the standings after a day (-T), the statistics (-S)
 };
 
 struct report_span {

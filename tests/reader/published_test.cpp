@@ -241,6 +241,69 @@ TEST(PublishedFindings, NewFormsReadClean)
     }
 }
 
+// Every date of a season file may be written YYYY-MM-DD: its lines then give
+// the season the M/D lines give, and a date of another year than the season
+// has that month is outside it.
+TEST(PublishedFindings, SeasonFileDatesOfAYear)
+{
+    const std::string periods = "period-name \"week\"\n";
+    const season_read *read =
+        read_files(HEAD + "start 2026-12-30\nend 2027-01-05\n" + TEAMS + periods +
+                       "period 2026-12-30 7\ndate-note 2027-01-01 \"New Year\"\n"
+                       "2027-01-02 bos ana\nrow 2027-01-04 b+\n",
+                   {});
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read), "");
+    season_data by_year = read->season;
+    std::string rows_by_year;
+    for (int d = 0; d < by_year.num_rows; d++)
+        rows_by_year += std::string(by_year.schedule[d]) + "|";
+    read = read_files(HEAD + "start 12/30/2026\nend 1/5/2027\n" + TEAMS + periods +
+                          "period 12/30 7\ndate-note 1/1 \"New Year\"\n"
+                          "1/2 bos ana\nrow 1/4 b+\n",
+                      {});
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read), "");
+    std::string rows;
+    for (int d = 0; d < read->season.num_rows; d++)
+        rows += std::string(read->season.schedule[d]) + "|";
+    EXPECT_EQ(rows_by_year, rows);
+    EXPECT_EQ(by_year.num_periods, read->season.num_periods);
+    EXPECT_EQ(by_year.date_notes[0].month, 1);
+    EXPECT_EQ(by_year.date_notes[0].day, 1);
+
+    // A game line's YYYY-MM-DD dates the season when no start or end line does.
+    read = read_files(HEAD + TEAMS + "2026-12-31 ana bos\n2027-01-02 bos ana\n", {});
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read), "");
+    EXPECT_STREQ(read->season.start_date, "12/31/2026");
+    EXPECT_STREQ(read->season.end_date, "1/2/2027");
+
+    const finding_case cases[] = {
+        {"a game of another year",
+         HEAD + DATED + TEAMS + "2025-10-31 ana bos\n2026-11-01 bos ana\n",
+         {},
+         "s:7: game on 10/31/2025 is outside the season\n"
+         "s:5: ana has 1 home and 0 away games\ns:6: bos has 0 home and 1 away games\n"},
+        {"a date note of another year",
+         HEAD + DATED + TEAMS + "date-note 2027-11-01 \"x\"\n10/31 ana bos\n11/1 bos ana\n",
+         {},
+         "s:7: date note for 11/1 is outside the season\n"},
+        {"an instant of another year than its date",
+         HEAD + DATED + TEAMS +
+             "zone America/New_York\n2026-10-31 ana bos 2025-10-31T23:00Z\n"
+             "11/1 bos ana\n",
+         {},
+         "s:8: start \"2025-10-31T23:00Z\" is not on 10/31/2026\n"},
+    };
+    for (const finding_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        read = read_files(c.season, c.csv);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(findings_of(*read), c.findings);
+    }
+}
+
 // A season without start and end lines runs from its first game to its last,
 // whatever their order; its first day's weekday is its date's.
 TEST(PublishedFindings, DatesFromTheGames)

@@ -173,14 +173,27 @@ TEST(ReaderGamesFiles, GiveWhatGameLinesGive)
         }
         season_tables by_lines;
         season_tables by_file;
-        std::vector<finding> from_lines;
-        std::vector<finding> from_file;
-        bool lines_ok = compile_season(season + lines, by_lines, from_lines);
+        // A read's findings last until the next read: kept as texts.
+        struct kept {
+            std::string text;
+            bool is_check;
+        };
+        auto findings_of = [](const season_read *read) {
+            std::vector<kept> found;
+            for (int k = 0; read != nullptr && k < read->num_findings; k++)
+                found.push_back({read->findings[k].text, read->findings[k].is_check});
+            return found;
+        };
+        const season_read *read = compile_season(season + lines, by_lines);
+        bool lines_ok = read != nullptr && read->num_errors == 0;
+        std::vector<kept> from_lines = findings_of(read);
         auto reader = [&](const std::string &, std::string &text, std::string &) {
             text = csv;
             return true;
         };
-        bool file_ok = compile_season(season + "games \"g.csv\"\n", by_file, from_file, reader);
+        read = compile_season(season + "games \"g.csv\"\n", by_file, reader);
+        bool file_ok = read != nullptr && read->num_errors == 0;
+        std::vector<kept> from_file = findings_of(read);
         EXPECT_EQ(file_ok, lines_ok);
         EXPECT_EQ(by_file.rows, by_lines.rows);
         ASSERT_EQ(from_file.size(), from_lines.size());
@@ -207,16 +220,12 @@ TEST(ReaderGamesFiles, NamesOfAnEarlierReadAreForgotten)
                                    "end 1/6/2001\nteam ana \"Anaheim\" \"Ducks\"\n" +
                                    second_team + "\ngames \"g.csv\"\n";
         season_tables season_of;
-        std::vector<finding> found;
         auto reader = [&](const std::string &, std::string &text, std::string &) {
             text = "date,visitor,host\n" + csv;
             return true;
         };
-        compile_season(season, season_of, found, reader);
-        std::string lines;
-        for (const finding &f : found)
-            lines += format_finding("s", season_of, f) + "\n";
-        return lines;
+        const season_read *found = compile_season(season, season_of, reader);
+        return found != nullptr ? findings_text("s", *found) : std::string("refused");
     };
     for (const char *name : {"Boston", "Boston Bruins Hockey Club"}) {
         SCOPED_TRACE(name);

@@ -42,7 +42,6 @@ struct compiled {
 compiled compile_with(const std::string &season_text, const std::string &csv)
 {
     compiled c;
-    std::vector<finding> found;
     auto reader = [&](const std::string &name, std::string &text, std::string &why) {
         if (name != "g.csv") {
             why = "No such file or directory";
@@ -51,9 +50,11 @@ compiled compile_with(const std::string &season_text, const std::string &csv)
         text = csv;
         return true;
     };
-    c.ok = compile_season(season_text, c.season, found, reader);
-    for (const finding &f : found)
-        c.findings += format_finding("s/in.season", c.season, f) + "\n";
+    std::string why;
+    const season_read *read = compile_season(season_text, c.season, reader, &why);
+    c.ok = read != nullptr && read->num_errors == 0;
+    c.findings =
+        read != nullptr ? findings_text("s/in.season", *read) : "s/in.season: " + why + "\n";
     return c;
 }
 
@@ -61,9 +62,8 @@ TEST(CsvGames, OrluneExportReadsBackToTheSameTables)
 {
     std::string text = read_file(ORLUNE_SEASON);
     season_tables orlune;
-    std::vector<finding> found;
-    ASSERT_TRUE(compile_season(text, orlune, found));
-    ASSERT_TRUE(found.empty());
+    const season_read *read = compile_season(text, orlune);
+    ASSERT_TRUE(read != nullptr && read->num_findings == 0);
 
     // The season file without its game lines, and the games from the export.
     std::istringstream lines(text);
@@ -103,11 +103,10 @@ const std::string REFERENCE = "12/30 ana bos A\n12/30 nyi nyr\n1/1 bos ana\n1/1 
 TEST(CsvGames, ColumnsAndTeamNamesInEveryForm)
 {
     season_tables reference;
-    std::vector<finding> found;
     std::string base = BASE;
     base.replace(base.find("\"Opener"), std::string::npos, "\"Opener, \\\"Big\\\" night\"\n");
-    ASSERT_TRUE(compile_season(base + REFERENCE, reference, found));
-    ASSERT_TRUE(found.empty());
+    const season_read *read = compile_season(base + REFERENCE, reference);
+    ASSERT_TRUE(read != nullptr && read->num_findings == 0);
 
     struct csv_case {
         const char *name;
@@ -159,10 +158,9 @@ TEST(CsvGames, TeamNamesInAnyCaseOfAnyScript)
                              "team pir \"Πειραιάς\" \"Ολυμπιακός\"\n"
                              "team str \"Straße\" \"Haie\"\n";
     season_tables reference;
-    std::vector<finding> found;
-    ASSERT_TRUE(compile_season(base + "12/30 mtl mos\n12/30 pir str\n1/1 mos mtl\n1/1 str pir\n",
-                               reference, found));
-    ASSERT_TRUE(found.empty());
+    const season_read *read = compile_season(
+        base + "12/30 mtl mos\n12/30 pir str\n1/1 mos mtl\n1/1 str pir\n", reference);
+    ASSERT_TRUE(read != nullptr && read->num_findings == 0);
 
     struct name_case {
         const char *name;
@@ -363,9 +361,9 @@ TEST(CsvGames, LinesEndedByCarriageReturnsAlone)
 {
     std::string base = BASE.substr(0, BASE.find("note A")) + "games \"g.csv\"\n";
     season_tables reference;
-    std::vector<finding> found;
-    ASSERT_TRUE(compile_season(base.substr(0, base.find("games")) + "12/30 ana bos\n1/1 bos ana\n",
-                               reference, found));
+    const season_read *read = compile_season(
+        base.substr(0, base.find("games")) + "12/30 ana bos\n1/1 bos ana\n", reference);
+    ASSERT_TRUE(read != nullptr && read->num_errors == 0);
     for (const char *eol : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(testing::PrintToString(eol));
         std::string csv = "date,Start,visitor,host" + std::string(eol) + "12/30/1999,\"7 PM" + eol +
@@ -484,14 +482,15 @@ TEST(CsvGames, BigLeaguesDumpToTheSameTables)
         };
         season_tables first;
         season_tables again;
-        std::vector<finding> found;
-        ASSERT_TRUE(compile_season(read_file(path), first, found, reader));
-        EXPECT_TRUE(found.empty());
+        const season_read *read = compile_season(read_file(path), first, reader);
+        ASSERT_TRUE(read != nullptr && read->num_errors == 0);
+        EXPECT_EQ(read->num_findings, 0);
         std::ostringstream dump;
         write_dump(first, dump);
         EXPECT_EQ(dump.str().find("games "), std::string::npos);
-        ASSERT_TRUE(compile_season(dump.str(), again, found));
-        EXPECT_TRUE(found.empty());
+        read = compile_season(dump.str(), again);
+        ASSERT_TRUE(read != nullptr && read->num_errors == 0);
+        EXPECT_EQ(read->num_findings, 0);
         EXPECT_EQ(again.rows, first.rows);
         EXPECT_EQ(tables_text(again), tables_text(first));
     }

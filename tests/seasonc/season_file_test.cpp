@@ -26,13 +26,11 @@ std::string read_file(const char *path)
 std::string dump_of(const std::string &text, bool fixture = false)
 {
     season_tables season;
-    std::vector<finding> found;
-    EXPECT_TRUE(compile_season(text, season, found));
-    std::string lines;
-    for (const finding &f : found)
-        lines += format_finding("in", season, f) + "\n";
+    const season_read *read = compile_season(text, season);
+    EXPECT_TRUE(read != nullptr && read->num_errors == 0);
+    std::string lines = read != nullptr ? findings_text("in", *read) : "";
     if (fixture)
-        EXPECT_FALSE(findings_fail(season, found)) << lines;
+        EXPECT_FALSE(read == nullptr || season_fails(*read)) << lines;
     else
         EXPECT_EQ(lines, "");
     std::ostringstream out;
@@ -43,8 +41,8 @@ std::string dump_of(const std::string &text, bool fixture = false)
 std::string tables_of(const std::string &text)
 {
     season_tables season;
-    std::vector<finding> found;
-    EXPECT_TRUE(compile_season(text, season, found));
+    const season_read *read = compile_season(text, season);
+    EXPECT_TRUE(read != nullptr && read->num_errors == 0);
     std::ostringstream out;
     write_tables(season, "test.season", out);
     return out.str();
@@ -84,8 +82,8 @@ TEST(SeasonCalendar, EachGameLandsInTheRowOfItsDay)
             // Two games a day for one team is a check; a fixture keeps them.
             text += "fixture\n";
             season_tables season;
-            std::vector<finding> found;
-            ASSERT_TRUE(compile_season(text, season, found));
+            const season_read *read = compile_season(text, season);
+            ASSERT_TRUE(read != nullptr && read->num_errors == 0);
             ASSERT_EQ(season.rows.size(), static_cast<std::size_t>(c.length));
             for (std::size_t d = 0; d < season.rows.size(); d++)
                 EXPECT_EQ(season.rows[d] != "--", d == static_cast<std::size_t>(index)) << d;
@@ -98,11 +96,10 @@ TEST(SeasonCalendar, LeapDayOnlyInALeapEndYear)
     std::string text = std::string(TWO_TEAMS) +
                        "start 10/1/1994 Saturday\nend 4/30/1995\n2/29 ana bos\n2/30 bos ana\n";
     season_tables season;
-    std::vector<finding> found;
-    EXPECT_FALSE(compile_season(text, season, found));
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(format_finding("in", season, found[0]), "in:7: no such date: 2/29");
-    EXPECT_EQ(format_finding("in", season, found[1]), "in:8: no such date: 2/30");
+    const season_read *read = compile_season(text, season);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(season_fails(*read));
+    EXPECT_EQ(findings_text("in", *read), "in:7: no such date: 2/29\nin:8: no such date: 2/30\n");
 }
 
 TEST(SeasonDump, OrluneMatchesItsGoldenDump)
@@ -160,21 +157,17 @@ std::string expect_reads_back(const std::string &text, const std::string &csv = 
 {
     season_tables first;
     season_tables again;
-    std::vector<finding> found;
     games_reader read_csv = [&](const std::string &, std::string &into, std::string &) {
         into = csv;
         return true;
     };
-    compile_season(text, first, found, csv.empty() ? games_reader() : read_csv);
-    std::string lines;
-    for (const finding &f : found)
-        lines += format_finding("in", first, f) + "\n";
-    EXPECT_FALSE(findings_fail(first, found)) << lines;
+    const season_read *read = compile_season(text, first, csv.empty() ? games_reader() : read_csv);
+    EXPECT_FALSE(read == nullptr || season_fails(*read))
+        << (read != nullptr ? findings_text("in", *read) : "");
     std::ostringstream dump;
     write_dump(first, dump);
-    found.clear();
-    compile_season(dump.str(), again, found);
-    EXPECT_FALSE(findings_fail(again, found)) << dump.str();
+    read = compile_season(dump.str(), again);
+    EXPECT_FALSE(read == nullptr || season_fails(*read)) << dump.str();
     std::ostringstream dump_again;
     write_dump(again, dump_again);
     EXPECT_EQ(dump_again.str(), dump.str());

@@ -1,6 +1,6 @@
 // seasonc's side of a read: the season reader does the reading and the
 // checks; this copies what it gives into seasonc's model, feeds it games files
-// from a caller's function, and prints a finding as seasonc does.
+// from a caller's function, and prints the reader's findings as seasonc does.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -148,18 +148,8 @@ season_tables copy_season(const season_read &read)
     return out;
 }
 
-std::vector<finding> copy_findings(const season_read &read)
-{
-    std::vector<finding> found;
-    for (int k = 0; k < read.num_findings; k++) {
-        const season_finding &f = read.findings[k];
-        found.push_back({f.line, f.is_check, f.text, f.source, f.is_total});
-    }
-    return found;
-}
-
-bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found,
-                    const games_reader &read)
+const season_read *compile_season(std::string_view text, season_tables &out,
+                                  const games_reader &read, std::string *refusal)
 {
     struct context {
         const games_reader &read;
@@ -179,37 +169,31 @@ bool compile_season(std::string_view text, season_tables &out, std::vector<findi
         std::copy(csv.begin(), csv.end(), into);
         return static_cast<long>(csv.size());
     };
-    const char *why = nullptr;
+    const char *refused = nullptr;
     const season_read *r =
-        read_season_text(text.data(), text.size(), read ? +load : nullptr, &games, &why, true);
+        read_season_text(text.data(), text.size(), read ? +load : nullptr, &games, &refused, true);
     if (r == nullptr) {
         out = season_tables{};
-        found.push_back({0, false, why});
-        return false;
+        if (refusal != nullptr)
+            *refusal = refused;
+        return nullptr;
     }
     out = copy_season(*r);
-    for (finding &f : copy_findings(*r))
-        found.push_back(std::move(f));
-    return r->num_errors == 0;
+    return r;
 }
 
-bool findings_fail(const season_tables &season, const std::vector<finding> &found)
+std::string findings_text(const std::string &file, const season_read &read)
 {
-    for (const finding &f : found)
-        if (!f.is_check || !season.source.fixture)
-            return true;
-    return false;
-}
-
-std::string format_finding(const std::string &file, const season_tables &season, const finding &f)
-{
+    std::string text;
     char line[FINDING_LINE_SIZE];
-    const char *games_name =
-        f.source > 0 ? season.source.game_files[static_cast<std::size_t>(f.source - 1)].name.c_str()
-                     : nullptr;
-    format_finding(line, sizeof line, file.c_str(), games_name, season.source.fixture,
-                   {f.line, f.source, f.is_check, f.is_total, f.text.c_str()});
-    return line;
+    for (int k = 0; k < read.num_findings; k++) {
+        const season_finding &f = read.findings[k];
+        const char *games = f.source > 0 ? read.games_files[f.source - 1].name : nullptr;
+        format_finding(line, sizeof line, file.c_str(), games, read.fixture, f);
+        text += line;
+        text += '\n';
+    }
+    return text;
 }
 
 std::string games_path(const std::string &season_file, const std::string &name)

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "main/print_findings.h"
 #include "season.h"
 
 namespace
@@ -197,23 +198,7 @@ int main(int argc, char **argv)
         return 1;
     }
     // -q leaves out the checks of a fixture, kept or past those kept.
-    bool hide_checks = quiet && read->fixture;
-    char line[FINDING_LINE_SIZE];
-    for (int k = 0; k < read->num_findings; k++) {
-        const season_finding &f = read->findings[k];
-        if (hide_checks && f.is_check)
-            continue;
-        // A games file's finding names it where it was read (see games_base).
-        const char *games = f.source > 0 ? read->games_files[f.source - 1].name : nullptr;
-        format_finding(line, sizeof line, games != nullptr ? read->games_base : input.c_str(),
-                       games, read->fixture, f);
-        std::fprintf(stderr, "%s\n", line);
-    }
-    int more = read->more_errors + (hide_checks ? 0 : read->more_checks);
-    if (more > 0) {
-        format_more_findings(line, sizeof line, input.c_str(), more);
-        std::fprintf(stderr, "%s\n", line);
-    }
+    print_findings(input.c_str(), *read, quiet && read->fixture, read->fixture);
     if (season_fails(*read))
         return 1;
     std::vector<std::string> inputs = {input};

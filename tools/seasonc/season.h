@@ -1,8 +1,8 @@
 // The season compiler's model of a season: a copy, in the standard library's
 // types, of the season value that the season reader (src/reader) makes of a
 // season file, with the few facts seasonc's writers need beside it; the
-// reader's findings; and the writers of the tables, the dump and the codes.
-// Nothing here exits or prints; seasonc's main and the fuzz target share it.
+// reader's findings as the reader gives them (season_finding); and the writers of the tables, the
+// dump and the codes. Nothing here exits or prints; seasonc's main and the fuzz target share it.
 #pragma once
 
 #include <functional>
@@ -14,19 +14,6 @@
 
 #include "reader/reader.h"
 #include "season/date_core.h"
-
-// One thing wrong with a season, as the reader found it. An error stops
-// generation; a check stops it too, unless the season is declared a fixture,
-// which keeps such faults on purpose.
-struct finding {
-    int line; // 1-based line of the source; 0 for the file as a whole
-    bool is_check;
-    std::string text;
-    int source = 0; // 0: the season file; k: the games file of its k-th games statement
-    // A total over the whole season (a team's home and away games), which a
-    // fault of one line also upsets: listed after the findings of single lines.
-    bool is_total = false;
-};
 
 struct full_date {
     int month;
@@ -164,10 +151,8 @@ struct season_tables {
     ranking_rules ranking = DEFAULT_RANKING;
 };
 
-// A copy of what a read gave: the season (complete when the read found no
-// error) and the findings kept, in their order.
+// A copy of the season a read gave (complete when the read found no error).
 season_tables copy_season(const season_read &read);
-std::vector<finding> copy_findings(const season_read &read);
 
 // Reads the games file a season names into `text`; false, with the reason in
 // `why`, when it cannot.
@@ -176,20 +161,17 @@ using games_reader =
 
 // Reads a season source with the season reader, as seasonc reads it for a
 // build, and through `read` the games files it names (without a reader every
-// games statement is an error).
-// Returns false when it holds an error; every finding, errors and checks
-// alike, is appended to `found` in the reader's order.
-bool compile_season(std::string_view text, season_tables &out, std::vector<finding> &found,
-                    const games_reader &read = {});
+// games statement is an error), into `out`. Returns the reader's read, whose
+// findings (season_finding, with season_fails and format_finding of
+// reader/reader.h) stay valid until the next read; null, with the reason in
+// `why`, for a text the reader refuses whole.
+const season_read *compile_season(std::string_view text, season_tables &out,
+                                  const games_reader &read = {}, std::string *why = nullptr);
 
-// True when the findings stop generation: any error, or a check in a season
-// that is not a fixture.
-bool findings_fail(const season_tables &season, const std::vector<finding> &found);
-
-// One finding as seasonc prints it: "file:line: message", with "warning: "
-// before the message of a check in a fixture season. `file` is the season
-// file; a finding of a games file names that file instead.
-std::string format_finding(const std::string &file, const season_tables &season, const finding &f);
+// Every finding a read kept, one a line as seasonc prints them (the reader's
+// format_finding): `file` is the season file; a finding of a games file names
+// that file instead.
+std::string findings_text(const std::string &file, const season_read &read);
 
 // The path of a games file named `name` in the season file `season_file`:
 // relative to the season file's folder unless it is absolute.
