@@ -49,24 +49,26 @@ cell_kind kind_of(char c, int num_teams, int num_notes)
 
 // Reports a fault of a row as a check of `line`; with `line` 0 it reports
 // nothing. True when the search for faults stops: at the first, with `line` 0.
-READER_PRINTF(2, 3) bool row_fault(int line, const char *format, ...)
+READER_PRINTF(3, 4) bool row_fault(reader_state *state, int line, const char *format, ...)
 {
     if (line == 0)
         return true;
     va_list args;
     va_start(args, format);
-    add_finding_v(line, 0, true, false, format, args);
+    add_finding_v(*state, line, 0, true, false, format, args);
     va_end(args);
     return false;
 }
 
 // The faults of a grid row on the day `date`, in order of cell, each a check
 // of `line` naming the teams by the codes of the season's lines; with `line`
-// 0 it stops at the first fault and reports nothing. Returns the faults found.
-int row_faults(const char *row, int num_teams, int num_notes, const char *date, int line)
+// 0 (and no state) it stops at the first fault and reports nothing. Returns
+// the faults found.
+int row_faults(reader_state *state, const char *row, int num_teams, int num_notes, const char *date,
+               int line)
 {
     int faults = 0;
-    auto code = [](int t) { return lines.teams[t].code; };
+    auto code = [state](int t) { return state != nullptr ? state->lines.teams[t].code : ""; };
     int length = static_cast<int>(std::strlen(row));
     // The cells that name each team, counted in one pass at the first home cell.
     int named_by[MAX_TEAMS];
@@ -83,15 +85,16 @@ int row_faults(const char *row, int num_teams, int num_notes, const char *date, 
             int host = named;
             if (host >= num_teams) {
                 faults++;
-                stop =
-                    row_fault(line, "the cell of %s on %s names no team: '%c'", code(t), date, c);
+                stop = row_fault(state, line, "the cell of %s on %s names no team: '%c'", code(t),
+                                 date, c);
             } else if (host == t) {
                 faults++;
-                stop = row_fault(line, "%s plays itself on %s", code(t), date);
+                stop = row_fault(state, line, "%s plays itself on %s", code(t), date);
             } else if (!is_home_cell(row[host], num_notes)) {
                 faults++;
-                stop = row_fault(line, "%s at %s on %s has no home half: the cell of %s is '%c'",
-                                 code(t), code(host), date, code(host), row[host]);
+                stop = row_fault(state, line,
+                                 "%s at %s on %s has no home half: the cell of %s is '%c'", code(t),
+                                 code(host), date, code(host), row[host]);
             }
         } else if (is_home_cell(c, num_notes)) {
             if (!counted) {
@@ -105,14 +108,16 @@ int row_faults(const char *row, int num_teams, int num_notes, const char *date, 
             int visitors = named_by[t];
             if (visitors == 0) {
                 faults++;
-                stop = row_fault(line, "the home game of %s on %s has no visitor", code(t), date);
+                stop = row_fault(state, line, "the home game of %s on %s has no visitor", code(t),
+                                 date);
             } else if (visitors > 1) {
                 faults++;
-                stop = row_fault(line, "%s is in %d games on %s", code(t), visitors, date);
+                stop = row_fault(state, line, "%s is in %d games on %s", code(t), visitors, date);
             }
         } else {
             faults++;
-            stop = row_fault(line, "the cell of %s on %s is not a game: '%c'", code(t), date, c);
+            stop = row_fault(state, line, "the cell of %s on %s is not a game: '%c'", code(t), date,
+                             c);
         }
         if (stop)
             break;
@@ -120,33 +125,7 @@ int row_faults(const char *row, int num_teams, int num_notes, const char *date, 
     return faults;
 }
 
-// The season being built, and the value's tables, reused by every read.
-struct season_build {
-    month_tables months;
-    season_span span;
-    int end_year;
-    int length; // days of the season; 0 until its dates are good
-    const char *schedule[MAX_SEASON_DAYS];
-    // The teams are known by their codes (lines.by_code): teams, and no two
-    // of one code. The team of each code + 1 as the build sees it: none at
-    // all unless `indexed`.
-    bool indexed;
-    const std::int8_t *team_of;
-    int div_size;
-    team teams[MAX_TEAMS];
-    division divisions[MAX_DIVS];
-    const char *notes[MAX_NOTES];
-    date_note_row date_notes[MAX_DATE_NOTES + 1];
-    period_row periods[MAX_PERIODS];
-    char start_date[32];
-    char end_date[32];
-};
-
-season_build b;
-
 } // namespace
-
-season_grid grid;
 
 namespace
 {
@@ -173,31 +152,33 @@ struct code_text {
 // itself, a note the season lacks, a date outside the season, a day given as
 // a row. Only a game with one of these faults comes here.
 struct builder {
+    reader_state &state;
     int num_teams; // as the team lines declare them, kept or not
 
-    READER_PRINTF(3, 4) static void error(int line, int source, const char *format, ...)
+    READER_PRINTF(4, 5) void error(int line, int source, const char *format, ...)
     {
         va_list args;
         va_start(args, format);
-        add_finding_v(line, source, false, false, format, args);
+        add_finding_v(state, line, source, false, false, format, args);
         va_end(args);
     }
-    READER_PRINTF(3, 4) static void check(int line, int source, const char *format, ...)
+    READER_PRINTF(4, 5) void check(int line, int source, const char *format, ...)
     {
         va_list args;
         va_start(args, format);
-        add_finding_v(line, source, true, false, format, args);
+        add_finding_v(state, line, source, true, false, format, args);
         va_end(args);
     }
 
     // The day index of a month/day of the season, -1 outside it (or of
     // another year than the season gives that month, for a date of a year);
     // -2 after reporting a date that does not exist in the season's years.
-    static int day_of(int month, int day, int year, int line, int source)
+    int day_of(int month, int day, int year, int line, int source)
     {
-        int d =
-            month >= 0 && month <= 12 && day >= 0 && day <= 31 ? grid.day_index[month][day] : -2;
-        if (d >= 0 && year != 0 && year != grid.year_of_month[month])
+        int d = month >= 0 && month <= 12 && day >= 0 && day <= 31
+                    ? state.grid.day_index[month][day]
+                    : -2;
+        if (d >= 0 && year != 0 && year != state.grid.year_of_month[month])
             return -1;
         if (d == -2)
             error(line, source, "no such date: %s", date_words(month, day).text);
@@ -208,14 +189,14 @@ struct builder {
     // and away games.
     void set_cell(int d, int t, char c, cell_kind now) const
     {
-        char &cell = grid.rows[d][t];
+        char &cell = state.grid.rows[d][t];
         if (cell != '-') {
-            cell_kind was = kind_of(cell, num_teams, lines.num_notes);
-            grid.home[t] -= was == HOME;
-            grid.away[t] -= was == AWAY;
+            cell_kind was = kind_of(cell, num_teams, state.lines.num_notes);
+            state.grid.home[t] -= was == HOME;
+            state.grid.away[t] -= was == AWAY;
         }
-        grid.home[t] += now == HOME;
-        grid.away[t] += now == AWAY;
+        state.grid.home[t] += now == HOME;
+        state.grid.away[t] += now == AWAY;
         cell = c;
     }
 
@@ -235,12 +216,12 @@ struct builder {
 
 // The dates of the first and the last game that a games file dates (or a
 // game line's instant); false when no game has a year.
-bool games_span(calendar_date &first, calendar_date &last)
+bool games_span(const reader_state &state, calendar_date &first, calendar_date &last)
 {
     bool any = false;
     auto key = [](const calendar_date &d) { return (d.year * 13 + d.month) * 32 + d.day; };
-    for (int k = 0; k < lines.num_games; k++) {
-        const game_line &g = lines.games[k];
+    for (int k = 0; k < state.lines.num_games; k++) {
+        const game_line &g = state.lines.games[k];
         if (g.year == 0)
             continue;
         calendar_date d = {g.month, g.day, g.year};
@@ -258,53 +239,52 @@ void builder::required()
     calendar_date first{};
     calendar_date last{};
     // Without start and end lines, the season runs from its first game to its last.
-    bool dated = (lines.start_line == 0 || lines.end_line == 0) && games_span(first, last);
+    bool dated = (state.lines.start_line == 0 || state.lines.end_line == 0) &&
+                 games_span(state, first, last);
     const struct {
         int line;
         const char *keyword;
     } statements[] = {
-        {lines.title_line, "season"},
-        {dated ? -1 : lines.start_line, "start"},
-        {dated ? -1 : lines.end_line, "end"},
+        {state.lines.title_line, "season"},
+        {dated ? -1 : state.lines.start_line, "start"},
+        {dated ? -1 : state.lines.end_line, "end"},
     };
     for (const auto &s : statements)
         if (s.line == 0)
             error(0, 0, "no \"%s\" line", s.keyword);
-    if (lines.num_team_lines == 0)
+    if (state.lines.num_team_lines == 0)
         error(0, 0, "no teams");
 }
 
 void builder::teams()
 {
-    // No team for any code, when codes are not unique: zeros left in the
-    // program's bss, not 17 KiB of them in its image, which every run maps.
-    static std::int8_t no_teams[CODES];
-    b.indexed = lines.by_code.unique;
-    b.team_of = b.indexed ? lines.by_code.team : no_teams;
-    for (int t = 0; t < lines.num_teams; t++) {
-        const team_line &team = lines.teams[t];
-        int first_team = team_of_code(code_number(team.code));
+    state.build.indexed = state.lines.by_code.unique;
+    state.build.team_of = state.build.indexed ? state.lines.by_code.team : state.build.no_teams;
+    for (int t = 0; t < state.lines.num_teams; t++) {
+        const team_line &team = state.lines.teams[t];
+        int first_team = team_of_code(state, code_number(team.code));
         if (first_team != t) {
-            const team_line &first = lines.teams[first_team];
+            const team_line &first = state.lines.teams[first_team];
             if (first.source == team.source)
                 error(team.line, team.source, "second team \"%s\"; the first is on line %d",
                       team.code, first.line);
             else
                 error(team.line, team.source, "second team \"%s\"; the first is on line %d of %s",
-                      team.code, first.line, shown_text(lines.files[first.source - 1].name).text);
+                      team.code, first.line,
+                      shown_text(state.lines.files[first.source - 1].name).text);
             return;
         }
     }
-    if (lines.num_team_lines > MAX_TEAMS)
-        error(lines.extra_team_line, 0, "more than %d teams", MAX_TEAMS);
+    if (state.lines.num_team_lines > MAX_TEAMS)
+        error(state.lines.extra_team_line, 0, "more than %d teams", MAX_TEAMS);
 }
 
 void builder::divisions()
 {
     const division_line *seen[MAX_DIVS];
     int num_seen = 0;
-    for (int k = 0; k < lines.num_divisions; k++) {
-        const division_line &d = lines.divisions[k];
+    for (int k = 0; k < state.lines.num_divisions; k++) {
+        const division_line &d = state.lines.divisions[k];
         if (num_seen == MAX_DIVS) {
             error(d.line, 0, "more than %d divisions", MAX_DIVS);
             break;
@@ -322,12 +302,13 @@ void builder::divisions()
             error(d.line, 0, "more than %d members in a division", MAX_DIV_SIZE);
         const char *member = d.first_member;
         for (int m = 0; m < d.num_members; m++) {
-            if (b.indexed && team_of_code(code_number(member)) < 0)
+            if (state.build.indexed && team_of_code(state, code_number(member)) < 0)
                 check(d.line, 0, "member \"%s\" of division %s names no team", member, d.code);
             member += std::strlen(member) + 1;
             member += std::strspn(member, " \t");
         }
-        b.div_size = d.num_members > b.div_size ? d.num_members : b.div_size;
+        state.build.div_size =
+            d.num_members > state.build.div_size ? d.num_members : state.build.div_size;
     }
 }
 
@@ -335,76 +316,77 @@ bool builder::dates()
 {
     calendar_date first_game{};
     calendar_date last_game{};
-    bool dated =
-        (lines.start_line == 0 || lines.end_line == 0) && games_span(first_game, last_game);
-    const calendar_date s = lines.start_line != 0 ? lines.start : first_game;
-    const calendar_date e = lines.end_line != 0 ? lines.end : last_game;
-    full_date_text(b.start_date, s);
-    full_date_text(b.end_date, e);
-    bool ok = (lines.start_line != 0 || dated) && (lines.end_line != 0 || dated);
-    if (ok && dated && lines.start_line == 0 && lines.end_line == 0 &&
+    bool dated = (state.lines.start_line == 0 || state.lines.end_line == 0) &&
+                 games_span(state, first_game, last_game);
+    const calendar_date s = state.lines.start_line != 0 ? state.lines.start : first_game;
+    const calendar_date e = state.lines.end_line != 0 ? state.lines.end : last_game;
+    full_date_text(state.build.start_date, s);
+    full_date_text(state.build.end_date, e);
+    bool ok = (state.lines.start_line != 0 || dated) && (state.lines.end_line != 0 || dated);
+    if (ok && dated && state.lines.start_line == 0 && state.lines.end_line == 0 &&
         (e.year > s.year + 1 ||
          (e.year == s.year + 1 && (e.month > s.month || (e.month == s.month && e.day >= s.day))))) {
         error(0, 0,
               "the games run from %s to %s, longer than a season; give its \"start\" and "
               "\"end\" lines",
-              b.start_date, b.end_date);
+              state.build.start_date, state.build.end_date);
         return false;
     }
-    if (lines.start_line != 0 && !is_real_date(s.year, s.month, s.day)) {
-        error(lines.start_line, 0, "no such date: %s", b.start_date);
+    if (state.lines.start_line != 0 && !is_real_date(s.year, s.month, s.day)) {
+        error(state.lines.start_line, 0, "no such date: %s", state.build.start_date);
         ok = false;
     }
-    if (lines.end_line != 0 && !is_real_date(e.year, e.month, e.day)) {
-        error(lines.end_line, 0, "no such date: %s", b.end_date);
+    if (state.lines.end_line != 0 && !is_real_date(e.year, e.month, e.day)) {
+        error(state.lines.end_line, 0, "no such date: %s", state.build.end_date);
         ok = false;
     }
     // The revision's date becomes every event's stamp: a date that exists.
-    const calendar_date &r = lines.revision_date;
-    if (lines.revision_line != 0 && !is_real_date(r.year, r.month, r.day)) {
+    const calendar_date &r = state.lines.revision_date;
+    if (state.lines.revision_line != 0 && !is_real_date(r.year, r.month, r.day)) {
         char revision_date[32];
         full_date_text(revision_date, r);
-        error(lines.revision_line, 0, "no such date: %s", revision_date);
+        error(state.lines.revision_line, 0, "no such date: %s", revision_date);
     }
     if (!ok)
         return false;
 
     bool wraps = s.month > e.month;
     if (e.year != s.year + (wraps ? 1 : 0)) {
-        error(lines.end_line, 0, "%s",
+        error(state.lines.end_line, 0, "%s",
               wraps ? "a season that crosses a new year must end in the next year"
                     : "the season must end in the year it starts");
         return false;
     }
     if (!wraps && (e.month < s.month || (e.month == s.month && e.day < s.day))) {
-        error(lines.end_line, 0, "the season ends before it starts");
+        error(state.lines.end_line, 0, "the season ends before it starts");
         return false;
     }
     // The calendar keeps one length of February, the end year's; a season that
     // crosses a new year from February holds the February of its start year too.
     if (wraps && s.month == 2 && is_leap_year(s.year) != is_leap_year(e.year)) {
-        error(lines.start_line, 0,
+        error(state.lines.start_line, 0,
               "the season holds February %d, which is not as long as February %d of its end "
               "year",
               s.year, e.year);
         return false;
     }
-    b.months = season_month_tables(e.year, e.month);
-    b.span = make_season_span(b.months, s.month, s.day, e.month, e.day);
-    b.end_year = e.year;
-    b.length = b.span.season_length;
+    state.build.months = season_month_tables(e.year, e.month);
+    state.build.span = make_season_span(state.build.months, s.month, s.day, e.month, e.day);
+    state.build.end_year = e.year;
+    state.build.length = state.build.span.season_length;
     // The day index of every date, as span_day_index gives it: counted from
     // the start day in the start month, from the index of the first day in
     // every other month of the season.
     for (int month = 0; month <= 12; month++) {
-        grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
-        short *index = grid.day_index[month];
-        int length = month >= 1 ? b.months.days_in_month[month] : 0;
+        state.grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
+        short *index = state.grid.day_index[month];
+        int length = month >= 1 ? state.build.months.days_in_month[month] : 0;
         bool in =
             wraps ? month >= s.month || month <= e.month : month >= s.month && month <= e.month;
-        int first = month == s.month ? -s.day
-                    : in             ? span_day_index(b.span, b.months.days_before, month, 1) - 1
-                                     : 0;
+        int first =
+            month == s.month ? -s.day
+            : in ? span_day_index(state.build.span, state.build.months.days_before, month, 1) - 1
+                 : 0;
         // The season's days of the month run from `low` to `high`.
         int low = !in ? length + 1 : month == s.month ? s.day : 1;
         int high = !in ? length : month == e.month ? e.day : length;
@@ -417,24 +399,25 @@ bool builder::dates()
 
     int actual = gregorian_weekday(s.year, s.month, s.day);
     // A start without its weekday, or a season dated by its games, is on the date's.
-    if (lines.start_dow == nullptr || lines.start_line == 0) {
-        lines.start_dow = WEEKDAY_NAMES[actual];
+    if (state.lines.start_dow == nullptr || state.lines.start_line == 0) {
+        state.lines.start_dow = WEEKDAY_NAMES[actual];
         return true;
     }
-    int named = weekday_number(lines.start_dow);
+    int named = weekday_number(state.lines.start_dow);
     if (named < 0)
-        check(lines.start_line, 0, "\"%s\" is not a weekday name; %s is a %s",
-              shown_text(lines.start_dow).text, b.start_date, WEEKDAY_NAMES[actual]);
+        check(state.lines.start_line, 0, "\"%s\" is not a weekday name; %s is a %s",
+              shown_text(state.lines.start_dow).text, state.build.start_date,
+              WEEKDAY_NAMES[actual]);
     else if (named != actual)
-        check(lines.start_line, 0, "%s is a %s, not a %s", b.start_date, WEEKDAY_NAMES[actual],
-              lines.start_dow);
+        check(state.lines.start_line, 0, "%s is a %s, not a %s", state.build.start_date,
+              WEEKDAY_NAMES[actual], state.lines.start_dow);
     return true;
 }
 
 void builder::date_notes()
 {
-    for (int k = 0; k < lines.num_date_notes; k++) {
-        const date_note_line &n = lines.date_notes[k];
+    for (int k = 0; k < state.lines.num_date_notes; k++) {
+        const date_note_line &n = state.lines.date_notes[k];
         if (day_of(n.month, n.day, n.year, n.line, 0) == -1)
             check(n.line, 0, "date note for %s is outside the season",
                   date_words(n.month, n.day).text);
@@ -443,14 +426,14 @@ void builder::date_notes()
 
 void builder::periods()
 {
-    if (lines.period_name_line == 0) {
-        for (int k = 0; k < lines.num_periods; k++)
-            error(lines.periods[k].line, 0, "a period, but no \"period-name\" line");
+    if (state.lines.period_name_line == 0) {
+        for (int k = 0; k < state.lines.num_periods; k++)
+            error(state.lines.periods[k].line, 0, "a period, but no \"period-name\" line");
         return;
     }
     int next = -1; // the day after the previous period
-    for (int k = 0; k < lines.num_periods; k++) {
-        const period_line &p = lines.periods[k];
+    for (int k = 0; k < state.lines.num_periods; k++) {
+        const period_line &p = state.lines.periods[k];
         int number = k + 1;
         int first = day_of(p.month, p.day, p.year, p.line, 0);
         if (first == -1) {
@@ -459,7 +442,7 @@ void builder::periods()
             if (next >= 0 && first != next)
                 check(p.line, 0, "period %d does not start the day after period %d ends", number,
                       number - 1);
-            if (first + p.length > b.length)
+            if (first + p.length > state.build.length)
                 check(p.line, 0, "period %d runs past the end of the season", number);
             next = first + p.length;
         }
@@ -468,8 +451,8 @@ void builder::periods()
 
 void builder::rows()
 {
-    for (int k = 0; k < lines.num_rows; k++) {
-        const row_line &r = lines.rows[k];
+    for (int k = 0; k < state.lines.num_rows; k++) {
+        const row_line &r = state.lines.rows[k];
         int d = day_of(r.month, r.day, r.year, r.line, 0);
         if (r.num_cells != num_teams) {
             error(r.line, 0, "row of %d cells; the season has %d teams", r.num_cells, num_teams);
@@ -478,7 +461,7 @@ void builder::rows()
         bool ok = true;
         for (int t = 0; t < r.num_cells && ok; t++) {
             char c = r.cells[t];
-            if (c >= 'A' && c < 'A' + MAX_NOTES && c - 'A' >= lines.num_notes) {
+            if (c >= 'A' && c < 'A' + MAX_NOTES && c - 'A' >= state.lines.num_notes) {
                 error(r.line, 0, "note letter %c has no note", c);
                 ok = false;
             } else if (static_cast<unsigned char>(c) > 0x7e) {
@@ -492,15 +475,15 @@ void builder::rows()
             check(r.line, 0, "row for %s is outside the season", date_words(r.month, r.day).text);
             continue;
         }
-        if (grid.row_given[d] != 0) {
+        if (state.grid.row_given[d] != 0) {
             error(r.line, 0, "second row for %s; the first is on line %d",
-                  date_words(r.month, r.day).text, grid.row_given[d]);
+                  date_words(r.month, r.day).text, state.grid.row_given[d]);
             continue;
         }
-        grid.row_given[d] = r.line;
+        state.grid.row_given[d] = r.line;
         if (num_teams <= MAX_TEAMS)
             for (int t = 0; t < num_teams; t++)
-                set_cell(d, t, r.cells[t], kind_of(r.cells[t], num_teams, lines.num_notes));
+                set_cell(d, t, r.cells[t], kind_of(r.cells[t], num_teams, state.lines.num_notes));
     }
 }
 
@@ -509,12 +492,12 @@ void builder::rows()
     if (d == -2)
         error(g.line, g.source, "no such date: %s", date_words(g.month, g.day).text);
     if (v < 0 || h < 0) {
-        if (b.indexed)
+        if (state.build.indexed)
             error(g.line, g.source, "unknown team \"%s\"",
                   code_text(v < 0 ? g.visitor : g.host).text);
     } else if (v == h) {
         error(g.line, g.source, "%s cannot play itself", code_text(g.visitor).text);
-    } else if (g.note != 0 && g.note - 'A' >= lines.num_notes) {
+    } else if (g.note != 0 && g.note - 'A' >= state.lines.num_notes) {
         error(g.line, g.source, "note letter %c has no note", g.note);
     } else if (d == -1) {
         // The date of a game as its file gives it: with its year from a games file.
@@ -522,7 +505,7 @@ void builder::rows()
               (g.year != 0 ? date_words(g.month, g.day, g.year) : date_words(g.month, g.day)).text);
     } else if (d >= 0) {
         error(g.line, g.source, "a game on %s, a day given as a row on line %d%s",
-              date_words(g.month, g.day).text, grid.row_given[d],
+              date_words(g.month, g.day).text, state.grid.row_given[d],
               g.source != 0 ? " of the season file" : "");
     }
 }
@@ -530,7 +513,7 @@ void builder::rows()
 // Reports team t, already in the game `other` on the day of game g.
 [[gnu::noinline]] void builder::second_game(const game_line &g, int t, const game_line &other)
 {
-    if (!finding_formatted(g.line, g.source, true, false)) {
+    if (!finding_formatted(state, g.line, g.source, true, false)) {
         check(g.line, g.source, "%s", "");
         return;
     }
@@ -539,47 +522,48 @@ void builder::rows()
     int n = std::snprintf(place, sizeof place, "line %d", other.line);
     if (other.source != g.source && n > 0)
         std::snprintf(place + n, sizeof place - static_cast<std::size_t>(n), " of %s",
-                      other.source == 0 ? "the season file"
-                                        : shown_text(lines.files[other.source - 1].name).text);
+                      other.source == 0
+                          ? "the season file"
+                          : shown_text(state.lines.files[other.source - 1].name).text);
     // The games of the team that day are no whole games of the grid: a
     // season that says more of its games says what they lose.
-    check(g.line, g.source, "%s already plays on %s, on %s%s", lines.teams[t].code,
+    check(g.line, g.source, "%s already plays on %s, on %s%s", state.lines.teams[t].code,
           date_words(g.month, g.day).text, place,
-          lines.has_facts ? "; its games that day have no start, arena, status or id" : "");
+          state.lines.has_facts ? "; its games that day have no start, arena, status or id" : "");
 }
 
 void builder::lay(int k)
 {
-    const game_line &g = lines.games[k];
+    const game_line &g = state.lines.games[k];
     // A games file's date of another year than the season gives that month.
-    int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
-            : g.month <= 12 && g.day <= 31                       ? grid.day_index[g.month][g.day]
-                                                                 : -2;
-    int v = b.team_of[g.visitor] - 1;
-    int h = b.team_of[g.host] - 1;
-    if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= lines.num_notes) ||
-        grid.row_given[d] != 0) {
+    int d = g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
+            : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
+                                           : -2;
+    int v = state.build.team_of[g.visitor] - 1;
+    int h = state.build.team_of[g.host] - 1;
+    if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= state.lines.num_notes) ||
+        state.grid.row_given[d] != 0) {
         game_fault(g, d, v, h);
         return;
     }
-    char *row = grid.rows[d];
+    char *row = state.grid.rows[d];
     char host_cell = g.note != 0 ? g.note : '+';
-    unsigned short *busy = grid.busy[d];
+    unsigned short *busy = state.grid.busy[d];
     auto game = static_cast<unsigned short>(k + 1);
     // A visitor's cell names a team of the season, a host's is '+' or a
     // note's letter: a cell of neither team yet is a day each is free.
     if (row[v] == '-' && row[h] == '-') {
         row[v] = TEAM_CELLS[h];
         row[h] = host_cell;
-        grid.away[v]++;
-        grid.home[h]++;
+        state.grid.away[v]++;
+        state.grid.home[h]++;
         busy[v] = busy[h] = game;
         return;
     }
     if (busy[v] != 0)
-        second_game(g, v, lines.games[busy[v] - 1]);
+        second_game(g, v, state.lines.games[busy[v] - 1]);
     else if ((busy[v] = game, busy[h] != 0))
-        second_game(g, h, lines.games[busy[h] - 1]);
+        second_game(g, h, state.lines.games[busy[h] - 1]);
     else
         busy[h] = game;
     set_cell(d, v, TEAM_CELLS[h], AWAY);
@@ -588,18 +572,18 @@ void builder::lay(int k)
 
 void builder::grid_checks()
 {
-    for (int d = 0; d < b.length; d++) {
-        if (grid.row_given[d] == 0)
+    for (int d = 0; d < state.build.length; d++) {
+        if (state.grid.row_given[d] == 0)
             continue;
-        month_day date = span_index_date(b.span, b.months.days_in_month, d);
-        row_faults(grid.rows[d], num_teams, lines.num_notes, date_words(date.month, date.day).text,
-                   grid.row_given[d]);
+        month_day date = span_index_date(state.build.span, state.build.months.days_in_month, d);
+        row_faults(&state, state.grid.rows[d], num_teams, state.lines.num_notes,
+                   date_words(date.month, date.day).text, state.grid.row_given[d]);
     }
     for (int t = 0; t < num_teams; t++)
-        if (grid.home[t] != grid.away[t])
-            add_finding(lines.teams[t].line, lines.teams[t].source, true, true,
-                        "%s has %d home and %d away games", lines.teams[t].code, grid.home[t],
-                        grid.away[t]);
+        if (state.grid.home[t] != state.grid.away[t])
+            add_finding(state, state.lines.teams[t].line, state.lines.teams[t].source, true, true,
+                        "%s has %d home and %d away games", state.lines.teams[t].code,
+                        state.grid.home[t], state.grid.away[t]);
 }
 
 // Empties the grid of a season whose dates are good, and the totals.
@@ -608,34 +592,35 @@ void builder::clear_grid() const
     int width = num_teams <= MAX_TEAMS ? num_teams : 0;
     // Eight cells at a time: a row has room past its last cell for the rest.
     const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
-    static_assert(sizeof grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
+    static_assert(sizeof state.grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
     // No team is busy yet: four at a time, for every team kept.
     const std::uint64_t free = 0;
     static_assert(MAX_TEAMS % 4 == 0, "whole fours of busy cells");
-    for (int d = 0; d < b.length; d++) {
+    for (int d = 0; d < state.build.length; d++) {
         for (int t = 0; t < width; t += 8)
-            std::memcpy(grid.rows[d] + t, &empty, 8);
-        grid.rows[d][width] = 0;
-        grid.row_given[d] = 0;
-        for (int t = 0; t < lines.num_teams; t += 4)
-            std::memcpy(grid.busy[d] + t, &free, 8);
+            std::memcpy(state.grid.rows[d] + t, &empty, 8);
+        state.grid.rows[d][width] = 0;
+        state.grid.row_given[d] = 0;
+        for (int t = 0; t < state.lines.num_teams; t += 4)
+            std::memcpy(state.grid.busy[d] + t, &free, 8);
     }
     for (int t = 0; t < MAX_TEAMS; t++)
-        grid.home[t] = grid.away[t] = 0;
+        state.grid.home[t] = state.grid.away[t] = 0;
 }
 
 // Fills the season value from the lines and the grid.
-void fill(season_data &out)
+void fill(reader_state &state, season_data &out)
 {
-    for (int t = 0; t < lines.num_teams; t++)
-        b.teams[t] = {lines.teams[t].city, lines.teams[t].name, lines.teams[t].code};
-    int num_divs = lines.num_divisions < MAX_DIVS ? lines.num_divisions : MAX_DIVS;
+    for (int t = 0; t < state.lines.num_teams; t++)
+        state.build.teams[t] = {state.lines.teams[t].city, state.lines.teams[t].name,
+                                state.lines.teams[t].code};
+    int num_divs = state.lines.num_divisions < MAX_DIVS ? state.lines.num_divisions : MAX_DIVS;
     for (int k = 0; k < MAX_DIVS; k++) {
-        division &div = b.divisions[k];
+        division &div = state.build.divisions[k];
         div = {nullptr, {}, nullptr};
         if (k >= num_divs)
             continue;
-        const division_line &d = lines.divisions[k];
+        const division_line &d = state.lines.divisions[k];
         div.name = d.name;
         div.code = d.code;
         const char *member = d.first_member;
@@ -646,36 +631,37 @@ void fill(season_data &out)
         }
     }
     for (int k = 0; k < MAX_NOTES; k++)
-        b.notes[k] = k < lines.num_notes ? lines.notes[k].text : nullptr;
-    for (int k = 0; k < lines.num_date_notes; k++) {
-        const date_note_line &n = lines.date_notes[k];
-        b.date_notes[k] = {n.month, n.day, n.text};
+        state.build.notes[k] = k < state.lines.num_notes ? state.lines.notes[k].text : nullptr;
+    for (int k = 0; k < state.lines.num_date_notes; k++) {
+        const date_note_line &n = state.lines.date_notes[k];
+        state.build.date_notes[k] = {n.month, n.day, n.text};
     }
-    b.date_notes[lines.num_date_notes] = {0, 0, nullptr};
-    b.periods[0] = {0, 0, 0};
-    for (int k = 0; k < lines.num_periods; k++)
-        b.periods[k] = {lines.periods[k].day, lines.periods[k].month, lines.periods[k].length};
-    for (int d = 0; d < b.length; d++)
-        b.schedule[d] = grid.rows[d];
+    state.build.date_notes[state.lines.num_date_notes] = {0, 0, nullptr};
+    state.build.periods[0] = {0, 0, 0};
+    for (int k = 0; k < state.lines.num_periods; k++)
+        state.build.periods[k] = {state.lines.periods[k].day, state.lines.periods[k].month,
+                                  state.lines.periods[k].length};
+    for (int d = 0; d < state.build.length; d++)
+        state.build.schedule[d] = state.grid.rows[d];
     out = {
-        .title = lines.title,
-        .credit = lines.credit_line != 0 ? lines.credit : "",
-        .start_date = b.start_date,
-        .end_date = b.end_date,
-        .start_dow = lines.start_dow,
-        .period_name = lines.period_name_line != 0 ? lines.period_name : "",
-        .num_teams = lines.num_teams,
+        .title = state.lines.title,
+        .credit = state.lines.credit_line != 0 ? state.lines.credit : "",
+        .start_date = state.build.start_date,
+        .end_date = state.build.end_date,
+        .start_dow = state.lines.start_dow,
+        .period_name = state.lines.period_name_line != 0 ? state.lines.period_name : "",
+        .num_teams = state.lines.num_teams,
         .num_divs = num_divs,
-        .div_size = b.div_size,
-        .num_periods = lines.period_name_line != 0 ? lines.num_periods : -1,
-        .num_notes = lines.num_notes,
-        .num_rows = b.length,
-        .teams = b.teams,
-        .divisions = b.divisions,
-        .notes = b.notes,
-        .date_notes = b.date_notes,
-        .periods = b.periods,
-        .schedule = b.schedule,
+        .div_size = state.build.div_size,
+        .num_periods = state.lines.period_name_line != 0 ? state.lines.num_periods : -1,
+        .num_notes = state.lines.num_notes,
+        .num_rows = state.build.length,
+        .teams = state.build.teams,
+        .divisions = state.build.divisions,
+        .notes = state.build.notes,
+        .date_notes = state.build.date_notes,
+        .periods = state.build.periods,
+        .schedule = state.build.schedule,
         .num_facts = 0,
         .facts = nullptr,
         .day_facts = nullptr,
@@ -690,14 +676,14 @@ void fill(season_data &out)
         .decisions_known = false,
         .ranking = DEFAULT_RANKING,
     };
-    if (lines.points_line != 0)
+    if (state.lines.points_line != 0)
         for (int k = 0; k < NUM_POINTS; k++)
-            out.ranking.points[k] = lines.ranking.points[k];
-    if (lines.tiebreak_line != 0) {
-        out.ranking.num_tiebreaks = lines.ranking.num_tiebreaks;
+            out.ranking.points[k] = state.lines.ranking.points[k];
+    if (state.lines.tiebreak_line != 0) {
+        out.ranking.num_tiebreaks = state.lines.ranking.num_tiebreaks;
         for (int k = 0; k < MAX_TIEBREAKS; k++)
             out.ranking.tiebreaks[k] =
-                k < lines.ranking.num_tiebreaks ? lines.ranking.tiebreaks[k] : 0;
+                k < state.lines.ranking.num_tiebreaks ? state.lines.ranking.tiebreaks[k] : 0;
     }
 }
 
@@ -705,14 +691,14 @@ void fill(season_data &out)
 
 bool row_is_whole_games(const char *cells, int num_teams, int num_notes)
 {
-    return row_faults(cells, num_teams, num_notes, "", 0) == 0;
+    return row_faults(nullptr, cells, num_teams, num_notes, "", 0) == 0;
 }
 
-void build_season(season_data &out)
+void build_season(reader_state &state, season_data &out)
 {
-    builder bl{lines.num_team_lines};
-    b.length = 0;
-    b.div_size = 0;
+    builder bl{state, state.lines.num_team_lines};
+    state.build.length = 0;
+    state.build.div_size = 0;
     bl.required();
     bl.teams();
     bl.divisions();
@@ -721,10 +707,10 @@ void build_season(season_data &out)
         bl.date_notes();
         bl.periods();
         bl.rows();
-        for (int k = 0; k < lines.num_games; k++)
+        for (int k = 0; k < state.lines.num_games; k++)
             bl.lay(k);
     }
-    if (errors_so_far() == 0)
+    if (errors_so_far(state) == 0)
         bl.grid_checks();
-    fill(out);
+    fill(state, out);
 }

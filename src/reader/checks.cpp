@@ -50,14 +50,14 @@ bool one_edit(std::string_view a, std::string_view b)
 
 // The site whose name, or "arena, city", a venue that names no site is one
 // edit away from; -1 for none.
-int near_site(std::string_view venue)
+int near_site(const reader_state &state, std::string_view venue)
 {
     constexpr std::size_t ROOM = MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1;
     char v[ROOM];
     char w[ROOM];
     std::string_view fv(v, folded(venue, v, ROOM));
-    for (int k = 0; k < lines.num_sites; k++) {
-        const site_line &site = lines.sites[k];
+    for (int k = 0; k < state.lines.num_sites; k++) {
+        const site_line &site = state.lines.sites[k];
         std::size_t n = folded({site.name, site.length}, w, ROOM);
         if (one_edit(fv, {w, n}))
             return k;
@@ -76,50 +76,42 @@ int near_site(std::string_view venue)
     return -1;
 }
 
-// The venues that names no site were already warned about (once each).
-const char *warned_venues[MAX_SITES];
-int num_warned;
-
 // Warns once about a venue one edit away from a site's name.
-void check_near_site(std::string_view venue, int line, int source)
+void check_near_site(reader_state &state, std::string_view venue, int line, int source)
 {
-    if (lines.num_sites == 0)
+    if (state.lines.num_sites == 0)
         return;
-    for (int k = 0; k < num_warned; k++)
-        if (venue == warned_venues[k])
+    for (int k = 0; k < state.checks.num_warned; k++)
+        if (venue == state.checks.warned_venues[k])
             return;
-    int site = near_site(venue);
+    int site = near_site(state, venue);
     if (site < 0)
         return;
-    if (num_warned < MAX_SITES)
-        warned_venues[num_warned++] = pooled(venue);
-    add_finding(line, source, true, false,
+    if (state.checks.num_warned < MAX_SITES)
+        state.checks.warned_venues[state.checks.num_warned++] = pooled(state, venue);
+    add_finding(state, line, source, true, false,
                 "venue \"%s\" is not the site \"%s\", one character away; write the site's name",
                 shown_text(venue).text,
-                shown_text({lines.sites[site].name, lines.sites[site].length}).text);
+                shown_text({state.lines.sites[site].name, state.lines.sites[site].length}).text);
 }
 
 } // namespace
 
-void check_venues()
+void check_venues(reader_state &state)
 {
-    num_warned = 0;
-    for (int k = 0; k < lines.num_sites; k++)
-        if (!lines.sites[k].named)
-            add_finding(lines.sites[k].line, 0, true, false, "no game is played at site \"%s\"",
-                        shown_text({lines.sites[k].name, lines.sites[k].length}).text);
+    state.checks.num_warned = 0;
+    for (int k = 0; k < state.lines.num_sites; k++)
+        if (!state.lines.sites[k].named)
+            add_finding(state, state.lines.sites[k].line, 0, true, false,
+                        "no game is played at site \"%s\"",
+                        shown_text({state.lines.sites[k].name, state.lines.sites[k].length}).text);
     // The arenas games name that are no site, each with its first host.
-    struct arena_use {
-        const char *name;
-        int host;
-        bool warned;
-    };
-    static arena_use uses[MAX_GAMES];
-    static const char *last_seen[CODES];
+    arena_use *uses = state.checks.uses;
+    const char **last_seen = state.checks.last_seen;
     int num_uses = 0;
-    for (int k = 0; k < lines.num_games; k++) {
-        const game_line &g = lines.games[k];
-        const game_extra &x = lines.extras[k];
+    for (int k = 0; k < state.lines.num_games; k++) {
+        const game_line &g = state.lines.games[k];
+        const game_extra &x = state.lines.extras[k];
         if (!g.facts || x.venue == nullptr)
             continue;
         // An arena kept once for a host's run of games is judged once.
@@ -131,30 +123,30 @@ void check_venues()
             u++;
         if (u == num_uses) {
             uses[num_uses++] = {x.venue, g.host, false};
-            check_near_site(x.venue, g.line, g.source);
+            check_near_site(state, x.venue, g.line, g.source);
             continue;
         }
         if (uses[u].warned || uses[u].host == g.host)
             continue;
         uses[u].warned = true;
         bool near = false;
-        for (int w = 0; w < num_warned && !near; w++)
-            near = std::strcmp(warned_venues[w], x.venue) == 0;
+        for (int w = 0; w < state.checks.num_warned && !near; w++)
+            near = std::strcmp(state.checks.warned_venues[w], x.venue) == 0;
         if (!near)
-            add_finding(g.line, g.source, true, false,
+            add_finding(state, g.line, g.source, true, false,
                         "two teams play home games at \"%s\": declare it with a \"site\" line",
                         shown_text(x.venue).text);
     }
-    for (int k = 0; k < lines.num_games; k++)
-        last_seen[lines.games[k].host] = nullptr;
+    for (int k = 0; k < state.lines.num_games; k++)
+        last_seen[state.lines.games[k].host] = nullptr;
 }
 
-void check_results()
+void check_results(reader_state &state)
 {
-    for (int k = 0; k < lines.num_games; k++) {
-        const game_line &g = lines.games[k];
-        if (g.facts && lines.extras[k].result_dropped)
-            add_finding(g.line, g.source, true, false, "a result on a %s game",
-                        lines.extras[k].status == GAME_CANCELLED ? "cancelled" : "postponed");
+    for (int k = 0; k < state.lines.num_games; k++) {
+        const game_line &g = state.lines.games[k];
+        if (g.facts && state.lines.extras[k].result_dropped)
+            add_finding(state, g.line, g.source, true, false, "a result on a %s game",
+                        state.lines.extras[k].status == GAME_CANCELLED ? "cancelled" : "postponed");
     }
 }

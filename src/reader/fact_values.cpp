@@ -30,63 +30,27 @@ std::string_view first(std::string_view text, std::size_t k)
     return {text.data(), k < text.size() ? k : text.size()};
 }
 
-// Every text a game's facts name, 0-ended, the season value's fact_texts:
-// the name of each zone a game is played in, the arena of each venue and site
-// line, and an id and an arena of each game (a game line's own arena, the
-// arena a games file names for it).
-constexpr std::size_t POOL_SIZE =
-    static_cast<std::size_t>(MAX_ZONES) * (MAX_ZONE_NAME + 1) +
-    static_cast<std::size_t>(MAX_TEAMS + MAX_SITES) * (MAX_ARENA_BYTES + 1) +
-    static_cast<std::size_t>(MAX_SITES) * (MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1) +
-    static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1) +
-    static_cast<std::size_t>(MAX_PHASES) * (MAX_PHASE_BYTES + 1);
-// The named phases of a read, each kept once in the pool.
-const char *phase_names[MAX_PHASES];
-int num_phases;
-
-// The ids of a read, by hash: the game that first gave each. A slot of an
-// earlier read (its `read` is not this one's) is empty.
-constexpr int ID_SLOTS = 1 << 16;
-static_assert(ID_SLOTS >= 2 * MAX_GAMES, "room for every game's id");
-struct id_slot {
-    unsigned read;
-    int game;
-};
-id_slot id_slots[ID_SLOTS];
-unsigned this_read;
-
-// The venue line of each team (its place in the team lines), or -1.
-short team_venue[MAX_TEAMS];
-// The arena a games file last named for each host, to keep it once.
-const char *last_arena[MAX_TEAMS];
-bool zones_begun;
-
-// The zone of the last zone column's value, read once for the rows that repeat it.
-struct zone_memo {
-    char name[MAX_SHOWN_BYTES + 1];
-    std::size_t length; // 0: none
-    int handle;
-} last_zone;
-
 // A read's zones, their years those of the season around its dates.
-void begin_zones()
+void begin_zones(reader_state &state)
 {
-    if (zones_begun)
+    if (state.facts.zones_begun)
         return;
-    zones_begun = true;
+    state.facts.zones_begun = true;
     // Without a start line, the years around a games file's first date.
-    int hint = lines.year_hint > 0 ? lines.year_hint : 2000;
-    int first = lines.start_line != 0 ? lines.start.year : hint - 1;
-    int last = lines.end_line != 0 ? lines.end.year : lines.start_line != 0 ? first : hint + 1;
+    int hint = state.lines.year_hint > 0 ? state.lines.year_hint : 2000;
+    int first = state.lines.start_line != 0 ? state.lines.start.year : hint - 1;
+    int last = state.lines.end_line != 0     ? state.lines.end.year
+               : state.lines.start_line != 0 ? first
+                                             : hint + 1;
     if (last < first || last > first + 1)
         last = first + 1;
     reset_zones(first - 1, last + 1);
 }
 
 // Loads the zone `name` (`length` bytes); -1 after reporting why it cannot be used.
-int load(const char *name, std::size_t length, int line, int source)
+int load(reader_state &state, const char *name, std::size_t length, int line, int source)
 {
-    begin_zones();
+    begin_zones(state);
     zone_fault fault = ZONE_OK;
     int handle = load_zone(name, length, &fault);
     if (handle >= 0)
@@ -94,46 +58,50 @@ int load(const char *name, std::size_t length, int line, int source)
     shown_text shown({name, length});
     switch (fault) {
     case ZONE_BAD_NAME:
-        add_finding(line, source, false, false, "bad time zone \"%s\"; expected AREA/LOCATION",
-                    shown.text);
+        add_finding(state, line, source, false, false,
+                    "bad time zone \"%s\"; expected AREA/LOCATION", shown.text);
         break;
     case ZONE_TOO_MANY:
-        add_finding(line, source, false, false, "more than %d time zones", MAX_ZONES);
+        add_finding(state, line, source, false, false, "more than %d time zones", MAX_ZONES);
         break;
     case ZONE_NOT_A_ZONE:
-        add_finding(line, source, false, false, "\"%s\" is not a time zone; expected AREA/LOCATION",
-                    shown.text);
+        add_finding(state, line, source, false, false,
+                    "\"%s\" is not a time zone; expected AREA/LOCATION", shown.text);
         break;
     case ZONE_TOO_CHANGING:
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "time zone \"%s\" changes its offset more than %d times in the years "
                     "around the season",
                     shown.text, MAX_ZONE_CHANGES);
         break;
     case ZONE_UNREADABLE:
         if (zone_fault_reason() != nullptr)
-            add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s",
+            add_finding(state, line, source, false, false, "time zone \"%s\" cannot be read: %s",
                         shown.text, zone_fault_reason());
         else
-            add_finding(line, source, false, false, "time zone \"%s\" cannot be read", shown.text);
+            add_finding(state, line, source, false, false, "time zone \"%s\" cannot be read",
+                        shown.text);
         break;
     case ZONE_NO_DATABASE: {
         bool from_tzdir = false;
         const char *folder = zone_folder(&from_tzdir);
-        add_finding(line, source, false, false, "time zone \"%s\" cannot be read: %s%s%s: %s",
-                    shown.text, from_tzdir ? "TZDIR \"" : "", shown_text(folder).text,
-                    from_tzdir ? "\"" : "", zone_fault_reason());
+        add_finding(state, line, source, false, false,
+                    "time zone \"%s\" cannot be read: %s%s%s: %s", shown.text,
+                    from_tzdir ? "TZDIR \"" : "", shown_text(folder).text, from_tzdir ? "\"" : "",
+                    zone_fault_reason());
         break;
     }
-    default: add_finding(line, source, false, false, "unknown time zone \"%s\"", shown.text); break;
+    default:
+        add_finding(state, line, source, false, false, "unknown time zone \"%s\"", shown.text);
+        break;
     }
     return -1;
 }
 
-void load(zone_ref &z, int line)
+void load(reader_state &state, zone_ref &z, int line)
 {
     if (z.name != nullptr)
-        z.handle = load(z.name, std::strlen(z.name), line, 0);
+        z.handle = load(state, z.name, std::strlen(z.name), line, 0);
 }
 
 bool same_ascii_word(std::string_view a, std::string_view b)
@@ -148,16 +116,17 @@ bool same_ascii_word(std::string_view a, std::string_view b)
 
 // The zone of a zone word a zone-word line declares, in any case; -2 for a
 // word no line declares.
-int zone_word_zone(std::string_view word)
+int zone_word_zone(reader_state &state, std::string_view word)
 {
-    for (int k = 0; k < lines.num_zone_words; k++)
-        if (same_ascii_word(word, {lines.zone_words[k].word, lines.zone_words[k].length}))
-            return handle_of(lines.zone_words[k].zone);
+    for (int k = 0; k < state.lines.num_zone_words; k++)
+        if (same_ascii_word(word,
+                            {state.lines.zone_words[k].word, state.lines.zone_words[k].length}))
+            return handle_of(state.lines.zone_words[k].zone);
     return -2;
 }
 
-// The zone words every season knows, which a zone-word line may redefine;
-// and their zones once loaded by this read (-3 before).
+// The zone words every season knows, which a zone-word line may redefine
+// (their zones once loaded by this read: the state's known_zones).
 struct known_word {
     char word[4];
     char zone[24];
@@ -166,8 +135,8 @@ constexpr known_word KNOWN_WORDS[] = {
     {"ET", "America/New_York"},    {"CT", "America/Chicago"}, {"MT", "America/Denver"},
     {"PT", "America/Los_Angeles"}, {"AT", "America/Halifax"}, {"UTC", "UTC"},
 };
-constexpr int NUM_KNOWN_WORDS = sizeof KNOWN_WORDS / sizeof KNOWN_WORDS[0];
-int known_zones[NUM_KNOWN_WORDS];
+static_assert(NUM_KNOWN_WORDS == sizeof KNOWN_WORDS / sizeof KNOWN_WORDS[0],
+              "a zone for each known word");
 
 // A's bytes and B's the same, letters in any case and each run of spaces as one.
 bool same_loosely(std::string_view a, std::string_view b)
@@ -199,10 +168,10 @@ bool same_loosely(std::string_view a, std::string_view b)
 
 // The site a name names: its arena, or its arena and city as "Arena, City",
 // in any case and with runs of spaces as one; -1 for none.
-int site_of(std::string_view name)
+int site_of(reader_state &state, std::string_view name)
 {
-    for (int k = 0; k < lines.num_sites; k++) {
-        const site_line &s = lines.sites[k];
+    for (int k = 0; k < state.lines.num_sites; k++) {
+        const site_line &s = state.lines.sites[k];
         std::string_view arena(s.name, s.length);
         if (name == arena || same_loosely(name, arena))
             return k;
@@ -259,10 +228,10 @@ struct venue_date {
 };
 
 // The year of a month of the season, as its start and end lines give them.
-int season_year(int month)
+int season_year(reader_state &state, int month)
 {
-    bool wraps = lines.start.month > lines.end.month;
-    return wraps && month < lines.start.month ? lines.end.year : lines.start.year;
+    bool wraps = state.lines.start.month > state.lines.end.month;
+    return wraps && month < state.lines.start.month ? state.lines.end.year : state.lines.start.year;
 }
 
 bool instant_of(std::string_view text, long long &utc)
@@ -423,56 +392,50 @@ int phase_words(std::string_view text)
     return PHASE_NAMED;
 }
 
-// The phase of the last phase column's field, which most rows repeat.
-struct phase_memo {
-    char text[MAX_PHASE_BYTES];
-    std::size_t length; // 0: none
-    int phase;
-} last_phase;
-
-int phase_of(std::string_view text)
+int phase_of(reader_state &state, std::string_view text)
 {
-    if (!text.empty() && text.size() == last_phase.length &&
-        std::memcmp(text.data(), last_phase.text, text.size()) == 0)
-        return last_phase.phase;
+    if (!text.empty() && text.size() == state.facts.last_phase.length &&
+        std::memcmp(text.data(), state.facts.last_phase.text, text.size()) == 0)
+        return state.facts.last_phase.phase;
     int phase = phase_words(text);
-    if (text.size() <= sizeof last_phase.text) {
-        std::memcpy(last_phase.text, text.data(), text.size());
-        last_phase.length = text.size();
-        last_phase.phase = phase;
+    if (text.size() <= sizeof state.facts.last_phase.text) {
+        std::memcpy(state.facts.last_phase.text, text.data(), text.size());
+        state.facts.last_phase.length = text.size();
+        state.facts.last_phase.phase = phase;
     }
     return phase;
 }
 
 // The pooled name of a named phase, kept once a read; null after reporting
 // one that cannot be kept.
-const char *named_phase(std::string_view text, int line, int source)
+const char *named_phase(reader_state &state, std::string_view text, int line, int source)
 {
-    for (int k = 0; k < num_phases; k++)
-        if (text == phase_names[k])
-            return phase_names[k];
+    for (int k = 0; k < state.facts.num_phases; k++)
+        if (text == state.facts.phase_names[k])
+            return state.facts.phase_names[k];
     if (text.size() > static_cast<std::size_t>(MAX_PHASE_BYTES)) {
-        add_finding(line, source, false, false, "phase \"%s\" longer than %d bytes",
+        add_finding(state, line, source, false, false, "phase \"%s\" longer than %d bytes",
                     shown_text(text).text, MAX_PHASE_BYTES);
         return nullptr;
     }
     if (!is_plain_text_of(text)) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "bad phase \"%s\"; a phase is UTF-8 text without control characters",
                     shown_text(text).text);
         return nullptr;
     }
-    if (num_phases == MAX_PHASES) {
-        add_finding(line, source, false, false, "more than %d phases", MAX_PHASES);
+    if (state.facts.num_phases == MAX_PHASES) {
+        add_finding(state, line, source, false, false, "more than %d phases", MAX_PHASES);
         return nullptr;
     }
-    return phase_names[num_phases++] = pooled(text);
+    return state.facts.phase_names[state.facts.num_phases++] = pooled(state, text);
 }
 
 // The result of a row: its goals from one result column of two numbers, in
 // the order of the file's team columns, or from a column of each team's
 // goals. False after reporting a bad one; no result leaves both NO_GOALS.
-bool read_result(const row_fields &f, short &visitor, short &host, int line, int source)
+bool read_result(reader_state &state, const row_fields &f, short &visitor, short &host, int line,
+                 int source)
 {
     std::string_view result = trim(f.result);
     std::string_view first_goals;
@@ -481,11 +444,11 @@ bool read_result(const row_fields &f, short &visitor, short &host, int line, int
         std::size_t mark = result.find_first_of("-:");
         if (mark == std::string_view::npos) {
             if (goals_of(result) >= 0) {
-                add_finding(line, source, false, false,
+                add_finding(state, line, source, false, false,
                             "result \"%s\" gives one score without the other",
                             shown_text(result).text);
             } else {
-                add_finding(line, source, false, false,
+                add_finding(state, line, source, false, false,
                             "bad result \"%s\"; expected two scores such as 3-2 or 3:2",
                             shown_text(result).text);
             }
@@ -494,7 +457,7 @@ bool read_result(const row_fields &f, short &visitor, short &host, int line, int
         first_goals = trim(first(result, mark));
         second_goals = trim(from(result, mark + 1));
         if (first_goals.empty() != second_goals.empty()) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         "result \"%s\" gives one score without the other", shown_text(result).text);
             return false;
         }
@@ -506,7 +469,7 @@ bool read_result(const row_fields &f, short &visitor, short &host, int line, int
         if (first_goals.empty() && second_goals.empty())
             return true;
         if (first_goals.empty() || second_goals.empty()) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         first_goals.empty() ? "a host's score without the visitor's"
                                             : "a visitor's score without the host's");
             return false;
@@ -515,7 +478,7 @@ bool read_result(const row_fields &f, short &visitor, short &host, int line, int
     int v = goals_of(first_goals);
     int h = goals_of(second_goals);
     if (v < 0 || h < 0) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "bad score \"%s\"; a score is a number from 0 to 999",
                     shown_text(v < 0 ? first_goals : second_goals).text);
         return false;
@@ -558,15 +521,15 @@ std::uint64_t id_hash(std::string_view id)
 }
 
 // Keeps game k's id; the game that gave it first, or -1.
-int first_with_id(std::string_view id, int k)
+int first_with_id(reader_state &state, std::string_view id, int k)
 {
     for (std::size_t at = id_hash(id) % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
-        id_slot &slot = id_slots[at];
-        if (slot.read != this_read) {
-            slot = {this_read, k};
+        id_slot &slot = state.facts.id_slots[at];
+        if (slot.read != state.facts.this_read) {
+            slot = {state.facts.this_read, k};
             return -1;
         }
-        if (lines.extras[slot.game].id == id)
+        if (state.lines.extras[slot.game].id == id)
             return slot.game;
     }
 }
@@ -587,163 +550,171 @@ bool is_plain_text(std::string_view text)
 // Where a game was given, as seen from a line of the games file `source`.
 struct place_words {
     char text[SHOWN_SIZE + 64];
-    place_words(const game_line &other, int source)
+    place_words(const reader_state &state, const game_line &other, int source)
     {
         int n = std::snprintf(text, sizeof text, "line %d", other.line);
         if (other.source != source && n > 0)
             std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " of %s",
-                          other.source == 0 ? "the season file"
-                                            : shown_text(lines.files[other.source - 1].name).text);
+                          other.source == 0
+                              ? "the season file"
+                              : shown_text(state.lines.files[other.source - 1].name).text);
     }
 };
 
 } // namespace
 
-char pool[POOL_SIZE];
-std::size_t pool_used;
-
-const char *pooled(std::string_view text)
+const char *pooled(reader_state &state, std::string_view text)
 {
-    char *kept = pool + pool_used;
+    char *kept = state.facts.pool + state.facts.pool_used;
     std::memcpy(kept, text.data(), text.size());
     kept[text.size()] = 0;
-    pool_used += text.size() + 1;
+    state.facts.pool_used += text.size() + 1;
     return kept;
 }
 
 // The offset in the pool of a text kept there, or -1 for null.
-int pool_offset(const char *kept) { return kept != nullptr ? static_cast<int>(kept - pool) : -1; }
+int pool_offset(reader_state &state, const char *kept)
+{
+    return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
+}
 
-const char *pool_texts() { return pool; }
+const char *pool_texts(reader_state &state) { return state.facts.pool; }
 
-game_place place_of(int host, const game_extra *x)
+game_place place_of(reader_state &state, int host, const game_extra *x)
 {
     if (x != nullptr && x->site >= 0)
-        return {lines.sites[x->site].name, handle_of(lines.sites[x->site].zone)};
-    int v = host >= 0 ? team_venue[host] : -1;
-    int zone = v >= 0 && lines.venues[v].zone.name != nullptr ? handle_of(lines.venues[v].zone)
-                                                              : handle_of(lines.zone);
+        return {state.lines.sites[x->site].name, handle_of(state.lines.sites[x->site].zone)};
+    int v = host >= 0 ? state.facts.team_venue[host] : -1;
+    int zone = v >= 0 && state.lines.venues[v].zone.name != nullptr
+                   ? handle_of(state.lines.venues[v].zone)
+                   : handle_of(state.lines.zone);
     const char *venue = x != nullptr && x->venue != nullptr ? x->venue
-                        : v >= 0                            ? lines.venues[v].arena
+                        : v >= 0                            ? state.lines.venues[v].arena
                                                             : nullptr;
     return {venue, zone};
 }
 
-int zone_word_handle(std::string_view word)
+int zone_word_handle(reader_state &state, std::string_view word)
 {
-    int z = zone_word_zone(word);
+    int z = zone_word_zone(state, word);
     if (z != -2)
         return z;
     for (int k = 0; k < NUM_KNOWN_WORDS; k++) {
         if (!same_ascii_word(word, KNOWN_WORDS[k].word))
             continue;
-        if (known_zones[k] == -3) {
-            begin_zones();
+        if (state.facts.known_zones[k] == -3) {
+            begin_zones(state);
             zone_fault fault = ZONE_OK;
-            known_zones[k] =
+            state.facts.known_zones[k] =
                 load_zone(KNOWN_WORDS[k].zone, std::strlen(KNOWN_WORDS[k].zone), &fault);
         }
-        return known_zones[k];
+        return state.facts.known_zones[k];
     }
     return -2;
 }
 
-void reset_facts()
+void reset_facts(reader_state &state)
 {
-    for (int &z : known_zones)
+    for (int &z : state.facts.known_zones)
         z = -3;
-    pool_used = 0;
-    num_phases = 0;
-    last_phase.length = 0;
-    zones_begun = false;
-    last_zone.length = 0;
-    if (++this_read == 0) {
-        std::memset(id_slots, 0, sizeof id_slots);
-        this_read = 1;
+    state.facts.pool_used = 0;
+    state.facts.num_phases = 0;
+    state.facts.last_phase.length = 0;
+    state.facts.zones_begun = false;
+    state.facts.last_zone.length = 0;
+    if (++state.facts.this_read == 0) {
+        std::memset(state.facts.id_slots, 0, sizeof state.facts.id_slots);
+        state.facts.this_read = 1;
     }
     for (int t = 0; t < MAX_TEAMS; t++) {
-        team_venue[t] = -1;
-        last_arena[t] = nullptr;
+        state.facts.team_venue[t] = -1;
+        state.facts.last_arena[t] = nullptr;
     }
 }
 
-void settle_facts()
+void settle_facts(reader_state &state)
 {
-    load(lines.zone, lines.zone_line);
-    for (int k = 0; k < lines.num_zone_words; k++) {
-        zone_word_line &w = lines.zone_words[k];
+    load(state, state.lines.zone, state.lines.zone_line);
+    for (int k = 0; k < state.lines.num_zone_words; k++) {
+        zone_word_line &w = state.lines.zone_words[k];
         for (int e = 0; e < k; e++)
-            if (same_ascii_word({w.word, w.length},
-                                {lines.zone_words[e].word, lines.zone_words[e].length})) {
-                add_finding(w.line, 0, false, false,
+            if (same_ascii_word({w.word, w.length}, {state.lines.zone_words[e].word,
+                                                     state.lines.zone_words[e].length})) {
+                add_finding(state, w.line, 0, false, false,
                             "second zone word \"%s\"; the first is on line %d", w.word,
-                            lines.zone_words[e].line);
+                            state.lines.zone_words[e].line);
                 break;
             }
-        load(w.zone, w.line);
+        load(state, w.zone, w.line);
     }
-    for (int k = 0; k < lines.num_venues; k++) {
-        venue_line &v = lines.venues[k];
-        int t = team_of_code(code_number(v.code));
+    for (int k = 0; k < state.lines.num_venues; k++) {
+        venue_line &v = state.lines.venues[k];
+        int t = team_of_code(state, code_number(v.code));
         if (t < 0)
-            add_finding(v.line, 0, false, false, "venue of unknown team \"%s\"",
+            add_finding(state, v.line, 0, false, false, "venue of unknown team \"%s\"",
                         shown_text(v.code).text);
-        else if (team_venue[t] >= 0)
+        else if (state.facts.team_venue[t] >= 0)
             add_finding(
-                v.line, v.source, false, false, "second venue of %s; the first is on %s", v.code,
-                place_words({lines.venues[team_venue[t]].line, 0, 0, 0, 0, 0, 0,
-                             static_cast<unsigned char>(lines.venues[team_venue[t]].source), false},
+                state, v.line, v.source, false, false, "second venue of %s; the first is on %s",
+                v.code,
+                place_words(state,
+                            {state.lines.venues[state.facts.team_venue[t]].line, 0, 0, 0, 0, 0, 0,
+                             static_cast<unsigned char>(
+                                 state.lines.venues[state.facts.team_venue[t]].source),
+                             false},
                             v.source)
                     .text);
         else
-            team_venue[t] = static_cast<short>(k);
+            state.facts.team_venue[t] = static_cast<short>(k);
         if (v.zone.name != nullptr)
-            v.zone.handle = load(v.zone.name, std::strlen(v.zone.name), v.line, v.source);
+            v.zone.handle = load(state, v.zone.name, std::strlen(v.zone.name), v.line, v.source);
     }
-    for (int k = 0; k < lines.num_sites; k++) {
-        site_line &s = lines.sites[k];
-        int first = site_of({s.name, s.length});
+    for (int k = 0; k < state.lines.num_sites; k++) {
+        site_line &s = state.lines.sites[k];
+        int first = site_of(state, {s.name, s.length});
         if (first < k)
-            add_finding(s.line, 0, false, false, "second site \"%s\"; the first is on line %d",
-                        shown_text({s.name, s.length}).text, lines.sites[first].line);
-        load(s.zone, s.line);
+            add_finding(state, s.line, 0, false, false,
+                        "second site \"%s\"; the first is on line %d",
+                        shown_text({s.name, s.length}).text, state.lines.sites[first].line);
+        load(state, s.zone, s.line);
     }
-    for (int k = 0; k < lines.num_files; k++)
-        load(lines.file_zones[k], lines.files[k].line);
+    for (int k = 0; k < state.lines.num_files; k++)
+        load(state, state.lines.file_zones[k], state.lines.files[k].line);
     // A zone that cannot be used was reported: the times it would place are not.
-    if (errors_so_far() > 0)
+    if (errors_so_far(state) > 0)
         return;
-    for (int k = 0; k < lines.num_games; k++) {
-        const game_line &g = lines.games[k];
+    for (int k = 0; k < state.lines.num_games; k++) {
+        const game_line &g = state.lines.games[k];
         if (!g.facts)
             continue;
-        game_extra &x = lines.extras[k];
+        game_extra &x = state.lines.extras[k];
         if (x.zone_word != nullptr) {
             // A zone word the season declares; else the name of a zone.
             std::size_t length = std::strlen(x.zone_word);
             zone_fault fault = ZONE_OK;
-            x.zone = zone_word_handle(x.zone_word);
+            x.zone = zone_word_handle(state, x.zone_word);
             if (x.zone == -2 && is_zone_word(x.zone_word)) {
-                begin_zones();
+                begin_zones(state);
                 x.zone = load_zone(x.zone_word, length, &fault);
                 // A zone that is there and cannot be used is reported below as such.
                 if (x.zone < 0 && fault == ZONE_UNKNOWN) {
-                    add_finding(g.line, 0, false, false, "unknown zone word \"%s\"", x.zone_word);
+                    add_finding(state, g.line, 0, false, false, "unknown zone word \"%s\"",
+                                x.zone_word);
                     continue;
                 }
             }
-            if (x.zone < 0 && (x.zone = load(x.zone_word, length, g.line, 0)) < 0)
+            if (x.zone < 0 && (x.zone = load(state, x.zone_word, length, g.line, 0)) < 0)
                 continue;
         }
         // An arena that no site line names is the game's own, in its host's zone.
         if (x.site_name != nullptr) {
-            x.site = site_of(x.site_name);
+            x.site = site_of(state, x.site_name);
             if (x.site >= 0)
-                lines.sites[x.site].named = true;
+                state.lines.sites[x.site].named = true;
             if (x.site < 0)
-                x.venue = pooled(x.site_name);
+                x.venue = pooled(state, x.site_name);
         }
-        game_place at = place_of(team_of_code(g.host), &x);
+        game_place at = place_of(state, team_of_code(state, g.host), &x);
         if (x.given_start) {
             // At a venue in no zone, the instant alone: its clock time there is unknown.
             // An instant of another offset than the venue's may fall on
@@ -751,7 +722,7 @@ void settle_facts()
             if (at.zone >= 0) {
                 venue_date on(x.start_utc, at.zone);
                 if (!on.is(g.year, g.month, g.day)) {
-                    add_finding(g.line, 0, false, false,
+                    add_finding(state, g.line, 0, false, false,
                                 "the start is on %s at the venue, not on %s",
                                 date_words(on.month, on.day, on.year).text,
                                 date_words(g.month, g.day, g.year).text);
@@ -761,16 +732,17 @@ void settle_facts()
             x.minutes = static_cast<short>(
                 floor_mod(x.start_utc + zone_offset(at.zone, x.start_utc), SECONDS_PER_DAY) / 60);
         } else if (x.minutes >= 0 && x.zone < 0 && at.zone < 0) {
-            add_finding(g.line, 0, false, false,
+            add_finding(state, g.line, 0, false, false,
                         "a time, but no time zone: give the league's with a \"zone\" line");
-        } else if (int year = season_year(g.month);
-                   lines.start_line != 0 && lines.end_line != 0 && x.minutes >= 0 && x.zone >= 0 &&
-                   at.zone >= 0 && x.zone != at.zone && is_real_date(year, g.month, g.day)) {
+        } else if (int year = season_year(state, g.month);
+                   state.lines.start_line != 0 && state.lines.end_line != 0 && x.minutes >= 0 &&
+                   x.zone >= 0 && at.zone >= 0 && x.zone != at.zone &&
+                   is_real_date(year, g.month, g.day)) {
             // A time in another zone than the venue's may fall on another
             // date there.
             venue_date on(zone_utc(x.zone, year, g.month, g.day, x.minutes), at.zone);
             if (!on.is(year, g.month, g.day))
-                add_finding(g.line, 0, false, false,
+                add_finding(state, g.line, 0, false, false,
                             "time %02d:%02d in %s is on %s at the venue, not on %s", x.minutes / 60,
                             x.minutes % 60, zone_name(x.zone),
                             date_words(on.month, on.day, on.year).text,
@@ -779,15 +751,15 @@ void settle_facts()
     }
 }
 
-bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
-                    const row_fields &f)
+bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                    int source, const row_fields &f)
 {
     x = NO_EXTRA;
     bool any = false;
     std::string_view word;
     int minutes = field_time(f.time, word);
     if (minutes == BAD_TIME) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "bad time \"%s\"; expected 19:00, 7:00 PM, 7pm or TBD",
                     shown_text(trim(f.time)).text);
         return false;
@@ -795,9 +767,9 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     any = minutes != NO_TIME;
     x.minutes = static_cast<short>(minutes);
     if (!word.empty()) {
-        x.zone = zone_word_handle(word);
+        x.zone = zone_word_handle(state, word);
         if (x.zone == -2) {
-            add_finding(line, source, false, false, "unknown zone word \"%s\"",
+            add_finding(state, line, source, false, false, "unknown zone word \"%s\"",
                         shown_text(word).text);
             return false;
         }
@@ -805,27 +777,28 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     std::string_view zone = trim(f.zone);
     if (!zone.empty()) {
         any = true;
-        int handle = last_zone.handle;
-        if (zone.size() != last_zone.length ||
-            std::memcmp(zone.data(), last_zone.name, zone.size()) != 0) {
-            handle = load(zone.data(), zone.size(), line, source);
+        int handle = state.facts.last_zone.handle;
+        if (zone.size() != state.facts.last_zone.length ||
+            std::memcmp(zone.data(), state.facts.last_zone.name, zone.size()) != 0) {
+            handle = load(state, zone.data(), zone.size(), line, source);
             if (handle < 0)
                 return false;
             if (zone.size() <= MAX_SHOWN_BYTES) {
-                std::memcpy(last_zone.name, zone.data(), zone.size());
-                last_zone.length = zone.size();
-                last_zone.handle = handle;
+                std::memcpy(state.facts.last_zone.name, zone.data(), zone.size());
+                state.facts.last_zone.length = zone.size();
+                state.facts.last_zone.handle = handle;
             }
         }
         if (word.empty())
             x.zone = handle;
     }
     if (x.zone < 0 && source > 0)
-        x.zone = lines.header_zones[source - 1] >= 0 ? lines.header_zones[source - 1]
-                                                     : handle_of(lines.file_zones[source - 1]);
+        x.zone = state.lines.header_zones[source - 1] >= 0
+                     ? state.lines.header_zones[source - 1]
+                     : handle_of(state.lines.file_zones[source - 1]);
     int status = field_status(f.status);
     if (status < 0) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "unknown status \"%s\"; expected scheduled, final, live, postponed or "
                     "cancelled",
                     shown_text(trim(f.status)).text);
@@ -833,63 +806,64 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     }
     x.status = static_cast<unsigned char>(status);
     any = any || !trim(f.status).empty();
-    if (!read_result(f, x.visitor_goals, x.host_goals, line, source))
+    if (!read_result(state, f, x.visitor_goals, x.host_goals, line, source))
         return false;
     bool has_result = x.visitor_goals != NO_GOALS;
     if (f.has_decisions) {
         std::string_view mark = trim(f.decision);
         int decision = decision_of(mark);
         if (decision < 0) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         "bad decision \"%s\"; expected REG, OT, 2OT, SO or nothing",
                         shown_text(mark).text);
             return false;
         }
-        if (!take_mark(x, decision, mark, line, source))
+        if (!take_mark(state, x, decision, mark, line, source))
             return false;
         any = any || !mark.empty();
     }
     if (has_result) {
         any = true;
-        settle_result(x);
+        settle_result(state, x);
     }
     std::string_view phase = trim(f.phase);
     if (!phase.empty()) {
         any = true;
-        x.phase = static_cast<unsigned char>(phase_of(phase));
-        if (x.phase == PHASE_NAMED && (x.phase_text = named_phase(phase, line, source)) == nullptr)
+        x.phase = static_cast<unsigned char>(phase_of(state, phase));
+        if (x.phase == PHASE_NAMED &&
+            (x.phase_text = named_phase(state, phase, line, source)) == nullptr)
             return false;
     }
     std::string_view id = trim(f.id);
     if (!id.empty()) {
-        if (!take_id(id, x, static_cast<int>(&x - lines.extras), line, source))
+        if (!take_id(state, id, x, static_cast<int>(&x - state.lines.extras), line, source))
             return false;
         any = true;
     }
     std::string_view venue = trim(f.venue);
     if (!venue.empty()) {
         any = true;
-        x.site = site_of(venue);
+        x.site = site_of(state, venue);
         if (x.site >= 0)
-            lines.sites[x.site].named = true;
-        const char *&last = last_arena[host];
+            state.lines.sites[x.site].named = true;
+        const char *&last = state.facts.last_arena[host];
         if (x.site < 0 && last != nullptr && venue == last) {
             x.venue = last; // the arena of the host's last game: its checks passed
         } else if (x.site < 0) {
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
-                add_finding(line, source, false, false, "venue \"%s\" longer than %d bytes",
+                add_finding(state, line, source, false, false, "venue \"%s\" longer than %d bytes",
                             shown_text(venue).text, MAX_ARENA_BYTES);
                 return false;
             }
             // An arena is text as a season file's strings are, so that it
             // can be written in one.
             if (!is_plain_text(venue)) {
-                add_finding(line, source, false, false,
+                add_finding(state, line, source, false, false,
                             "bad venue \"%s\"; a venue is UTF-8 text without control characters",
                             shown_text(venue).text);
                 return false;
             }
-            last = pooled(venue);
+            last = pooled(state, venue);
             x.venue = last;
         }
     }
@@ -900,7 +874,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     if (same_ascii_word(start, "tbd")) {
         any = true;
         if (minutes != NO_TIME && minutes != TIME_TBD) {
-            add_finding(line, source, false, false, "time \"%s\" is not the start \"%s\"",
+            add_finding(state, line, source, false, false, "time \"%s\" is not the start \"%s\"",
                         shown_text(trim(f.time)).text, shown_text(start).text);
             return false;
         }
@@ -908,13 +882,13 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     } else if (!start.empty()) {
         any = true;
         if (!instant_of(start, x.start_utc)) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
                         "2026-10-10T19:00:00-04:00",
                         shown_text(start).text);
             return false;
         }
-        int at = place_of(host, &x).zone;
+        int at = place_of(state, host, &x).zone;
         if (at < 0) {
             // At a venue in no zone, the game is on the row's date, and its
             // clock time there is unknown.
@@ -926,8 +900,9 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         long long local = x.start_utc + zone_offset(at, x.start_utc);
         venue_date on(x.start_utc, at);
         if (!on.is(g.year, g.month, g.day)) {
-            add_finding(line, source, false, false, "start \"%s\" is on %s at the venue, not on %s",
-                        shown_text(start).text, date_words(on.month, on.day, on.year).text,
+            add_finding(state, line, source, false, false,
+                        "start \"%s\" is on %s at the venue, not on %s", shown_text(start).text,
+                        date_words(on.month, on.day, on.year).text,
                         date_words(g.month, g.day, g.year).text);
             return false;
         }
@@ -939,8 +914,9 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
             long long clock = x.start_utc + zone_offset(zone_of_time, x.start_utc);
             bool same = minutes >= 0 && floor_mod(clock, SECONDS_PER_DAY) / 60 == minutes;
             if (!same) {
-                add_finding(line, source, false, false, "time \"%s\" is not the start \"%s\"",
-                            shown_text(trim(f.time)).text, shown_text(start).text);
+                add_finding(state, line, source, false, false,
+                            "time \"%s\" is not the start \"%s\"", shown_text(trim(f.time)).text,
+                            shown_text(start).text);
                 return false;
             }
         }
@@ -948,18 +924,18 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
         x.zone = -1;
         x.given_start = true;
     }
-    if (x.minutes >= 0 && !x.given_start && x.zone < 0 && place_of(host, &x).zone < 0) {
-        add_finding(line, source, false, false,
+    if (x.minutes >= 0 && !x.given_start && x.zone < 0 && place_of(state, host, &x).zone < 0) {
+        add_finding(state, line, source, false, false,
                     "time \"%s\", but no time zone: give the league's with a \"zone\" line",
                     shown_text(trim(f.time)).text);
         return false;
     }
     // A time in another zone than the venue's may fall on another date there.
-    if (int at = place_of(host, &x).zone;
+    if (int at = place_of(state, host, &x).zone;
         x.minutes >= 0 && !x.given_start && x.zone >= 0 && at >= 0 && x.zone != at) {
         venue_date on(zone_utc(x.zone, g.year, g.month, g.day, x.minutes), at);
         if (!on.is(g.year, g.month, g.day)) {
-            add_finding(line, source, false, false,
+            add_finding(state, line, source, false, false,
                         "time \"%s\" in %s is on %s at the venue, not on %s",
                         shown_text(trim(f.time)).text, zone_name(x.zone),
                         date_words(on.month, on.day, on.year).text,
@@ -970,7 +946,7 @@ bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int s
     return any;
 }
 
-void settle_result(game_extra &x)
+void settle_result(reader_state &state, game_extra &x)
 {
     if (x.visitor_goals == NO_GOALS)
         return;
@@ -985,15 +961,15 @@ void settle_result(game_extra &x)
         x.decision = DECISION_NONE;
     } else {
         x.status = GAME_FINAL;
-        lines.has_results = true;
+        state.lines.has_results = true;
     }
 }
 
-int phase_word(std::string_view text) { return phase_of(text); }
+int phase_word(reader_state &state, std::string_view text) { return phase_of(state, text); }
 
-const char *keep_phase(std::string_view text, int line, int source)
+const char *keep_phase(reader_state &state, std::string_view text, int line, int source)
 {
-    return named_phase(text, line, source);
+    return named_phase(state, text, line, source);
 }
 
 int decision_of(std::string_view mark)
@@ -1014,7 +990,8 @@ int decision_of(std::string_view mark)
     return -1;
 }
 
-bool take_mark(game_extra &x, int decision, std::string_view, int line, int source)
+bool take_mark(reader_state &state, game_extra &x, int decision, std::string_view, int line,
+               int source)
 {
     if (x.visitor_goals != NO_GOALS) {
         x.decision =
@@ -1022,7 +999,7 @@ bool take_mark(game_extra &x, int decision, std::string_view, int line, int sour
         return true;
     }
     if (decision == DECISION_OVERTIME || decision == DECISION_SHOOTOUT) {
-        add_finding(line, source, false, false, "%s mark on a game without a result",
+        add_finding(state, line, source, false, false, "%s mark on a game without a result",
                     decision == DECISION_OVERTIME ? "an overtime" : "a shootout");
         return false;
     }
@@ -1031,7 +1008,7 @@ bool take_mark(game_extra &x, int decision, std::string_view, int line, int sour
 
 bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }
 
-int venue_zone_of(int host) { return place_of(host, nullptr).zone; }
+int venue_zone_of(reader_state &state, int host) { return place_of(state, host, nullptr).zone; }
 
 void local_date_text(long long utc, int zone, char *out)
 {
@@ -1040,22 +1017,23 @@ void local_date_text(long long utc, int zone, char *out)
     std::snprintf(out, 16, "%04d-%02d-%02d", static_cast<int>(d.year) % 10000, d.month, d.day);
 }
 
-bool take_id(std::string_view id, game_extra &x, int k, int line, int source)
+bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source)
 {
     if (!is_id(id)) {
-        add_finding(line, source, false, false,
+        add_finding(state, line, source, false, false,
                     "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
                     shown_text(id).text);
         return false;
     }
-    int first = first_with_id(id, k);
+    int first = first_with_id(state, id, k);
     if (first >= 0) {
-        add_finding(line, source, false, false, "second game of id \"%s\"; the first is on %s",
-                    shown_text(id).text, place_words(lines.games[first], source).text);
+        add_finding(state, line, source, false, false,
+                    "second game of id \"%s\"; the first is on %s", shown_text(id).text,
+                    place_words(state, state.lines.games[first], source).text);
         return false;
     }
     // Kept once it is the game's: a line of a second id is not a game, and
     // the pool holds an id of each game alone.
-    x.id = pooled(id);
+    x.id = pooled(state, id);
     return true;
 }

@@ -11,40 +11,10 @@
 namespace
 {
 
-// Room for the longest message: two texts shown whole and the words around them.
-constexpr std::size_t FINDING_TEXT_SIZE = 640;
-
-// A finding's place in the order: see before().
-struct place {
-    int kind; // 0: a single line; 1: a season total; 2: a whole file
-    int source;
-    int line;
-    int at; // the findings before it in the read, to keep those of one place in order
-};
-
-struct slot {
-    place where;
-    int line;
-    int source;
-    bool is_check;
-    bool is_total;
-    char text[FINDING_TEXT_SIZE];
-};
-
-slot slots[MAX_FINDINGS];
-int order[MAX_FINDINGS]; // the slots in use, in the findings' order
-int kept;
-int found;  // every finding of the read, kept or not
-int errors; // every error of the read
-int dropped_errors;
-int dropped_checks;
-season_finding published[MAX_FINDINGS];
-bool fixture_checks_shown = true; // see read_season_file
-
 // Findings come in order of line, the season file's first, then those of each
 // games file; then the season's totals, which a fault of one line also upsets;
 // those about a whole file last. Findings of one place keep the order they came in.
-bool before(const place &a, const place &b)
+bool before(const finding_place &a, const finding_place &b)
 {
     if (a.kind != b.kind)
         return a.kind < b.kind;
@@ -55,90 +25,96 @@ bool before(const place &a, const place &b)
     return a.at < b.at;
 }
 
-void drop(bool is_check)
+void drop(reader_state &state, bool is_check)
 {
     if (is_check)
-        dropped_checks++;
+        state.findings.dropped_checks++;
     else
-        dropped_errors++;
+        state.findings.dropped_errors++;
 }
 
 } // namespace
 
-void reset_findings()
+void reset_findings(reader_state &state)
 {
-    kept = 0;
-    found = 0;
-    errors = 0;
-    dropped_errors = 0;
-    dropped_checks = 0;
+    state.findings.kept = 0;
+    state.findings.found = 0;
+    state.findings.errors = 0;
+    state.findings.dropped_errors = 0;
+    state.findings.dropped_checks = 0;
 }
 
-void show_fixture_checks(bool shown) { fixture_checks_shown = shown; }
-
-int findings_so_far() { return found; }
-
-bool finding_formatted(int line, int source, bool is_check, bool is_total)
+void show_fixture_checks(reader_state &state, bool shown)
 {
-    if (is_check && !fixture_checks_shown && lines.fixture_line != 0)
+    state.findings.fixture_checks_hidden = !shown;
+}
+
+int findings_so_far(reader_state &state) { return state.findings.found; }
+
+bool finding_formatted(reader_state &state, int line, int source, bool is_check, bool is_total)
+{
+    if (is_check && state.findings.fixture_checks_hidden && state.lines.fixture_line != 0)
         return false;
-    if (kept < MAX_FINDINGS)
+    if (state.findings.kept < MAX_FINDINGS)
         return true;
-    place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, found};
-    return before(at, slots[order[kept - 1]].where);
+    finding_place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found};
+    return before(at, state.findings.slots[state.findings.order[state.findings.kept - 1]].where);
 }
-int errors_so_far() { return errors; }
+int errors_so_far(reader_state &state) { return state.findings.errors; }
 
-void add_finding(int line, int source, bool is_check, bool is_total, const char *format, ...)
+void add_finding(reader_state &state, int line, int source, bool is_check, bool is_total,
+                 const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    add_finding_v(line, source, is_check, is_total, format, args);
+    add_finding_v(state, line, source, is_check, is_total, format, args);
     va_end(args);
 }
 
-void add_finding_v(int line, int source, bool is_check, bool is_total, const char *format,
-                   va_list args)
+void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
+                   const char *format, va_list args)
 {
-    place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, found++};
+    finding_place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found++};
     if (!is_check)
-        errors++;
-    int free_slot = kept;
-    if (kept == MAX_FINDINGS) {
+        state.findings.errors++;
+    int free_slot = state.findings.kept;
+    if (state.findings.kept == MAX_FINDINGS) {
         // Full: the new finding takes the place of the last one if it comes before it.
-        slot &last = slots[order[kept - 1]];
+        finding_slot &last = state.findings.slots[state.findings.order[state.findings.kept - 1]];
         if (!before(at, last.where)) {
-            drop(is_check);
+            drop(state, is_check);
             return;
         }
-        drop(last.is_check);
-        free_slot = order[--kept];
+        drop(state, last.is_check);
+        free_slot = state.findings.order[--state.findings.kept];
     }
-    slot &s = slots[free_slot];
+    finding_slot &s = state.findings.slots[free_slot];
     s = {at, line, source, is_check, is_total, {}};
-    if (!is_check || fixture_checks_shown || lines.fixture_line == 0)
+    if (!is_check || !state.findings.fixture_checks_hidden || state.lines.fixture_line == 0)
         std::vsnprintf(s.text, sizeof s.text, format, args);
     // Findings mostly come in order: look for the place from the end.
-    int k = kept;
-    while (k > 0 && before(at, slots[order[k - 1]].where))
+    int k = state.findings.kept;
+    while (k > 0 && before(at, state.findings.slots[state.findings.order[k - 1]].where))
         k--;
-    std::memmove(&order[k + 1], &order[k], static_cast<std::size_t>(kept - k) * sizeof order[0]);
-    order[k] = free_slot;
-    kept++;
+    std::memmove(&state.findings.order[k + 1], &state.findings.order[k],
+                 static_cast<std::size_t>(state.findings.kept - k) *
+                     sizeof state.findings.order[0]);
+    state.findings.order[k] = free_slot;
+    state.findings.kept++;
 }
 
-void publish_findings(season_read &out)
+void publish_findings(reader_state &state, season_read &out)
 {
-    for (int k = 0; k < kept; k++) {
-        const slot &s = slots[order[k]];
-        published[k] = {s.line, s.source, s.is_check, s.is_total, s.text};
+    for (int k = 0; k < state.findings.kept; k++) {
+        const finding_slot &s = state.findings.slots[state.findings.order[k]];
+        state.findings.published[k] = {s.line, s.source, s.is_check, s.is_total, s.text};
     }
-    out.findings = published;
-    out.num_findings = kept;
-    out.num_errors = errors;
-    out.num_checks = found - errors;
-    out.more_errors = dropped_errors;
-    out.more_checks = dropped_checks;
+    out.findings = state.findings.published;
+    out.num_findings = state.findings.kept;
+    out.num_errors = state.findings.errors;
+    out.num_checks = state.findings.found - state.findings.errors;
+    out.more_errors = state.findings.dropped_errors;
+    out.more_checks = state.findings.dropped_checks;
 }
 
 // A finding never writes a byte of a file that a terminal would act on: a

@@ -134,104 +134,14 @@ struct name_words {
     return x == y;
 }
 
-// The names of the season's teams: its code, city, nickname and "city
-// nickname" for each team, each found in two tables. In the first, by the
-// hash of its bytes as they are: a games file mostly writes a name as the
-// season file does, and each name there knows beforehand the teams of every
-// name that same_name finds it to be. In the second, a name of ASCII
-// characters by its hash in any case, since two such names are the same name
-// in any case only when those hashes agree; a name with other bytes may be
-// the same name as one of another length, as the rule of case goes, so those
-// are compared with every name, through same_name.
-struct name_entry {
-    std::uint64_t hash;
-    const char *text; // null for an empty slot
-    std::size_t length;
-    int team;
-    bool shared; // another name has its hash
-    // Of a name that is not ASCII: whether its folded form is, so that it
-    // may be the same name as an ASCII one (as the Kelvin sign is a k).
-    bool folds_to_ascii;
-};
-
-constexpr int SLOT_BITS = 12;
-constexpr int SLOTS = 1 << SLOT_BITS; // sixteen times the names at most: few share a slot
-constexpr int MAX_NAMES = MAX_TEAMS * 4;
-constexpr std::size_t COMBINED_SIZE = MAX_CITY_BYTES + 1 + MAX_NAME_BYTES + 1;
-
-// The first slot of a hash: its top bits, the best mixed.
-int slot_of(std::uint64_t hash) { return static_cast<int>(hash >> (64 - SLOT_BITS)); }
-
-struct name_table {
-    name_entry slots[SLOTS];
-    int used[MAX_NAMES]; // the slots in use, to clear them for the next read
-    int num_used;
-
-    void clear()
-    {
-        for (int k = 0; k < num_used; k++)
-            slots[used[k]].text = nullptr;
-        num_used = 0;
-    }
-    void add(const name_entry &e)
-    {
-        int at = slot_of(e.hash);
-        bool shared = false;
-        for (; slots[at].text != nullptr; at = (at + 1) % SLOTS)
-            if (slots[at].hash == e.hash)
-                shared = slots[at].shared = true;
-        slots[at] = e;
-        slots[at].shared = shared;
-        used[num_used++] = at;
-    }
-    // True when no other name has the hash of this one.
-    bool alone(std::uint64_t hash) const
-    {
-        for (int at = slot_of(hash); slots[at].text != nullptr; at = (at + 1) % SLOTS)
-            if (slots[at].hash == hash)
-                return !slots[at].shared;
-        return true;
-    }
-};
-
-// The first table: each name by the bytes it has, in the slot of its hash
-// (a name whose slot another took is found the long way), with the teams of
-// every name that same_name finds it to be.
-struct alignas(64) exact_name { // a slot's place is a shift of its number
-    std::uint64_t first;        // its name_words
-    std::uint64_t last;
-    const char *text; // null for an empty slot
-    std::uint32_t length;
-    int single; // the one team of `teams`; -1 for none or several
-    std::uint64_t teams;
-    std::uint64_t any_case; // its hash in any case
-    bool ascii;
-    int team;
-};
-
-struct team_names {
-    exact_name exact[SLOTS];
-    int exact_used[MAX_NAMES]; // the slots in use, to clear them for the next read
-    int num_exact;
-    name_table any_case; // the ASCII names
-    name_entry others[MAX_NAMES];
-    int num_others;
-    int num_ascii_others; // of the others, those whose folded form is ASCII
-    char combined[MAX_TEAMS][COMBINED_SIZE];
-    short code_of[MAX_TEAMS]; // each team's code number
-    bool made;                // for this read
-};
-
-team_names names;
-
-void add_name(const char *text, std::size_t length, int team)
+void add_name(reader_state &state, const char *text, std::size_t length, int team)
 {
     if (length == 0)
         return;
     bool ascii = true;
     name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false, false};
     if (ascii) {
-        names.any_case.add(e);
+        state.names.any_case.add(e);
     } else {
         // A folded form too long to look at is taken for one that may be ASCII.
         char folded[2 * COMBINED_SIZE];
@@ -242,27 +152,28 @@ void add_name(const char *text, std::size_t length, int team)
             for (int k = 0; k < n; k++)
                 e.folds_to_ascii = e.folds_to_ascii && static_cast<unsigned char>(folded[k]) < 0x80;
         }
-        names.num_ascii_others += e.folds_to_ascii;
-        names.others[names.num_others++] = e;
+        state.names.num_ascii_others += e.folds_to_ascii;
+        state.names.others[state.names.num_others++] = e;
     }
     if (PLAIN)
         return;
     // In the slot of its hash, or the next one.
     name_words words({text, length});
     int at = slot_of(words.hash(length));
-    if (names.exact[at].text != nullptr)
+    if (state.names.exact[at].text != nullptr)
         at = (at + 1) % SLOTS;
-    if (names.exact[at].text == nullptr) {
-        names.exact[at] = {words.first, words.last, text, static_cast<std::uint32_t>(length), -1, 0,
-                           e.hash,      ascii,      team};
-        names.exact_used[names.num_exact++] = at;
+    if (state.names.exact[at].text == nullptr) {
+        state.names.exact[at] = {
+            words.first, words.last, text, static_cast<std::uint32_t>(length), -1, 0,
+            e.hash,      ascii,      team};
+        state.names.exact_used[state.names.num_exact++] = at;
     }
 }
 
 // The teams of the names that same_name finds `name` to be, among those that
 // may be: the ASCII names of its hash in any case (all of them for a name
 // that is not ASCII) and every name that is not ASCII.
-std::uint64_t teams_compared(std::string_view name)
+std::uint64_t teams_compared(reader_state &state, std::string_view name)
 {
     std::uint64_t found = 0;
     auto look = [&](const name_entry &e) {
@@ -271,7 +182,7 @@ std::uint64_t teams_compared(std::string_view name)
     };
     bool ascii = true;
     std::uint64_t hash = name_hash(name, CASE_BITS, ascii);
-    const name_table &t = names.any_case;
+    const name_table &t = state.names.any_case;
     if (ascii) {
         for (int at = slot_of(hash); t.slots[at].text != nullptr; at = (at + 1) % SLOTS)
             if (t.slots[at].hash == hash)
@@ -281,53 +192,54 @@ std::uint64_t teams_compared(std::string_view name)
             look(t.slots[t.used[k]]);
     }
     // An ASCII name is no name whose folded form is not ASCII.
-    for (int k = 0; k < names.num_others; k++)
-        if (!ascii || names.others[k].folds_to_ascii)
-            look(names.others[k]);
+    for (int k = 0; k < state.names.num_others; k++)
+        if (!ascii || state.names.others[k].folds_to_ascii)
+            look(state.names.others[k]);
     return found;
 }
 
 // Indexes the names of the season's teams, once a read.
-void make_names()
+void make_names(reader_state &state)
 {
-    if (names.made)
+    if (state.names.made)
         return;
-    for (int k = 0; k < names.num_exact; k++)
-        names.exact[names.exact_used[k]] = {}; // no name matches an empty slot
-    names.num_exact = 0;
-    names.any_case.clear();
-    names.num_others = 0;
-    names.num_ascii_others = 0;
-    for (int t = 0; t < lines.num_teams; t++) {
-        const team_line &team = lines.teams[t];
+    for (int k = 0; k < state.names.num_exact; k++)
+        state.names.exact[state.names.exact_used[k]] = {}; // no name matches an empty slot
+    state.names.num_exact = 0;
+    state.names.any_case.clear();
+    state.names.num_others = 0;
+    state.names.num_ascii_others = 0;
+    for (int t = 0; t < state.lines.num_teams; t++) {
+        const team_line &team = state.lines.teams[t];
         int code = code_number(team.code);
-        names.code_of[t] = static_cast<short>(code);
+        state.names.code_of[t] = static_cast<short>(code);
         std::size_t city = std::strlen(team.city);
         std::size_t name = std::strlen(team.name);
-        add_name(team.code, 3, t);
-        add_name(team.city, city, t);
-        add_name(team.name, name, t);
+        add_name(state, team.code, 3, t);
+        add_name(state, team.city, city, t);
+        add_name(state, team.name, name, t);
         if (city + 1 + name < COMBINED_SIZE) {
-            char *both = names.combined[t];
+            char *both = state.names.combined[t];
             std::memcpy(both, team.city, city);
             both[city] = ' ';
             std::memcpy(both + city + 1, team.name, name);
-            add_name(both, city + 1 + name, t);
+            add_name(state, both, city + 1 + name, t);
         }
     }
-    for (int k = 0; k < names.num_exact; k++) {
-        exact_name &e = names.exact[names.exact_used[k]];
+    for (int k = 0; k < state.names.num_exact; k++) {
+        exact_name &e = state.names.exact[state.names.exact_used[k]];
         // A name that no other can be the same name as has its own team.
-        bool alone = e.ascii && names.num_ascii_others == 0 && names.any_case.alone(e.any_case);
-        e.teams = alone ? std::uint64_t{1} << e.team : teams_compared({e.text, e.length});
+        bool alone =
+            e.ascii && state.names.num_ascii_others == 0 && state.names.any_case.alone(e.any_case);
+        e.teams = alone ? std::uint64_t{1} << e.team : teams_compared(state, {e.text, e.length});
         e.single = e.teams != 0 && (e.teams & (e.teams - 1)) == 0 ? __builtin_ctzll(e.teams) : -1;
     }
-    names.made = true;
+    state.names.made = true;
 }
 
 // The one team that `name` names as written in the season file; -1 when it
 // is written otherwise, or names no team or several.
-[[gnu::always_inline]] inline int team_as_written(std::string_view name)
+[[gnu::always_inline]] inline int team_as_written(const reader_state &state, std::string_view name)
 {
     if (PLAIN)
         return -1; // the table is empty: found by team_compared
@@ -335,9 +247,9 @@ void make_names()
     name_words words(name);
     int at = slot_of(words.hash(n));
     // An empty slot has no length: a name has one.
-    const exact_name *e = &names.exact[at];
+    const exact_name *e = &state.names.exact[at];
     if (e->length != n || e->first != words.first || e->last != words.last) {
-        e = &names.exact[(at + 1) % SLOTS];
+        e = &state.names.exact[(at + 1) % SLOTS];
         if (e->length != n || e->first != words.first || e->last != words.last)
             return -1;
     }
@@ -354,7 +266,6 @@ void make_names()
 }
 
 // The columns a games file may have, each under any of its names.
-constexpr int NUM_MARK_COLUMNS = 2;
 constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
     {"date", nullptr, nullptr, nullptr},
     {"visitor", "away", "visitor_code", nullptr},
@@ -383,12 +294,12 @@ constexpr int COL_EMPTY = NUM_COLUMNS + 1;
 
 // The column a header's field names by the column's own names; -1 for none.
 // A column that `source`'s mapping names has none but its mapped header.
-int column_of(std::string_view name, int source)
+int column_of(reader_state &state, std::string_view name, int source)
 {
     for (int col = 0; col < NUM_COLUMNS; col++) {
         bool mapped = false;
-        for (int m = 0; m < lines.num_maps && !mapped; m++)
-            mapped = lines.maps[m].source == source && lines.maps[m].col == col;
+        for (int m = 0; m < state.lines.num_maps && !mapped; m++)
+            mapped = state.lines.maps[m].source == source && state.lines.maps[m].col == col;
         if (mapped)
             continue;
         for (const char *known : COLUMN_NAMES[col])
@@ -405,7 +316,8 @@ int column_of(std::string_view name, int source)
 
 // The zone word a header ends with, "Time (ET)", "start_time_ET" or "Start ET",
 // and the header before it; empty when it ends with none a season knows.
-std::string_view header_zone_word(std::string_view header, std::string_view &before)
+std::string_view header_zone_word(reader_state &state, std::string_view header,
+                                  std::string_view &before)
 {
     std::string_view word;
     if (!header.empty() && header.back() == ')') {
@@ -422,25 +334,25 @@ std::string_view header_zone_word(std::string_view header, std::string_view &bef
         before = {header.data(), cut};
     }
     before = trim(before);
-    if (before.empty() || !is_zone_word(word) || zone_word_handle(word) == -2)
+    if (before.empty() || !is_zone_word(word) || zone_word_handle(state, word) == -2)
         return {};
     return word;
 }
 
 } // namespace
 
-int games_column_of(int source, std::string_view header)
+int games_column_of(reader_state &state, int source, std::string_view header)
 {
     header = trim(header);
-    for (int m = 0; m < lines.num_maps; m++) {
-        const column_map &map = lines.maps[m];
+    for (int m = 0; m < state.lines.num_maps; m++) {
+        const column_map &map = state.lines.maps[m];
         if (map.source == source && same_name(header, trim({map.header, map.length})))
             return map.col;
     }
-    int col = column_of(header, source);
+    int col = column_of(state, header, source);
     std::string_view before;
-    if (col < 0 && !header_zone_word(header, before).empty())
-        col = column_of(before, source);
+    if (col < 0 && !header_zone_word(state, header, before).empty())
+        col = column_of(state, before, source);
     return col;
 }
 
@@ -578,11 +490,8 @@ struct date_memo {
     }
 };
 
-// The marks of each game of a games file in its columns of an empty name, a
-// game_decision by game, until the file's end shows which column holds them.
-unsigned char file_marks[NUM_MARK_COLUMNS][MAX_GAMES];
-
 struct csv_reader {
+    reader_state &state;
     int source;
     bool full_games;
     date_memo last_date;
@@ -604,7 +513,7 @@ struct csv_reader {
     {
         va_list args;
         va_start(args, format);
-        add_finding_v(line, source, false, false, format, args);
+        add_finding_v(state, line, source, false, false, format, args);
         va_end(args);
     }
 
@@ -625,14 +534,14 @@ struct csv_reader {
                 folded = folded || capital;
             }
             int code = code_number({lower, 3});
-            if (code >= 0 && lines.by_code.team[code] > 0) {
+            if (code >= 0 && state.lines.by_code.team[code] > 0) {
                 if (!folded)
-                    return lines.by_code.team[code] - 1;
-                if (int t = team_as_written({lower, 3}); t >= 0)
+                    return state.lines.by_code.team[code] - 1;
+                if (int t = team_as_written(state, {lower, 3}); t >= 0)
                     return t;
             }
         }
-        int t = name.empty() ? -1 : team_as_written(name);
+        int t = name.empty() ? -1 : team_as_written(state, name);
         return t >= 0 ? t : team_compared(name, role, line);
     }
 
@@ -644,7 +553,7 @@ struct csv_reader {
             error(line, "empty %s", role);
             return -1;
         }
-        std::uint64_t found = teams_compared(name);
+        std::uint64_t found = teams_compared(state, name);
         if (found != 0 && (found & (found - 1)) == 0)
             return __builtin_ctzll(found);
         int count = 0;
@@ -662,10 +571,10 @@ struct csv_reader {
     // of the season.
     int note(std::string_view text, int line)
     {
-        auto find = [](std::string_view t) -> int {
-            for (int k = 0; k < lines.num_notes; k++)
-                if (lines.notes[k].length == t.size() &&
-                    std::memcmp(lines.notes[k].text, t.data(), t.size()) == 0)
+        auto find = [this](std::string_view t) -> int {
+            for (int k = 0; k < state.lines.num_notes; k++)
+                if (state.lines.notes[k].length == t.size() &&
+                    std::memcmp(state.lines.notes[k].text, t.data(), t.size()) == 0)
                     return 'A' + k;
             return 0;
         };
@@ -679,7 +588,7 @@ struct csv_reader {
             return 0;
         if ((letter = find(text)) != 0)
             return letter;
-        if (text.size() == 1 && text[0] >= 'A' && text[0] < 'A' + lines.num_notes)
+        if (text.size() == 1 && text[0] >= 'A' && text[0] < 'A' + state.lines.num_notes)
             return text[0];
         error(line, "note \"%s\" is not a note of the season", shown_text(text).text);
         return -1;
@@ -720,14 +629,14 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         // The zone a time column's header names, as "Time (ET)".
         if (col == COL_TIME && first != nullptr) {
             std::string_view before;
-            std::string_view word = header_zone_word(trim(first->view()), before);
+            std::string_view word = header_zone_word(state, trim(first->view()), before);
             if (!word.empty())
-                lines.header_zones[source - 1] = zone_word_handle(word);
+                state.lines.header_zones[source - 1] = zone_word_handle(state, word);
         }
     }
     bool mapped[NUM_COLUMNS] = {};
-    for (int m = 0; m < lines.num_maps; m++) {
-        const column_map &map = lines.maps[m];
+    for (int m = 0; m < state.lines.num_maps; m++) {
+        const column_map &map = state.lines.maps[m];
         if (map.source != source)
             continue;
         mapped[map.col] = true;
@@ -771,7 +680,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     for (int k = 0; k < num_named && has_results && !has_decisions; k++)
         if (named[k].col == COL_EMPTY && num_marks < NUM_MARK_COLUMNS)
             where[COL_MARK_A + num_marks++] = named[k].at;
-    first_game = lines.num_games;
+    first_game = state.lines.num_games;
     const char *const required[] = {"date", "visitor (or away)", "host (or home)"};
     for (int col = COL_DATE; col <= COL_HOST; col++) {
         if (where[col] < 0 && !mapped[col]) {
@@ -809,16 +718,16 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     int letter = has_note && !note_field.empty() ? note(note_field, line) : 0;
     if (visitor < 0 || host < 0 || letter < 0)
         return -1;
-    if (lines.num_games == MAX_GAMES) {
+    if (state.lines.num_games == MAX_GAMES) {
         if (!full_games)
             error(line, "more than %d games", MAX_GAMES);
         full_games = true;
         return -1;
     }
-    game_line &g = lines.games[lines.num_games++];
+    game_line &g = state.lines.games[state.lines.num_games++];
     g.line = line;
-    g.visitor = names.code_of[visitor];
-    g.host = names.code_of[host];
+    g.visitor = state.names.code_of[visitor];
+    g.host = state.names.code_of[host];
     g.year = static_cast<unsigned short>(last_date.date.year);
     g.month = static_cast<unsigned char>(last_date.date.month);
     g.day = static_cast<unsigned char>(last_date.date.day);
@@ -845,7 +754,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     int host = team(host_field, "host", line);
     if (host < 0)
         return -1;
-    int zone = venue_zone_of(host);
+    int zone = venue_zone_of(state, host);
     if (zone < 0) {
         error(line,
               "a start \"%s\" and no date, but no time zone to date it in: give the league's "
@@ -871,19 +780,23 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                     cols[COL_ZONE],       utc ? cols[COL_START_UTC] : cols[COL_START],
                     cols[COL_ID],         cols[COL_STATUS],
                     cols[COL_VENUE],      utc};
+    // The lines through a reference of their own: a mark stored below may,
+    // for the compiler, change the reader's reference to the state.
+    season_lines &lines = state.lines;
     int k = lines.num_games - 1;
     game_line &g = lines.games[k];
-    g.facts = read_row_facts(g, lines.extras[k], host, line, source, f);
+    g.facts = read_row_facts(state, g, lines.extras[k], host, line, source, f);
     lines.has_facts = lines.has_facts || g.facts;
     if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;
     if (has_decisions && !trim(cols[COL_DECISION]).empty())
         any_decision = true;
+    auto &marks = state.file_marks;
     for (int c = 0; c < num_marks; c++) {
         int decision = decision_of(trim(cols[COL_MARK_A + c]));
         if (decision < 0)
             marks_only[c] = false;
-        file_marks[c][k] = static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
+        marks[c][k] = static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
         any_mark[c] = any_mark[c] || decision > DECISION_NONE;
     }
 }
@@ -898,21 +811,21 @@ void csv_reader::end_of_results()
     // A decision column without a single mark says nothing of overtime.
     if (has_decisions) {
         if (any_result && !any_decision)
-            lines.results_without_decisions = true;
+            state.lines.results_without_decisions = true;
         return;
     }
     int c = 0;
     while (c < num_marks && !(marks_only[c] && any_mark[c]))
         c++;
     if (c == num_marks) {
-        lines.results_without_decisions = lines.results_without_decisions || any_result;
+        state.lines.results_without_decisions = state.lines.results_without_decisions || any_result;
         return;
     }
-    for (int k = first_game; k < lines.num_games; k++) {
-        game_line &g = lines.games[k];
+    for (int k = first_game; k < state.lines.num_games; k++) {
+        game_line &g = state.lines.games[k];
         game_extra none = NO_EXTRA;
-        game_extra &x = g.facts ? lines.extras[k] : none;
-        take_mark(x, file_marks[c][k], {}, g.line, source);
+        game_extra &x = g.facts ? state.lines.extras[k] : none;
+        take_mark(state, x, state.file_marks[c][k], {}, g.line, source);
     }
 }
 
@@ -1098,12 +1011,12 @@ char delimiter_of(const char *p, const char *end)
     return semicolons > commas && semicolons >= tabs ? ';' : tabs > commas ? '\t' : ',';
 }
 
-void reset_games_files() { names.made = false; }
+void reset_games_files(reader_state &state) { state.names.made = false; }
 
-void read_games_file(char *text, std::size_t size, int source)
+void read_games_file(reader_state &state, char *text, std::size_t size, int source)
 {
-    csv_reader reader{source, false, {}};
-    make_names();
+    csv_reader reader{state, source, false, {}};
+    make_names(state);
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
         text += 3;
         size -= 3;
@@ -1196,7 +1109,7 @@ void read_games_file(char *text, std::size_t size, int source)
             record r{{}, 0};
             auto take = [&](int k, const field &f) {
                 if (stage == HEADER) {
-                    int col = games_column_of(source, f.view());
+                    int col = games_column_of(state, source, f.view());
                     if (col == COL_EMPTY && empty_names++ >= NUM_MARK_COLUMNS)
                         col = -1;
                     if (col >= 0 && num_named < MAX_COLUMN_NAMES)
@@ -1293,25 +1206,6 @@ constexpr char TEAMS_COLUMN_NAMES[NUM_TC][3][16] = {
 constexpr char TEAMS_REQUIRED[][32] = {"code (or abbrev)", "city (or place)",
                                        "name (or nickname, common)"};
 
-// The divisions a teams file's division and conference columns give, each
-// distinct value one; their codes and members are kept here.
-struct file_division {
-    const char *name;
-    char code[4];
-    char members[MAX_TEAMS * 4];
-    int num_members;
-    int line;
-};
-
-struct teams_file_state {
-    team_line teams[MAX_TEAMS];
-    venue_line venues[MAX_TEAMS];
-    file_division divisions[2][MAX_DIVS + 1]; // of the division column, then the conference's
-    int num_divisions[2];
-};
-
-teams_file_state tf;
-
 // UTF-8 text without control characters.
 bool is_text(std::string_view text)
 {
@@ -1343,9 +1237,9 @@ bool division_code(std::string_view name, char (&code)[4])
 
 } // namespace
 
-void read_teams_file(char *text, std::size_t size, int source)
+void read_teams_file(reader_state &state, char *text, std::size_t size, int source)
 {
-    csv_reader reader{source, false, {}};
+    csv_reader reader{state, source, false, {}};
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
         text += 3;
         size -= 3;
@@ -1362,7 +1256,7 @@ void read_teams_file(char *text, std::size_t size, int source)
     int num_fields = 0;
     int num_teams = 0;
     int num_venues = 0;
-    tf.num_divisions[0] = tf.num_divisions[1] = 0;
+    state.teams_file.num_divisions[0] = state.teams_file.num_divisions[1] = 0;
     bool too_many = false;
     while (p < end) {
         if (*p == '\n' || *p == '\r') {
@@ -1465,22 +1359,23 @@ void read_teams_file(char *text, std::size_t size, int source)
             too_many = true;
             continue;
         }
-        tf.teams[num_teams++] = {code.data(), v[TC_CITY].data(), v[TC_NAME].data(), record_line,
-                                 source};
+        state.teams_file.teams[num_teams++] = {code.data(), v[TC_CITY].data(), v[TC_NAME].data(),
+                                               record_line, source};
         if (!v[TC_VENUE].empty() || !v[TC_ZONE].empty()) {
-            tf.venues[num_venues++] = {code.data(),
-                                       v[TC_VENUE].empty() ? nullptr : v[TC_VENUE].data(),
-                                       {v[TC_ZONE].empty() ? nullptr : v[TC_ZONE].data(), -1},
-                                       record_line,
-                                       source};
-            lines.has_facts = true;
+            state.teams_file.venues[num_venues++] = {
+                code.data(),
+                v[TC_VENUE].empty() ? nullptr : v[TC_VENUE].data(),
+                {v[TC_ZONE].empty() ? nullptr : v[TC_ZONE].data(), -1},
+                record_line,
+                source};
+            state.lines.has_facts = true;
         }
         for (int kind = 0; kind < 2; kind++) {
             std::string_view name = v[kind == 0 ? TC_DIVISION : TC_CONFERENCE];
             if (name.empty())
                 continue;
-            file_division *divs = tf.divisions[kind];
-            int &count = tf.num_divisions[kind];
+            file_division *divs = state.teams_file.divisions[kind];
+            int &count = state.teams_file.num_divisions[kind];
             int d = 0;
             while (d < count && std::string_view(divs[d].name) != name)
                 d++;
@@ -1509,42 +1404,43 @@ void read_teams_file(char *text, std::size_t size, int source)
         reader.error(0, "no header row");
         return;
     }
-    if (num_teams == 0 && errors_so_far() == 0)
+    if (num_teams == 0 && errors_so_far(state) == 0)
         reader.error(0, "no teams after the header row");
     // The file's teams, venues and divisions before those of the season file's lines.
-    int keep_lines = lines.num_teams;
+    int keep_lines = state.lines.num_teams;
     bool cut = num_teams + keep_lines > MAX_TEAMS;
     if (cut) {
-        add_finding(lines.teams_line, 0, false, false,
+        add_finding(state, state.lines.teams_line, 0, false, false,
                     "more than %d teams, the teams file's and the team lines'", MAX_TEAMS);
         keep_lines = MAX_TEAMS - num_teams;
     }
-    std::memmove(lines.teams + num_teams, lines.teams,
-                 static_cast<std::size_t>(keep_lines) * sizeof lines.teams[0]);
-    std::memcpy(lines.teams, tf.teams, static_cast<std::size_t>(num_teams) * sizeof tf.teams[0]);
-    lines.num_teams = num_teams + keep_lines;
-    lines.num_team_lines = cut ? MAX_TEAMS : lines.num_team_lines + num_teams;
-    int keep_venues =
-        lines.num_venues < MAX_TEAMS - num_venues ? lines.num_venues : MAX_TEAMS - num_venues;
-    std::memmove(lines.venues + num_venues, lines.venues,
-                 static_cast<std::size_t>(keep_venues) * sizeof lines.venues[0]);
-    std::memcpy(lines.venues, tf.venues,
-                static_cast<std::size_t>(num_venues) * sizeof tf.venues[0]);
-    lines.num_venues = num_venues + keep_venues;
+    std::memmove(state.lines.teams + num_teams, state.lines.teams,
+                 static_cast<std::size_t>(keep_lines) * sizeof state.lines.teams[0]);
+    std::memcpy(state.lines.teams, state.teams_file.teams,
+                static_cast<std::size_t>(num_teams) * sizeof state.teams_file.teams[0]);
+    state.lines.num_teams = num_teams + keep_lines;
+    state.lines.num_team_lines = cut ? MAX_TEAMS : state.lines.num_team_lines + num_teams;
+    int keep_venues = state.lines.num_venues < MAX_TEAMS - num_venues ? state.lines.num_venues
+                                                                      : MAX_TEAMS - num_venues;
+    std::memmove(state.lines.venues + num_venues, state.lines.venues,
+                 static_cast<std::size_t>(keep_venues) * sizeof state.lines.venues[0]);
+    std::memcpy(state.lines.venues, state.teams_file.venues,
+                static_cast<std::size_t>(num_venues) * sizeof state.teams_file.venues[0]);
+    state.lines.num_venues = num_venues + keep_venues;
     // Its divisions, then its conferences; a code two of them share, or a
     // division line's, is an error naming both.
     division_line made[2 * (MAX_DIVS + 1)];
     int num_made = 0;
     for (int kind = 0; kind < 2; kind++)
-        for (int d = 0; d < tf.num_divisions[kind]; d++) {
-            file_division &div = tf.divisions[kind][d];
+        for (int d = 0; d < state.teams_file.num_divisions[kind]; d++) {
+            file_division &div = state.teams_file.divisions[kind][d];
             const char *other = nullptr;
             for (int k = 0; k < num_made && other == nullptr; k++)
                 if (std::strcmp(made[k].code, div.code) == 0)
                     other = made[k].name;
-            for (int k = 0; k < lines.num_divisions && other == nullptr; k++)
-                if (std::strcmp(lines.divisions[k].code, div.code) == 0)
-                    other = lines.divisions[k].name;
+            for (int k = 0; k < state.lines.num_divisions && other == nullptr; k++)
+                if (std::strcmp(state.lines.divisions[k].code, div.code) == 0)
+                    other = state.lines.divisions[k].name;
             if (other != nullptr) {
                 reader.error(div.line, "\"%s\" and \"%s\" have one division code, \"%s\"",
                              shown_text(other).text, shown_text(div.name).text, div.code);
@@ -1555,11 +1451,12 @@ void read_teams_file(char *text, std::size_t size, int source)
     int room = MAX_DIVS + 1;
     if (num_made > room)
         num_made = room;
-    int keep_divs = lines.num_divisions < room - num_made ? lines.num_divisions : room - num_made;
-    std::memmove(lines.divisions + num_made, lines.divisions,
-                 static_cast<std::size_t>(keep_divs) * sizeof lines.divisions[0]);
-    std::memcpy(lines.divisions, made, static_cast<std::size_t>(num_made) * sizeof made[0]);
-    lines.num_divisions = num_made + keep_divs;
+    int keep_divs =
+        state.lines.num_divisions < room - num_made ? state.lines.num_divisions : room - num_made;
+    std::memmove(state.lines.divisions + num_made, state.lines.divisions,
+                 static_cast<std::size_t>(keep_divs) * sizeof state.lines.divisions[0]);
+    std::memcpy(state.lines.divisions, made, static_cast<std::size_t>(num_made) * sizeof made[0]);
+    state.lines.num_divisions = num_made + keep_divs;
 }
 
 int first_year_of(const char *text, std::size_t size)

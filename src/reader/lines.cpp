@@ -6,17 +6,15 @@
 
 #include "reader/state.h"
 
-season_lines lines;
-
-void index_team_codes()
+void index_team_codes(reader_state &state)
 {
-    team_code_index &index = lines.by_code;
+    team_code_index &index = state.lines.by_code;
     for (int k = 0; k < index.num_codes; k++)
         index.team[index.codes[k]] = 0;
     index.num_codes = 0;
-    index.unique = lines.num_teams > 0;
-    for (int t = 0; t < lines.num_teams; t++) {
-        int code = code_number(lines.teams[t].code);
+    index.unique = state.lines.num_teams > 0;
+    for (int t = 0; t < state.lines.num_teams; t++) {
+        int code = code_number(state.lines.teams[t].code);
         std::int8_t &team = index.team[code];
         if (team != 0) {
             team = -1;
@@ -28,10 +26,10 @@ void index_team_codes()
     }
 }
 
-int first_team_of_code(int code)
+int first_team_of_code(const reader_state &state, int code)
 {
-    for (int t = 0; t < lines.num_teams; t++)
-        if (code_number(lines.teams[t].code) == code)
+    for (int t = 0; t < state.lines.num_teams; t++)
+        if (code_number(state.lines.teams[t].code) == code)
             return t;
     return -1;
 }

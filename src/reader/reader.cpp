@@ -17,15 +17,8 @@
 namespace
 {
 
-// The scans of a games file read up to 191 bytes past its end.
-constexpr std::size_t PADDING = 256;
-// The files' texts, each followed by a 0, one after the other.
-constexpr std::size_t BUFFER_SIZE = MAX_SEASON_INPUT_BYTES + MAX_GAMES_FILES + 1 + PADDING;
-char text_buffer[BUFFER_SIZE];
-std::size_t used;        // bytes of the buffer in use
-std::size_t input_bytes; // bytes of the files read, toward MAX_SEASON_INPUT_BYTES
-
-season_read result;
+// The state of every read: the one there is.
+reader_state reader;
 
 constexpr const char TOO_LARGE[] =
     "larger than 16 MiB, the limit of a season file and its games files together";
@@ -34,24 +27,25 @@ constexpr const char TOO_MANY_GAMES_BYTES[] =
 static_assert(MAX_SEASON_INPUT_BYTES == 16u << 20, "the messages name the limit");
 
 // The reason a season file could not be read, kept until the next read.
-char failure[128];
-
-const char *failed(const char *why)
+const char *failed(read_files &files, const char *why)
 {
-    std::snprintf(failure, sizeof failure, "%s", why);
-    return failure;
+    std::snprintf(files.failure, sizeof files.failure, "%s", why);
+    return files.failure;
 }
 
 // The room left for the text of the next file.
-std::size_t room_left() { return MAX_SEASON_INPUT_BYTES - input_bytes; }
+std::size_t room_left(const read_files &files)
+{
+    return MAX_SEASON_INPUT_BYTES - files.input_bytes;
+}
 
 // Keeps a text just put at the end of the buffer: ends it with a 0.
-char *keep(std::size_t size)
+char *keep(read_files &files, std::size_t size)
 {
-    char *text = text_buffer + used;
+    char *text = files.text_buffer + files.used;
     text[size] = 0;
-    used += size + 1;
-    input_bytes += size;
+    files.used += size + 1;
+    files.input_bytes += size;
     return text;
 }
 
@@ -106,19 +100,15 @@ long load_file(const char *path, char *into, std::size_t room, const char **why)
     return size;
 }
 
-// The season file being read from disk, its links followed, and its games
-// files beside it.
-const char *season_path;
-
 // The path of the file `path` names with the symbolic links to it followed,
 // so that its games files are found in its own folder, not in a link's. A
 // link's relative target is read from the link's folder, as the system reads
 // it; the folders on the way need nothing, the system following them alike.
 // `path` itself when it is no link or its links cannot be followed (a loop,
 // a name too long: the file cannot be read then either).
-const char *followed_links(const char *path)
+const char *followed_links(read_files &files, const char *path)
 {
-    static char followed[8192];
+    char(&followed)[sizeof files.followed] = files.followed;
     char target[4096];
     char next[sizeof followed];
     if (std::strlen(path) >= sizeof followed)
@@ -141,10 +131,13 @@ const char *followed_links(const char *path)
     return path;
 }
 
-long load_beside(void *, const char *name, char *into, std::size_t room, const char **why)
+// The games files beside the season file being read from disk (`context`
+// is the read's files).
+long load_beside(void *context, const char *name, char *into, std::size_t room, const char **why)
 {
-    static char path[8192];
-    int n = games_path(path, sizeof path, season_path, name);
+    read_files &files = *static_cast<read_files *>(context);
+    char(&path)[sizeof files.path] = files.path;
+    int n = games_path(path, sizeof path, files.season_path, name);
     if (n < 0 || static_cast<std::size_t>(n) >= sizeof path) {
         *why = std::strerror(ENAMETOOLONG);
         return -1;
@@ -152,97 +145,102 @@ long load_beside(void *, const char *name, char *into, std::size_t room, const c
     return load_file(path, into, room, why);
 }
 
-void begin()
+void begin(reader_state &state)
 {
-    used = 0;
-    input_bytes = 0;
-    reset_findings();
-    show_fixture_checks(true);
-    reset_games_files();
-    reset_facts();
-    std::memset(&lines, 0, offsetof(season_lines, teams));
-    season_path = nullptr;
-    result = {};
+    state.files.used = 0;
+    state.files.input_bytes = 0;
+    reset_findings(state);
+    show_fixture_checks(state, true);
+    reset_games_files(state);
+    reset_facts(state);
+    std::memset(&state.lines, 0, offsetof(season_lines, teams));
+    state.files.season_path = nullptr;
+    state.result = {};
 }
 
-const season_read *finish()
+const season_read *finish(reader_state &state)
 {
-    result.fixture = lines.fixture_line != 0;
-    result.games_files = lines.files;
-    result.num_games_files = lines.num_files;
-    publish_arenas(result);
-    publish_findings(result);
-    return &result;
+    season_read &result = state.result;
+    result.fixture = state.lines.fixture_line != 0;
+    result.games_files = state.lines.files;
+    result.num_games_files = state.lines.num_files;
+    publish_arenas(state, result);
+    publish_findings(state, result);
+    return &state.result;
 }
 
 // The steps of a read, on the season file's text at the start of the buffer.
-const season_read *read_all_of(char *text, std::size_t size, games_loader load, void *context)
+const season_read *read_all_of(reader_state &state, char *text, std::size_t size, games_loader load,
+                               void *context)
 {
-    read_statements(text, size);
+    read_files &files = state.files;
+    read_statements(state, text, size);
     // What follows a line of the wrong form would only repeat its fault.
-    if (findings_so_far() > 0)
-        return finish();
+    if (findings_so_far(state) > 0)
+        return finish(state);
     // The texts of the files the lines name, each read whole before any is
     // judged: the teams file's teams come before the games files', and the
     // years of a season without dates are those of its games.
-    static char *texts[MAX_GAMES_FILES];
-    static std::size_t sizes[MAX_GAMES_FILES];
-    static char whys[MAX_GAMES_FILES][128]; // kept: strerror's text is overwritten
-    for (int k = 0; k < lines.num_files; k++) {
-        games_file &file = lines.files[k];
+    char **texts = files.texts;
+    std::size_t *sizes = files.sizes;
+    char(*whys)[sizeof files.whys[0]] = files.whys;
+    for (int k = 0; k < state.lines.num_files; k++) {
+        games_file &file = state.lines.files[k];
         const char *why = "no games files are read here";
-        std::size_t room = room_left();
-        long n = load != nullptr ? load(context, file.name, text_buffer + used, room, &why) : -1;
+        std::size_t room = room_left(files);
+        long n = load != nullptr
+                     ? load(context, file.name, files.text_buffer + files.used, room, &why)
+                     : -1;
         if (n > static_cast<long>(room))
             why = TOO_MANY_GAMES_BYTES;
         texts[k] = nullptr;
         std::snprintf(whys[k], sizeof whys[k], "%s", why);
         if (n >= 0 && n <= static_cast<long>(room)) {
             sizes[k] = static_cast<std::size_t>(n);
-            texts[k] = keep(sizes[k]);
+            texts[k] = keep(files, sizes[k]);
             file.read = true;
         }
     }
-    auto cannot_read = [](int k) {
-        add_finding(lines.files[k].line, 0, false, false, "cannot read \"%s\": %s",
-                    shown_text(lines.files[k].name).text, whys[k]);
+    auto cannot_read = [&state, whys](int k) {
+        add_finding(state, state.lines.files[k].line, 0, false, false, "cannot read \"%s\": %s",
+                    shown_text(state.lines.files[k].name).text, whys[k]);
     };
-    if (lines.teams_source > 0) {
-        int k = lines.teams_source - 1;
+    if (state.lines.teams_source > 0) {
+        int k = state.lines.teams_source - 1;
         if (texts[k] == nullptr)
             cannot_read(k);
         else
-            read_teams_file(texts[k], sizes[k], k + 1);
-        if (findings_so_far() > 0)
-            return finish();
+            read_teams_file(state, texts[k], sizes[k], k + 1);
+        if (findings_so_far(state) > 0)
+            return finish(state);
     }
-    index_team_codes();
-    if (lines.start_line == 0 || lines.end_line == 0)
-        for (int k = 0; k < lines.num_files && lines.year_hint <= 0; k++)
-            if (texts[k] != nullptr && !lines.files[k].teams)
-                lines.year_hint = first_year_of(texts[k], sizes[k]);
-    if (lines.has_facts)
-        settle_facts();
-    if (findings_so_far() > 0)
-        return finish();
+    index_team_codes(state);
+    if (state.lines.start_line == 0 || state.lines.end_line == 0)
+        for (int k = 0; k < state.lines.num_files && state.lines.year_hint <= 0; k++)
+            if (texts[k] != nullptr && !state.lines.files[k].teams)
+                state.lines.year_hint = first_year_of(texts[k], sizes[k]);
+    if (state.lines.has_facts)
+        settle_facts(state);
+    if (findings_so_far(state) > 0)
+        return finish(state);
     // The games files, read as more lines of the wrong form would be.
-    for (int k = 0; k < lines.num_files; k++) {
-        if (lines.files[k].teams)
+    for (int k = 0; k < state.lines.num_files; k++) {
+        if (state.lines.files[k].teams)
             continue;
         if (texts[k] == nullptr)
             cannot_read(k);
         else
-            read_games_file(texts[k], sizes[k], k + 1);
+            read_games_file(state, texts[k], sizes[k], k + 1);
     }
-    if (findings_so_far() > 0)
-        return finish();
-    build_season(result.season);
-    if (lines.has_facts && errors_so_far() == 0) {
-        check_venues();
-        check_results();
-        fill_facts(result.season);
+    if (findings_so_far(state) > 0)
+        return finish(state);
+    build_season(state, state.result.season);
+    if (state.lines.has_facts && errors_so_far(state) == 0) {
+        check_venues(state);
+        check_results(state);
+        fill_facts(state, state.result.season);
     }
-    return finish();
+    return finish(state);
 }
 
 } // namespace
@@ -250,12 +248,13 @@ const season_read *read_all_of(char *text, std::size_t size, games_loader load, 
 const season_read *read_season_file(const char *path, const char **why, bool for_build,
                                     bool fixture_checks)
 {
-    begin();
-    lines.for_build = for_build;
-    show_fixture_checks(fixture_checks);
-    long n = load_file(path, text_buffer, MAX_SEASON_INPUT_BYTES, why);
+    reader_state &state = reader;
+    begin(state);
+    state.lines.for_build = for_build;
+    show_fixture_checks(state, fixture_checks);
+    long n = load_file(path, state.files.text_buffer, MAX_SEASON_INPUT_BYTES, why);
     if (n < 0) {
-        *why = failed(*why);
+        *why = failed(state.files, *why);
         return nullptr;
     }
     if (n > static_cast<long>(MAX_SEASON_INPUT_BYTES)) {
@@ -263,23 +262,24 @@ const season_read *read_season_file(const char *path, const char **why, bool for
         return nullptr;
     }
     std::size_t size = static_cast<std::size_t>(n);
-    season_path = followed_links(path);
-    result.games_base = season_path;
-    return read_all_of(keep(size), size, load_beside, nullptr);
+    state.files.season_path = followed_links(state.files, path);
+    state.result.games_base = state.files.season_path;
+    return read_all_of(state, keep(state.files, size), size, load_beside, &state.files);
 }
 
 const season_read *read_season_text(const char *text, std::size_t size, games_loader load,
                                     void *context, const char **why, bool for_build)
 {
-    begin();
-    lines.for_build = for_build;
+    reader_state &state = reader;
+    begin(state);
+    state.lines.for_build = for_build;
     if (size > MAX_SEASON_INPUT_BYTES) {
         *why = TOO_LARGE;
         return nullptr;
     }
     if (size > 0)
-        std::memcpy(text_buffer, text, size);
-    return read_all_of(keep(size), size, load, context);
+        std::memcpy(state.files.text_buffer, text, size);
+    return read_all_of(state, keep(state.files, size), size, load, context);
 }
 
 bool season_fails(const season_read &read)

@@ -1,7 +1,9 @@
 // The reader's own state, shared by its parts and by nothing else: the lines
 // of a season file as read (texts point into the text buffer), the findings
 // being gathered, and the steps of a read: the statements of the season file,
-// its games files, then the checks that build the grid.
+// its games files, then the checks that build the grid. All of it is one
+// reader_state, whose one instance reader.cpp keeps and gives to each step;
+// no part of the reader keeps anything of a read elsewhere.
 #pragma once
 
 #include <cstdarg>
@@ -12,7 +14,11 @@
 #include "league/cell_code.h"
 #include "league/limits.h"
 #include "reader/reader.h"
+#include "season/date_core.h"
 #include "text/utf8.h"
+#include "tz/zone.h"
+
+struct reader_state;
 
 // The number of a team or division code, three lowercase letters: 0 to CODES - 1.
 constexpr int CODES = 26 * 26 * 26;
@@ -174,7 +180,7 @@ constexpr int MAX_COLUMN_MAPS = MAX_GAMES_FILES * NUM_COLUMNS;
 // its games line's mapping, else (for a column the mapping does not name) by
 // one of the column's own names in any case, a zone word after it left out
 // ("Time (ET)"); -1 for none.
-int games_column_of(int source, std::string_view header);
+int games_column_of(reader_state &state, int source, std::string_view header);
 // The column a mapping's COLUMN word names; -1 for none.
 int column_by_key(std::string_view key);
 
@@ -320,17 +326,11 @@ struct season_lines {
     team_code_index by_code;
 };
 
-extern season_lines lines;
-
 // Indexes the teams read by their codes (see team_code_index).
-void index_team_codes();
+void index_team_codes(reader_state &state);
 // The first team of a code number, -1 for none.
-int first_team_of_code(int code);
-inline int team_of_code(int code)
-{
-    int t = lines.by_code.team[code];
-    return t >= 0 ? t - 1 : first_team_of_code(code);
-}
+int first_team_of_code(const reader_state &state, int code);
+int team_of_code(const reader_state &state, int code);
 
 // Findings: each one formatted into a kept slot, in order, or counted.
 #if defined(__GNUC__)
@@ -338,21 +338,21 @@ inline int team_of_code(int code)
 #else
 #define READER_PRINTF(f, a)
 #endif
-void add_finding(int line, int source, bool is_check, bool is_total, const char *format, ...)
-    READER_PRINTF(5, 6);
-void add_finding_v(int line, int source, bool is_check, bool is_total, const char *format,
-                   va_list args) READER_PRINTF(5, 0);
+void add_finding(reader_state &state, int line, int source, bool is_check, bool is_total,
+                 const char *format, ...) READER_PRINTF(6, 7);
+void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
+                   const char *format, va_list args) READER_PRINTF(6, 0);
 // False when a finding of this place and kind would be counted and not
 // shown: past the findings kept, or a fixture's check that the caller of the
 // read shows none of. Such a finding is counted, in its place, with no text:
 // a caller may skip making the words it would have shown.
-bool finding_formatted(int line, int source, bool is_check, bool is_total);
+bool finding_formatted(reader_state &state, int line, int source, bool is_check, bool is_total);
 // Whether the caller of the read shows the checks of a fixture (their text is
 // made only then); true unless a read says otherwise.
-void show_fixture_checks(bool shown);
+void show_fixture_checks(reader_state &state, bool shown);
 // Findings so far, kept or not, and errors among them.
-int findings_so_far();
-int errors_so_far();
+int findings_so_far(reader_state &state);
+int errors_so_far(reader_state &state);
 
 // Room for a text as a finding shows it: MAX_SHOWN_BYTES bytes, each shown in
 // at most four characters ("\xff"), "..." and the closing 0.
@@ -378,20 +378,20 @@ struct date_words {
 };
 
 // The steps of a read. Each appends its findings.
-void read_statements(char *text, std::size_t size);
+void read_statements(reader_state &state, char *text, std::size_t size);
 // Reads the teams file of the teams line, the file of `source`: its teams
 // before those of the team lines, its venues, zones and divisions.
-void read_teams_file(char *text, std::size_t size, int source);
+void read_teams_file(reader_state &state, char *text, std::size_t size, int source);
 // The delimiter of a CSV text's fields, as its header line shows it: ',',
 // ';' or a tab, whichever it has most of (a comma when it has none).
 char delimiter_of(const char *text, const char *end);
 // The year of the first date a games file writes; -1 for none.
 int first_year_of(const char *text, std::size_t size);
 // Reads the games file of the k-th games line (`source`) into the lines.
-void read_games_file(char *text, std::size_t size, int source);
+void read_games_file(reader_state &state, char *text, std::size_t size, int source);
 // Checks the lines against one another and lays the games into the grid;
 // fills `out` (teams, grid and tables) as far as the checks allow.
-void build_season(season_data &out);
+void build_season(reader_state &state, season_data &out);
 
 // The grid of the season being built, with what lays a game into it.
 struct season_grid {
@@ -409,20 +409,324 @@ struct season_grid {
     int away[MAX_TEAMS];
 };
 
-extern season_grid grid;
+// Room for the longest message: two texts shown whole and the words around them.
+constexpr std::size_t FINDING_TEXT_SIZE = 640;
+
+// A finding's place in the order: see findings.cpp.
+struct finding_place {
+    int kind; // 0: a single line; 1: a season total; 2: a whole file
+    int source;
+    int line;
+    int at; // the findings before it in the read, to keep those of one place in order
+};
+
+struct finding_slot {
+    finding_place where;
+    int line;
+    int source;
+    bool is_check;
+    bool is_total;
+    char text[FINDING_TEXT_SIZE];
+};
+
+// The findings of a read, each formatted once into a kept slot, in order.
+struct finding_slots {
+    finding_slot slots[MAX_FINDINGS];
+    int order[MAX_FINDINGS]; // the slots in use, in the findings' order
+    int kept;
+    int found;  // every finding of the read, kept or not
+    int errors; // every error of the read
+    int dropped_errors;
+    int dropped_checks;
+    season_finding published[MAX_FINDINGS];
+    bool fixture_checks_hidden; // see read_season_file
+};
+
+// The season being built, and the value's tables, reused by every read.
+struct season_build {
+    month_tables months;
+    season_span span;
+    int end_year;
+    int length; // days of the season; 0 until its dates are good
+    const char *schedule[MAX_SEASON_DAYS];
+    // The teams are known by their codes (lines.by_code): teams, and no two
+    // of one code. The team of each code + 1 as the build sees it: none at
+    // all unless `indexed`.
+    bool indexed;
+    const std::int8_t *team_of;
+    // No team for any code, when codes are not unique: zeros left in the
+    // program's bss, not 17 KiB of them in its image, which every run maps.
+    std::int8_t no_teams[CODES];
+    int div_size;
+    team teams[MAX_TEAMS];
+    division divisions[MAX_DIVS];
+    const char *notes[MAX_NOTES];
+    date_note_row date_notes[MAX_DATE_NOTES + 1];
+    period_row periods[MAX_PERIODS];
+    char start_date[32];
+    char end_date[32];
+};
+
+// The names of the season's teams: its code, city, nickname and "city
+// nickname" for each team, each found in two tables. In the first, by the
+// hash of its bytes as they are: a games file mostly writes a name as the
+// season file does, and each name there knows beforehand the teams of every
+// name that same_name finds it to be. In the second, a name of ASCII
+// characters by its hash in any case, since two such names are the same name
+// in any case only when those hashes agree; a name with other bytes may be
+// the same name as one of another length, as the rule of case goes, so those
+// are compared with every name, through same_name.
+struct name_entry {
+    std::uint64_t hash;
+    const char *text; // null for an empty slot
+    std::size_t length;
+    int team;
+    bool shared; // another name has its hash
+    // Of a name that is not ASCII: whether its folded form is, so that it
+    // may be the same name as an ASCII one (as the Kelvin sign is a k).
+    bool folds_to_ascii;
+};
+
+constexpr int SLOT_BITS = 12;
+constexpr int SLOTS = 1 << SLOT_BITS; // sixteen times the names at most: few share a slot
+constexpr int MAX_NAMES = MAX_TEAMS * 4;
+constexpr std::size_t COMBINED_SIZE = MAX_CITY_BYTES + 1 + MAX_NAME_BYTES + 1;
+
+// The first slot of a hash: its top bits, the best mixed.
+inline int slot_of(std::uint64_t hash) { return static_cast<int>(hash >> (64 - SLOT_BITS)); }
+
+struct name_table {
+    name_entry slots[SLOTS];
+    int used[MAX_NAMES]; // the slots in use, to clear them for the next read
+    int num_used;
+
+    void clear()
+    {
+        for (int k = 0; k < num_used; k++)
+            slots[used[k]].text = nullptr;
+        num_used = 0;
+    }
+    void add(const name_entry &e)
+    {
+        int at = slot_of(e.hash);
+        bool shared = false;
+        for (; slots[at].text != nullptr; at = (at + 1) % SLOTS)
+            if (slots[at].hash == e.hash)
+                shared = slots[at].shared = true;
+        slots[at] = e;
+        slots[at].shared = shared;
+        used[num_used++] = at;
+    }
+    // True when no other name has the hash of this one.
+    bool alone(std::uint64_t hash) const
+    {
+        for (int at = slot_of(hash); slots[at].text != nullptr; at = (at + 1) % SLOTS)
+            if (slots[at].hash == hash)
+                return !slots[at].shared;
+        return true;
+    }
+};
+
+// The first table: each name by the bytes it has, in the slot of its hash
+// (a name whose slot another took is found the long way), with the teams of
+// every name that same_name finds it to be.
+struct alignas(64) exact_name { // a slot's place is a shift of its number
+    std::uint64_t first;        // its name_words
+    std::uint64_t last;
+    const char *text; // null for an empty slot
+    std::uint32_t length;
+    int single; // the one team of `teams`; -1 for none or several
+    std::uint64_t teams;
+    std::uint64_t any_case; // its hash in any case
+    bool ascii;
+    int team;
+};
+
+struct team_names {
+    exact_name exact[SLOTS];
+    int exact_used[MAX_NAMES]; // the slots in use, to clear them for the next read
+    int num_exact;
+    name_table any_case; // the ASCII names
+    name_entry others[MAX_NAMES];
+    int num_others;
+    int num_ascii_others; // of the others, those whose folded form is ASCII
+    char combined[MAX_TEAMS][COMBINED_SIZE];
+    short code_of[MAX_TEAMS]; // each team's code number
+    bool made;                // for this read
+};
+
+constexpr int NUM_MARK_COLUMNS = 2;
+// (file_marks) The marks of each game of a games file in its columns of an empty name, a
+// game_decision by game, until the file's end shows which column holds them.
+
+// The divisions a teams file's division and conference columns give, each
+// distinct value one; their codes and members are kept here.
+struct file_division {
+    const char *name;
+    char code[4];
+    char members[MAX_TEAMS * 4];
+    int num_members;
+    int line;
+};
+
+struct teams_file_state {
+    team_line teams[MAX_TEAMS];
+    venue_line venues[MAX_TEAMS];
+    file_division divisions[2][MAX_DIVS + 1]; // of the division column, then the conference's
+    int num_divisions[2];
+};
+
+// Every text a game's facts name, 0-ended, the season value's fact_texts:
+// the name of each zone a game is played in, the arena of each venue and site
+// line, and an id and an arena of each game (a game line's own arena, the
+// arena a games file names for it).
+constexpr std::size_t POOL_SIZE =
+    static_cast<std::size_t>(MAX_ZONES) * (MAX_ZONE_NAME + 1) +
+    static_cast<std::size_t>(MAX_TEAMS + MAX_SITES) * (MAX_ARENA_BYTES + 1) +
+    static_cast<std::size_t>(MAX_SITES) * (MAX_ARENA_BYTES + 2 + MAX_CITY_BYTES + 1) +
+    static_cast<std::size_t>(MAX_GAMES) * (MAX_ID_BYTES + 1 + MAX_ARENA_BYTES + 1) +
+    static_cast<std::size_t>(MAX_PHASES) * (MAX_PHASE_BYTES + 1);
+
+// The ids of a read, by hash: the game that first gave each. A slot of an
+// earlier read (its `read` is not this one's) is empty.
+constexpr int ID_SLOTS = 1 << 16;
+static_assert(ID_SLOTS >= 2 * MAX_GAMES, "room for every game's id");
+struct id_slot {
+    unsigned read;
+    int game;
+};
+
+// The zone of the last zone column's value, read once for the rows that repeat it.
+struct zone_memo {
+    char name[MAX_SHOWN_BYTES + 1];
+    std::size_t length; // 0: none
+    int handle;
+};
+
+// The phase of the last phase column's field, which most rows repeat.
+struct phase_memo {
+    char text[MAX_PHASE_BYTES];
+    std::size_t length; // 0: none
+    int phase;
+};
+
+// The zone words every season knows (ET, CT, MT, PT, AT, UTC; see fact_values.cpp).
+constexpr int NUM_KNOWN_WORDS = 6;
+
+// What the values of the games' facts keep over a read.
+struct fact_state {
+    // The named phases of a read, each kept once in the pool.
+    const char *phase_names[MAX_PHASES];
+    int num_phases;
+
+    id_slot id_slots[ID_SLOTS];
+    unsigned this_read;
+
+    // The venue line of each team (its place in the team lines), or -1.
+    short team_venue[MAX_TEAMS];
+    // The arena a games file last named for each host, to keep it once.
+    const char *last_arena[MAX_TEAMS];
+    bool zones_begun;
+    zone_memo last_zone;
+    phase_memo last_phase;
+    // The zones of the known zone words once loaded by this read (-3 before).
+    int known_zones[NUM_KNOWN_WORDS];
+    // The pool of fact texts (see pooled), and the bytes of it in use.
+    char pool[POOL_SIZE];
+    std::size_t pool_used;
+};
+
+// The checks of where games are played (checks.cpp): the venues that name
+// no site already warned about (once each); the arenas games name that are no
+// site, each with its first host, and the last arena each host's games named.
+struct arena_use {
+    const char *name;
+    int host;
+    bool warned;
+};
+struct check_state {
+    const char *warned_venues[MAX_SITES];
+    int num_warned;
+    arena_use uses[MAX_GAMES];
+    const char *last_seen[CODES];
+};
+
+// The table of the games' facts and what makes it (facts.cpp): the date of
+// each day of the season; the rows of the table and the first of each day;
+// the game laid at each host on each day, + 1; the meetings of two teams so
+// far; each site's place and each zone's name in the pool; the games of each
+// team on each day; and the arenas of the venue and site lines as published.
+struct fact_table {
+    int day_month[MAX_SEASON_DAYS];
+    int day_of_month[MAX_SEASON_DAYS];
+    game_facts rows[MAX_GAMES];
+    int day_rows[MAX_SEASON_DAYS + 1];
+    int game_at[MAX_SEASON_DAYS][MAX_TEAMS];
+    short meetings[MAX_TEAMS][MAX_TEAMS];
+    int site_place[MAX_SITES];
+    int zone_text[MAX_ZONES];
+    unsigned char plays[MAX_SEASON_DAYS][MAX_TEAMS];
+    season_arena venues[MAX_TEAMS];
+    season_arena sites[MAX_SITES];
+};
+
+// The files a read reads (reader.cpp): their texts in one buffer, each
+// followed by a 0, one after the other, and room past them for the scans of a
+// games file, which read up to 191 bytes past its end.
+constexpr std::size_t READ_PADDING = 256;
+constexpr std::size_t READ_BUFFER_SIZE =
+    MAX_SEASON_INPUT_BYTES + MAX_GAMES_FILES + 1 + READ_PADDING;
+struct read_files {
+    char text_buffer[READ_BUFFER_SIZE];
+    std::size_t used;        // bytes of the buffer in use
+    std::size_t input_bytes; // bytes of the files read, toward MAX_SEASON_INPUT_BYTES
+    char failure[128];       // why a season file could not be read, until the next read
+    // The season file being read from disk, its links followed, and its games
+    // files beside it; the path of the one being read, and of a games file.
+    const char *season_path;
+    char followed[8192];
+    char path[8192];
+    // The texts of the files the lines name, their sizes, and why each that
+    // is not could not be read (kept: strerror's text is overwritten).
+    char *texts[MAX_GAMES_FILES];
+    std::size_t sizes[MAX_GAMES_FILES];
+    char whys[MAX_GAMES_FILES][128];
+};
+
+// Everything a read keeps, in one place: one instance, in reader.cpp.
+struct reader_state {
+    read_files files;
+    season_read result;
+    season_lines lines;
+    season_grid grid;
+    season_build build;
+    team_names names;
+    teams_file_state teams_file;
+    unsigned char file_marks[NUM_MARK_COLUMNS][MAX_GAMES];
+    fact_state facts;
+    check_state checks;
+    fact_table table;
+    finding_slots findings;
+};
+
+inline int team_of_code(const reader_state &state, int code)
+{
+    int t = state.lines.by_code.team[code];
+    return t >= 0 ? t - 1 : first_team_of_code(state, code);
+}
 
 // The facts of the games: their zones loaded and their words resolved once
 // the statements are read (each fault a finding of its line); a games file's
 // columns of them read for the game `g` of host `host` (a team's place) into
 // `x`, true when it has any, false too after reporting a bad value; the table
 // of the facts of a season built without errors, put in `out`.
-void settle_facts();
+void settle_facts(reader_state &state);
 // Every text a game's facts name, 0-ended, the season value's fact_texts:
 // a text kept there, and the offset of one kept there (-1 for null); the
 // texts, from the first.
-const char *pooled(std::string_view text);
-int pool_offset(const char *kept);
-const char *pool_texts();
+const char *pooled(reader_state &state, std::string_view text);
+int pool_offset(reader_state &state, const char *kept);
+const char *pool_texts(reader_state &state);
 // Where a game of host `host` (a team's place, or -1) is played, and the zone
 // of that place: the site it names; else the host's venue, the arena a games
 // file names for it, in the host's zone (its venue's, else the league's).
@@ -430,7 +734,7 @@ struct game_place {
     const char *venue;
     int zone;
 };
-game_place place_of(int host, const game_extra *x);
+game_place place_of(reader_state &state, int host, const game_extra *x);
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
 int clock_minutes(std::string_view text);
@@ -439,7 +743,7 @@ bool is_zone_word(std::string_view word);
 // The zone of a zone word in any case: the one a zone-word line declares,
 // else one every season knows (ET, CT, MT, PT, AT, UTC); -2 for another
 // word, -1 for a zone that cannot be used.
-int zone_word_handle(std::string_view word);
+int zone_word_handle(reader_state &state, std::string_view word);
 struct row_fields {
     std::string_view time;
     std::string_view visitor_score;
@@ -456,50 +760,51 @@ struct row_fields {
     std::string_view venue;
     bool start_is_utc; // a start_utc column: every value is an instant
 };
-bool read_row_facts(const game_line &g, game_extra &x, int host, int line, int source,
-                    const row_fields &f);
-void fill_facts(season_data &out);
+bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                    int source, const row_fields &f);
+void fill_facts(reader_state &state, season_data &out);
 // A game's decision mark, in any case: REG or empty, OT, 2OT..., SO; -1 for
 // another text.
 int decision_of(std::string_view mark);
 // Gives game x the result of its mark `mark` once its file's decision column
 // is known (a column with an empty name); false after reporting a mark on a
 // game without a result.
-bool take_mark(game_extra &x, int decision, std::string_view mark, int line, int source);
+bool take_mark(reader_state &state, game_extra &x, int decision, std::string_view mark, int line,
+               int source);
 // Makes game x, with a result, final; a result on a cancelled or postponed
 // game is no result (result_dropped), nor is one on a game under way.
-void settle_result(game_extra &x);
+void settle_result(reader_state &state, game_extra &x);
 // The checks of results once the season is built: each result given to a
 // postponed or cancelled game. (A check found while the files are read would
 // stop the build, and a fixture's season would come out empty.)
-void check_results();
+void check_results(reader_state &state);
 // The game_phase of a phase's word, in any case (PHASE_NAMED for any other
 // text); and a named phase's text, kept once a read: null after reporting one
 // that cannot be kept.
-int phase_word(std::string_view text);
-const char *keep_phase(std::string_view text, int line, int source);
+int phase_word(reader_state &state, std::string_view text);
+const char *keep_phase(reader_state &state, std::string_view text, int line, int source);
 // The zone of the venue of host `host` (a team's place): its venue's, else
 // the league's; -1 for none.
-int venue_zone_of(int host);
+int venue_zone_of(reader_state &state, int host);
 // The date "YYYY-MM-DD" of an instant in a zone, into `out` (room for 16).
 void local_date_text(long long utc, int zone, char *out);
 // The checks of where games are played, once they are all read and the
 // season is built: a site no game names, a venue one character away from a
 // site's name, an arena that is no site at which two teams play home games.
-void check_venues();
+void check_venues(reader_state &state);
 // An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
 // -HH:MM, in seconds since 1970; false for any other text.
 bool read_instant(std::string_view text, long long &utc);
 // Gives game k, of `line` of `source`, the league's id `id`; false after
 // reporting an id of the wrong form or one an earlier game was given.
-bool take_id(std::string_view id, game_extra &x, int k, int line, int source);
+bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source);
 // The venue and site lines, as the season value's readers see them.
-void publish_arenas(season_read &out);
+void publish_arenas(reader_state &state, season_read &out);
 // Forgets the ids of an earlier read.
-void reset_facts();
+void reset_facts(reader_state &state);
 
 // The findings of a new read; and the findings gathered, put in `out`.
-void reset_findings();
-void publish_findings(season_read &out);
+void reset_findings(reader_state &state);
+void publish_findings(reader_state &state, season_read &out);
 // The names of the teams, indexed again for the games files of a new read.
-void reset_games_files();
+void reset_games_files(reader_state &state);

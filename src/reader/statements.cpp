@@ -128,6 +128,7 @@ bool parse_full_date(std::string_view text, calendar_date &date)
 }
 
 struct parser {
+    reader_state &state;
     int line = 0;
     // Which tables have been reported full, so that each is reported once.
     bool full_date_notes = false;
@@ -143,7 +144,7 @@ struct parser {
     {
         va_list args;
         va_start(args, format);
-        add_finding_v(line, 0, false, false, format, args);
+        add_finding_v(state, line, 0, false, false, format, args);
         va_end(args);
     }
 
@@ -246,7 +247,7 @@ struct parser {
         // turns a backslash into a '/' (the tables are made at every build),
         // whichever way seasonc writes them.
         const char *bad = std::strpbrk(name, ":\\");
-        if (!lines.for_build || bad == nullptr)
+        if (!state.lines.for_build || bad == nullptr)
             return true;
         error("games file \"%s\": a name holding '%c' cannot be an input of the build; "
               "rename the file",
@@ -540,32 +541,32 @@ struct statement_rule {
 constexpr statement_rule STATEMENTS[] = {
     {"season", "s", "season \"TITLE\"",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(lines.title_line, "season")) {
-             lines.title = t.toks[1].text;
+         if (p.first_time(p.state.lines.title_line, "season")) {
+             p.state.lines.title = t.toks[1].text;
              p.limit(t.toks[1], MAX_TITLE_BYTES, "season title");
              p.not_blank(t.toks[1], "season title");
          }
      }},
     {"credit", "s", "credit \"TEXT\"",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(lines.credit_line, "credit")) {
-             lines.credit = t.toks[1].text;
+         if (p.first_time(p.state.lines.credit_line, "credit")) {
+             p.state.lines.credit = t.toks[1].text;
              p.limit(t.toks[1], MAX_CREDIT_BYTES, "credit");
          }
      }},
     {"start", "w[w]", "start M/D/YYYY [WEEKDAY]",
      [](parser &p, const line_tokens &t) {
          calendar_date date{};
-         if (p.full(t.toks[1], date) && p.first_time(lines.start_line, "start")) {
-             lines.start = date;
-             lines.start_dow = t.count == 3 ? t.toks[2].text : nullptr;
+         if (p.full(t.toks[1], date) && p.first_time(p.state.lines.start_line, "start")) {
+             p.state.lines.start = date;
+             p.state.lines.start_dow = t.count == 3 ? t.toks[2].text : nullptr;
          }
      }},
     {"end", "w", "end M/D/YYYY",
      [](parser &p, const line_tokens &t) {
          calendar_date date{};
-         if (p.full(t.toks[1], date) && p.first_time(lines.end_line, "end"))
-             lines.end = date;
+         if (p.full(t.toks[1], date) && p.first_time(p.state.lines.end_line, "end"))
+             p.state.lines.end = date;
      }},
     {"revision", "ww", "revision NUMBER M/D/YYYY",
      [](parser &p, const line_tokens &t) {
@@ -575,17 +576,18 @@ constexpr statement_rule STATEMENTS[] = {
          if (number < 0 || !number_text.empty())
              p.error("bad revision number \"%s\"; expected 0 to 999999",
                      shown_text(t.toks[1].view()).text);
-         else if (p.full(t.toks[2], date) && p.first_time(lines.revision_line, "revision")) {
-             lines.revision = number;
-             lines.revision_date = date;
-             lines.has_facts = true;
+         else if (p.full(t.toks[2], date) &&
+                  p.first_time(p.state.lines.revision_line, "revision")) {
+             p.state.lines.revision = number;
+             p.state.lines.revision_date = date;
+             p.state.lines.has_facts = true;
          }
      }},
     {"zone", "w", "zone AREA/LOCATION",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(lines.zone_line, "zone")) {
-             lines.zone = {t.toks[1].text, -1};
-             lines.has_facts = true;
+         if (p.first_time(p.state.lines.zone_line, "zone")) {
+             p.state.lines.zone = {t.toks[1].text, -1};
+             p.state.lines.has_facts = true;
          }
      }},
     {"zone-word", "ww", "zone-word WORD AREA/LOCATION",
@@ -593,10 +595,11 @@ constexpr statement_rule STATEMENTS[] = {
          if (!is_zone_word(t.toks[1].view()))
              p.error("bad zone word \"%s\"; a zone word is 1 to 8 letters",
                      shown_text(t.toks[1].view()).text);
-         else if (p.room(lines.num_zone_words, MAX_ZONE_WORDS, p.full_zone_words, "zone words"))
-             lines.zone_words[lines.num_zone_words++] = {
+         else if (p.room(p.state.lines.num_zone_words, MAX_ZONE_WORDS, p.full_zone_words,
+                         "zone words"))
+             p.state.lines.zone_words[p.state.lines.num_zone_words++] = {
                  t.toks[1].text, t.toks[1].length, {t.toks[2].text, -1}, p.line};
-         lines.has_facts = true;
+         p.state.lines.has_facts = true;
      }},
     {"length", "w", "length H:MM",
      [](parser &p, const line_tokens &t) {
@@ -604,20 +607,20 @@ constexpr statement_rule STATEMENTS[] = {
          if (minutes < 1)
              p.error("bad game length \"%s\"; expected H:MM from 0:01 to 23:59",
                      shown_text(t.toks[1].view()).text);
-         else if (p.first_time(lines.length_line, "length"))
-             lines.game_minutes = minutes;
-         lines.has_facts = true;
+         else if (p.first_time(p.state.lines.length_line, "length"))
+             p.state.lines.game_minutes = minutes;
+         p.state.lines.has_facts = true;
      }},
     {"team", "wss", "team CODE \"CITY\" \"NAME\"",
      [](parser &p, const line_tokens &t) {
          if (p.team_code(t.toks[1].view()) < 0)
              return;
-         if (lines.num_teams < MAX_TEAMS)
-             lines.teams[lines.num_teams++] = {t.toks[1].text, t.toks[2].text, t.toks[3].text,
-                                               p.line, 0};
-         else if (lines.extra_team_line == 0)
-             lines.extra_team_line = p.line;
-         lines.num_team_lines++;
+         if (p.state.lines.num_teams < MAX_TEAMS)
+             p.state.lines.teams[p.state.lines.num_teams++] = {t.toks[1].text, t.toks[2].text,
+                                                               t.toks[3].text, p.line, 0};
+         else if (p.state.lines.extra_team_line == 0)
+             p.state.lines.extra_team_line = p.line;
+         p.state.lines.num_team_lines++;
          p.limit(t.toks[2], MAX_CITY_BYTES, "city");
          p.not_blank(t.toks[2], "city");
          p.limit(t.toks[3], MAX_NAME_BYTES, "team name");
@@ -626,31 +629,32 @@ constexpr statement_rule STATEMENTS[] = {
     {"teams", "s", "teams \"FILE.csv\"",
      [](parser &p, const line_tokens &t) {
          const char *name = t.toks[1].text;
-         if (!p.input_name(name) || !p.first_time(lines.teams_line, "teams") ||
-             !p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+         if (!p.input_name(name) || !p.first_time(p.state.lines.teams_line, "teams") ||
+             !p.room(p.state.lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
              return;
-         lines.file_zones[lines.num_files] = {nullptr, -1};
-         lines.header_zones[lines.num_files] = -1;
-         lines.files[lines.num_files++] = {name, p.line, false, true};
-         lines.teams_source = lines.num_files;
+         p.state.lines.file_zones[p.state.lines.num_files] = {nullptr, -1};
+         p.state.lines.header_zones[p.state.lines.num_files] = -1;
+         p.state.lines.files[p.state.lines.num_files++] = {name, p.line, false, true};
+         p.state.lines.teams_source = p.state.lines.num_files;
      }},
     {"venue", "ws[w]", "venue CODE \"ARENA\" [AREA/LOCATION]",
      [](parser &p, const line_tokens &t) {
-         lines.has_facts = true;
+         p.state.lines.has_facts = true;
          if (p.team_code(t.toks[1].view()) < 0)
              return;
          p.limit(t.toks[2], MAX_ARENA_BYTES, "arena");
          p.not_blank(t.toks[2], "arena");
-         if (p.room(lines.num_venues, MAX_TEAMS, p.full_venues, "venues"))
-             lines.venues[lines.num_venues++] = {t.toks[1].text,
-                                                 t.toks[2].text,
-                                                 {t.count == 4 ? t.toks[3].text : nullptr, -1},
-                                                 p.line,
-                                                 0};
+         if (p.room(p.state.lines.num_venues, MAX_TEAMS, p.full_venues, "venues"))
+             p.state.lines.venues[p.state.lines.num_venues++] = {
+                 t.toks[1].text,
+                 t.toks[2].text,
+                 {t.count == 4 ? t.toks[3].text : nullptr, -1},
+                 p.line,
+                 0};
      }},
     {"site", "s[*]", "site \"ARENA\" [\"CITY\"] AREA/LOCATION",
      [](parser &p, const line_tokens &t) {
-         lines.has_facts = true;
+         p.state.lines.has_facts = true;
          bool city = t.count == 4 && t.toks[2].quoted && !t.toks[3].quoted;
          if (!city && !(t.count == 3 && !t.toks[2].quoted)) {
              p.error("expected: site \"ARENA\" [\"CITY\"] AREA/LOCATION");
@@ -662,13 +666,13 @@ constexpr statement_rule STATEMENTS[] = {
              p.limit(t.toks[2], MAX_CITY_BYTES, "city");
              p.not_blank(t.toks[2], "city");
          }
-         if (p.room(lines.num_sites, MAX_SITES, p.full_sites, "sites"))
-             lines.sites[lines.num_sites++] = {t.toks[1].text,
-                                               t.toks[1].length,
-                                               {t.toks[city ? 3 : 2].text, -1},
-                                               p.line,
-                                               city ? t.toks[2].text : nullptr,
-                                               false};
+         if (p.room(p.state.lines.num_sites, MAX_SITES, p.full_sites, "sites"))
+             p.state.lines.sites[p.state.lines.num_sites++] = {t.toks[1].text,
+                                                               t.toks[1].length,
+                                                               {t.toks[city ? 3 : 2].text, -1},
+                                                               p.line,
+                                                               city ? t.toks[2].text : nullptr,
+                                                               false};
      }},
     {"division", "ws*", "division CODE \"NAME\" MEMBER...",
      [](parser &p, const line_tokens &t) {
@@ -686,21 +690,22 @@ constexpr statement_rule STATEMENTS[] = {
              if (p.team_code(member) < 0)
                  return;
          // The builder stops at the division that is one too many.
-         if (lines.num_divisions < MAX_DIVS + 1)
-             lines.divisions[lines.num_divisions++] = {t.toks[1].text, t.toks[2].text, first,
-                                                       num_members,    p.line,         0};
+         if (p.state.lines.num_divisions < MAX_DIVS + 1)
+             p.state.lines.divisions[p.state.lines.num_divisions++] = {
+                 t.toks[1].text, t.toks[2].text, first, num_members, p.line, 0};
      }},
     {"note", "ws", "note LETTER \"TEXT\"",
      [](parser &p, const line_tokens &t) {
          char letter = p.note_letter(t.toks[1]);
          if (letter == 0)
              return;
-         char want = static_cast<char>('A' + lines.num_notes);
+         char want = static_cast<char>('A' + p.state.lines.num_notes);
          if (letter != want) {
              p.error("note %c out of order; expected note %c", letter, want);
              return;
          }
-         lines.notes[lines.num_notes++] = {t.toks[2].text, t.toks[2].length, p.line};
+         p.state.lines.notes[p.state.lines.num_notes++] = {t.toks[2].text, t.toks[2].length,
+                                                           p.line};
          p.limit(t.toks[2], MAX_NOTE_BYTES, "note");
      }},
     {"date-note", "ws", "date-note M/D \"TEXT\"",
@@ -709,15 +714,16 @@ constexpr statement_rule STATEMENTS[] = {
          int day = 0;
          int year = 0;
          if (!p.month_day(t.toks[1], month, day, year) ||
-             !p.room(lines.num_date_notes, MAX_DATE_NOTES, p.full_date_notes, "date notes"))
+             !p.room(p.state.lines.num_date_notes, MAX_DATE_NOTES, p.full_date_notes, "date notes"))
              return;
-         lines.date_notes[lines.num_date_notes++] = {month, day, year, t.toks[2].text, p.line};
+         p.state.lines.date_notes[p.state.lines.num_date_notes++] = {month, day, year,
+                                                                     t.toks[2].text, p.line};
          p.limit(t.toks[2], MAX_NOTE_BYTES, "date note");
      }},
     {"period-name", "s", "period-name \"WORD\"",
      [](parser &p, const line_tokens &t) {
-         if (p.first_time(lines.period_name_line, "period-name")) {
-             lines.period_name = t.toks[1].text;
+         if (p.first_time(p.state.lines.period_name_line, "period-name")) {
+             p.state.lines.period_name = t.toks[1].text;
              p.limit(t.toks[1], MAX_PERIOD_NAME_BYTES, "period name");
          }
      }},
@@ -733,8 +739,9 @@ constexpr statement_rule STATEMENTS[] = {
          if (length < 1 || !length_text.empty())
              p.error("bad period length \"%s\"; expected 1 to 9999 days",
                      shown_text(t.toks[2].view()).text);
-         else if (p.room(lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
-             lines.periods[lines.num_periods++] = {month, day, year, length, p.line};
+         else if (p.room(p.state.lines.num_periods, MAX_PERIODS, p.full_periods, "periods"))
+             p.state.lines.periods[p.state.lines.num_periods++] = {month, day, year, length,
+                                                                   p.line};
      }},
     {"points", "wwww[w]", "points W OTW OTL L [T]",
      [](parser &p, const line_tokens &t) {
@@ -749,9 +756,9 @@ constexpr statement_rule STATEMENTS[] = {
              }
              points[k - 1] = number;
          }
-         if (p.first_time(lines.points_line, "points"))
+         if (p.first_time(p.state.lines.points_line, "points"))
              for (int k = 0; k < NUM_POINTS; k++)
-                 lines.ranking.points[k] = points[k];
+                 p.state.lines.ranking.points[k] = points[k];
      }},
     {"tiebreak", "*", "tiebreak RULE...",
      [](parser &p, const line_tokens &t) {
@@ -781,10 +788,10 @@ constexpr statement_rule STATEMENTS[] = {
              static_assert(NUM_TIEBREAK_RULES <= MAX_TIEBREAKS, "room for every rule once");
              chain[n++] = static_cast<unsigned char>(rule);
          }
-         if (p.first_time(lines.tiebreak_line, "tiebreak")) {
-             lines.ranking.num_tiebreaks = n;
+         if (p.first_time(p.state.lines.tiebreak_line, "tiebreak")) {
+             p.state.lines.ranking.num_tiebreaks = n;
              for (int k = 0; k < n; k++)
-                 lines.ranking.tiebreaks[k] = chain[k];
+                 p.state.lines.ranking.tiebreaks[k] = chain[k];
          }
      }},
     {"", "ww[*]", GAME_USAGE,
@@ -884,17 +891,17 @@ constexpr statement_rule STATEMENTS[] = {
                  host_goals = host_goals * 10 + (score[at] - '0');
              x.visitor_goals = static_cast<short>(visitor_goals);
              x.host_goals = static_cast<short>(host_goals);
-             lines.game_line_results = true;
+             p.state.lines.game_line_results = true;
              if (k < t.count && !t.toks[k].quoted && decision_of(t.toks[k].view()) > 0) {
                  x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
-                 lines.game_line_marks = true;
+                 p.state.lines.game_line_marks = true;
              }
-             settle_result(x);
+             settle_result(p.state, x);
          }
          if (is_phase_pair(t, k)) {
              const token &phase = t.toks[k + 1];
-             x.phase =
-                 static_cast<unsigned char>(phase.quoted ? PHASE_NAMED : phase_word(phase.view()));
+             x.phase = static_cast<unsigned char>(phase.quoted ? PHASE_NAMED
+                                                               : phase_word(p.state, phase.view()));
              if (x.phase == PHASE_NAMED) {
                  if (!phase.quoted) {
                      p.error("bad phase \"%s\"; expected preseason, regular, playoffs or "
@@ -902,7 +909,7 @@ constexpr statement_rule STATEMENTS[] = {
                              shown_text(phase.view()).text);
                      return;
                  }
-                 if ((x.phase_text = keep_phase(phase.view(), p.line, 0)) == nullptr)
+                 if ((x.phase_text = keep_phase(p.state, phase.view(), p.line, 0)) == nullptr)
                      return;
              }
              k += 2;
@@ -919,34 +926,34 @@ constexpr statement_rule STATEMENTS[] = {
                  p.error("expected: %s", GAME_USAGE);
              return;
          }
-         if (!p.room(lines.num_games, MAX_GAMES, p.full_games, "games"))
+         if (!p.room(p.state.lines.num_games, MAX_GAMES, p.full_games, "games"))
              return;
-         if (id != nullptr && !take_id(id->view(), x, lines.num_games, p.line, 0))
+         if (id != nullptr && !take_id(p.state, id->view(), x, p.state.lines.num_games, p.line, 0))
              return;
          bool facts = k > 3 + (note != 0 ? 1 : 0);
          if (facts) {
-             lines.extras[lines.num_games] = x;
-             lines.has_facts = true;
+             p.state.lines.extras[p.state.lines.num_games] = x;
+             p.state.lines.has_facts = true;
          }
-         lines.games[lines.num_games++] = {p.line,
-                                           static_cast<short>(visitor),
-                                           static_cast<short>(host),
-                                           year,
-                                           static_cast<unsigned char>(month),
-                                           static_cast<unsigned char>(day),
-                                           note,
-                                           0,
-                                           facts};
+         p.state.lines.games[p.state.lines.num_games++] = {p.line,
+                                                           static_cast<short>(visitor),
+                                                           static_cast<short>(host),
+                                                           year,
+                                                           static_cast<unsigned char>(month),
+                                                           static_cast<unsigned char>(day),
+                                                           note,
+                                                           0,
+                                                           facts};
      }},
     {"games", "s[*]", GAMES_USAGE,
      [](parser &p, const line_tokens &t) {
          const char *name = t.toks[1].text;
          if (!p.input_name(name) ||
-             !p.room(lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
+             !p.room(p.state.lines.num_files, MAX_GAMES_FILES, p.full_files, "games files"))
              return;
-         int source = lines.num_files + 1;
+         int source = p.state.lines.num_files + 1;
          const char *zone = nullptr;
-         int first_map = lines.num_maps;
+         int first_map = p.state.lines.num_maps;
          for (int k = 2; k < t.count; k++) {
              const token &tok = t.toks[k];
              std::string_view w = tok.view();
@@ -972,17 +979,18 @@ constexpr statement_rule STATEMENTS[] = {
                  p.error("the header of the %s column is empty", shown_text(key).text);
                  return;
              }
-             for (int m = first_map; m < lines.num_maps; m++)
-                 if (lines.maps[m].col == col) {
+             for (int m = first_map; m < p.state.lines.num_maps; m++)
+                 if (p.state.lines.maps[m].col == col) {
                      p.error("the %s column is mapped twice", shown_text(key).text);
                      return;
                  }
-             lines.maps[lines.num_maps++] = {source, col, header.data(), header.size(), p.line};
+             p.state.lines.maps[p.state.lines.num_maps++] = {source, col, header.data(),
+                                                             header.size(), p.line};
          }
-         lines.file_zones[lines.num_files] = {zone, -1};
-         lines.header_zones[lines.num_files] = -1;
-         lines.files[lines.num_files++] = {name, p.line, false, false};
-         lines.has_facts = lines.has_facts || zone != nullptr;
+         p.state.lines.file_zones[p.state.lines.num_files] = {zone, -1};
+         p.state.lines.header_zones[p.state.lines.num_files] = -1;
+         p.state.lines.files[p.state.lines.num_files++] = {name, p.line, false, false};
+         p.state.lines.has_facts = p.state.lines.has_facts || zone != nullptr;
      }},
     {"row", "ww", "row M/D CELLS",
      [](parser &p, const line_tokens &t) {
@@ -990,12 +998,12 @@ constexpr statement_rule STATEMENTS[] = {
          int day = 0;
          int year = 0;
          if (p.month_day(t.toks[1], month, day, year) &&
-             p.room(lines.num_rows, MAX_ROW_LINES, p.full_rows, "rows"))
-             lines.rows[lines.num_rows++] = {
+             p.room(p.state.lines.num_rows, MAX_ROW_LINES, p.full_rows, "rows"))
+             p.state.lines.rows[p.state.lines.num_rows++] = {
                  month, day, year, t.toks[2].text, static_cast<int>(t.toks[2].length), p.line};
      }},
     {"fixture", "", "fixture",
-     [](parser &p, const line_tokens &) { p.first_time(lines.fixture_line, "fixture"); }},
+     [](parser &p, const line_tokens &) { p.first_time(p.state.lines.fixture_line, "fixture"); }},
 };
 
 // The rule of a game line: the one without a keyword.
@@ -1039,9 +1047,9 @@ void parser::statement(const line_tokens &t)
 
 } // namespace
 
-void read_statements(char *text, std::size_t size)
+void read_statements(reader_state &state, char *text, std::size_t size)
 {
-    parser p;
+    parser p{state};
     line_tokens t;
     // Editors that save UTF-8 with a byte order mark put it before the first line.
     if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
