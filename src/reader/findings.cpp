@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "reader/state.h"
+#include "text/bounded_text.h"
+#include "text/numbers.h"
 
 namespace
 {
@@ -166,73 +168,31 @@ const char *shown(char *out, std::size_t size, std::string_view text, std::size_
     return out;
 }
 
-namespace
-{
-
-// Writes `value` in decimal at `out`; returns the end.
-char *put_number(char *out, int value)
-{
-    unsigned magnitude = static_cast<unsigned>(value);
-    if (value < 0) {
-        *out++ = '-';
-        magnitude = 0u - magnitude;
-    }
-    char digits[10];
-    int n = 0;
-    do
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-    while ((magnitude /= 10) != 0);
-    while (n > 0)
-        *out++ = digits[--n];
-    return out;
-}
-
-} // namespace
-
 date_words::date_words(int month, int day)
 {
-    char *end = put_number(text, month);
+    char *end = write_number(text, month);
     *end++ = '/';
-    *put_number(end, day) = 0;
+    *write_number(end, day) = 0;
 }
 
 date_words::date_words(int month, int day, int year)
 {
-    char *end = put_number(text, month);
+    char *end = write_number(text, month);
     *end++ = '/';
-    end = put_number(end, day);
+    end = write_number(end, day);
     *end++ = '/';
-    *put_number(end, year) = 0;
+    *write_number(end, year) = 0;
 }
 
 namespace
 {
 
-// Appends to a line being written: at most the room left, always 0-ended.
-struct line_writer {
-    char *line;
-    std::size_t size;
-    std::size_t n;
-
-    void text(std::string_view t, std::size_t most = SIZE_MAX)
-    {
-        if (n + 1 < size)
-            n += std::strlen(shown(line + n, size - n, t, most));
-    }
-    void plain(const char *t)
-    {
-        if (n + 1 < size) {
-            std::snprintf(line + n, size - n, "%s", t);
-            n += std::strlen(line + n);
-        }
-    }
-    void number(int value)
-    {
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%d", value);
-        plain(digits);
-    }
-};
+// A text as a finding shows it (see shown), at the end of out.
+void add_shown(bounded_text &out, std::string_view t, std::size_t most = SIZE_MAX)
+{
+    auto room = static_cast<std::size_t>(out.end - out.p) + 1;
+    out.p += std::strlen(shown(out.p, room, t, most));
+}
 
 // The folder part of a season file's path, with its last '/'; empty for none.
 std::string_view folder_of(const char *season_path)
@@ -255,33 +215,33 @@ int games_path(char *path, std::size_t size, const char *season_path, const char
 int format_finding(char *line, std::size_t size, const char *season_path, const char *games_name,
                    bool fixture, const season_finding &f)
 {
-    line_writer out{line, size, 0};
-    if (size > 0)
-        line[0] = 0;
+    if (size == 0)
+        return 0;
+    bounded_text out = text_into(line, size);
     if (games_name != nullptr) {
         if (games_name[0] != '/')
-            out.text(folder_of(season_path));
-        out.text(games_name);
+            add_shown(out, folder_of(season_path));
+        add_shown(out, games_name);
     } else {
-        out.text(season_path);
+        add_shown(out, season_path);
     }
     if (f.line > 0) {
-        out.plain(":");
-        out.number(f.line);
+        add_char(out, ':');
+        add_number(out, f.line);
     }
-    out.plain(f.is_check && fixture ? ": warning: " : ": ");
-    out.plain(f.text);
-    return static_cast<int>(out.n);
+    add_text(out, f.is_check && fixture ? ": warning: " : ": ");
+    add_text(out, f.text);
+    return end_text(out);
 }
 
 int format_more_findings(char *line, std::size_t size, const char *season_path, int more)
 {
-    line_writer out{line, size, 0};
-    if (size > 0)
-        line[0] = 0;
-    out.text(season_path);
-    out.plain(": ");
-    out.number(more);
-    out.plain(more == 1 ? " more finding" : " more findings");
-    return static_cast<int>(out.n);
+    if (size == 0)
+        return 0;
+    bounded_text out = text_into(line, size);
+    add_shown(out, season_path);
+    add_text(out, ": ");
+    add_number(out, more);
+    add_text(out, more == 1 ? " more finding" : " more findings");
+    return end_text(out);
 }
