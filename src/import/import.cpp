@@ -550,6 +550,19 @@ bool has_control(std::string_view s)
     return false;
 }
 
+// The length of the longest part of s from its start that is valid UTF-8.
+std::size_t utf8_prefix(std::string_view s)
+{
+    std::size_t at = 0;
+    while (at < s.size()) {
+        std::size_t next = at;
+        if (next_unit(s, next) >= INVALID_BYTE)
+            break;
+        at = next;
+    }
+    return at;
+}
+
 // A string of the season file: in double quotes, with \" and \\.
 void put_string(std::string_view s)
 {
@@ -709,13 +722,20 @@ int header_count(std::string_view header)
     return n;
 }
 
+// Whether a games line's mapping can name the header: one only one column
+// has, in UTF-8, as every string of a season file is.
+bool mappable(std::string_view header)
+{
+    return header_count(header) == 1 && utf8_prefix(header) == header.size();
+}
+
 // Whether the season reads the column of role r: by a header the reader
-// knows, or by a mapping, which names a header only one column has.
+// knows, or by a mapping.
 bool is_read(int r)
 {
     int k = role_column[r];
-    return k >= 0 && (known_header(static_cast<role>(r), columns[k].header) ||
-                      header_count(columns[k].header) == 1);
+    return k >= 0 &&
+           (known_header(static_cast<role>(r), columns[k].header) || mappable(columns[k].header));
 }
 
 int shared_names(const column &a, const column &b)
@@ -860,7 +880,7 @@ void put_notes()
     bool fits = !c.many_names && c.num_names <= MAX_NOTES;
     for (int n = 0; n < c.num_names && fits; n++)
         fits = c.names[n].size() <= static_cast<std::size_t>(MAX_NOTE_BYTES) &&
-               !has_control(c.names[n]);
+               !has_control(c.names[n]) && utf8_prefix(c.names[n]) == c.names[n].size();
     if (!fits) {
         printf("# The column ");
         put_text(c.header);
@@ -884,8 +904,8 @@ void put_games_line(const char *games_path)
         int k = role_column[r];
         if (k < 0 || known_header(static_cast<role>(r), columns[k].header))
             continue;
-        if (header_count(columns[k].header) > 1)
-            continue; // a mapping names a header: one that two columns have names neither
+        if (!mappable(columns[k].header))
+            continue; // one that two columns have names neither, nor one a string cannot hold
         printf(" %s=", ROLES[r].column);
         put_header(columns[k].header);
     }
@@ -994,6 +1014,8 @@ void put_columns_comment()
         if (header_count(h) > 1)
             printf(" (%d columns of this header, which a mapping cannot tell apart)",
                    header_count(h));
+        else if (utf8_prefix(h) < h.size())
+            printf(" (not valid UTF-8, which a mapping cannot name)");
         else if (kind == static_cast<int>(K_WEEKDAY))
             printf(" (weekdays)");
         else if (kind == static_cast<int>(K_TIME) && role_column[R_START] >= 0)
@@ -1080,6 +1102,11 @@ void print_import(const char *games_path, const char *teams_path)
             fatal("%s: the team name \"%.*s\" is no city of a season file (at most %d bytes, "
                   "no control character)\n",
                   games_path, static_cast<int>(name.size()), name.data(), MAX_CITY_BYTES);
+        // A season file's strings are UTF-8: the valid part is named, not the bytes after it.
+        std::size_t valid = utf8_prefix(name);
+        if (valid < name.size())
+            fatal("%s: a team name is not valid UTF-8 after \"%.*s\"\n", games_path,
+                  static_cast<int>(valid), name.data());
         made[num_made++].name = name;
     }
     for (int k = 0; k < num_made; k++)
