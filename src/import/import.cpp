@@ -589,6 +589,14 @@ void put_header(std::string_view h)
 
 void put_text(std::string_view s) { fwrite(s.data(), 1, s.size(), stdout); }
 
+// Text of the file in a comment, which ends at the end of its line: a control
+// character (a line break in a quoted field) is written as a space.
+void put_comment_text(std::string_view s)
+{
+    for (char c : s)
+        putchar(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c);
+}
+
 void put_date(long long days)
 {
     civil_day d = civil_from_days(days);
@@ -723,10 +731,12 @@ int header_count(std::string_view header)
 }
 
 // Whether a games line's mapping can name the header: one only one column
-// has, in UTF-8, as every string of a season file is.
+// has, not empty, without a control character and in UTF-8, as every string
+// of a season file is.
 bool mappable(std::string_view header)
 {
-    return header_count(header) == 1 && utf8_prefix(header) == header.size();
+    return !header.empty() && header_count(header) == 1 && !has_control(header) &&
+           utf8_prefix(header) == header.size();
 }
 
 // Whether the season reads the column of role r: by a header the reader
@@ -883,7 +893,7 @@ void put_notes()
                !has_control(c.names[n]) && utf8_prefix(c.names[n]) == c.names[n].size();
     if (!fits) {
         printf("# The column ");
-        put_text(c.header);
+        put_comment_text(c.header);
         printf(" holds texts that are no notes of a season (at most %d, of %d bytes):\n"
                "# fill in its notes, or leave its rows' notes out.\n",
                MAX_NOTES, MAX_NOTE_BYTES);
@@ -930,7 +940,7 @@ struct comment_writer {
             column = 1;
         }
         putchar(' ');
-        put_text(w);
+        put_comment_text(w);
         column += 1 + width;
     }
     // Words split at spaces.
@@ -1009,7 +1019,7 @@ void put_columns_comment()
         if (used || seen || h.empty())
             continue;
         printf("# Left out: ");
-        put_text(h);
+        put_comment_text(h);
         int kind = kind_of(columns[k]);
         if (header_count(h) > 1)
             printf(" (%d columns of this header, which a mapping cannot tell apart)",
@@ -1188,12 +1198,13 @@ void print_import(const char *games_path, const char *teams_path)
         printf(" # guess\n");
     }
     printf("\n");
-    if (roles_guessed)
-        printf("# guess: %.*s the visitors and %.*s the hosts, by their order\n",
-               static_cast<int>(columns[role_column[R_VISITOR]].header.size()),
-               columns[role_column[R_VISITOR]].header.data(),
-               static_cast<int>(columns[role_column[R_HOST]].header.size()),
-               columns[role_column[R_HOST]].header.data());
+    if (roles_guessed) {
+        printf("# guess: ");
+        put_comment_text(columns[role_column[R_VISITOR]].header);
+        printf(" the visitors and ");
+        put_comment_text(columns[role_column[R_HOST]].header);
+        printf(" the hosts, by their order\n");
+    }
     put_columns_comment();
     put_phase_comment();
     put_games_line(games_path);

@@ -336,10 +336,11 @@ TEST_F(Import, NotesOfANoteColumn)
     EXPECT_EQ(r.out.find("\nnote "), std::string::npos) << r.out;
 }
 
-// Texts that are not UTF-8, which no string of a season file may be: a
-// header no mapping names, notes left to the user; the season file reads
-// with no finding on a line of its own.
-TEST_F(Import, TextsNotUtf8)
+// Texts that no string of a season file may be (empty, with a control
+// character, not UTF-8): a header no mapping names, notes left to the user,
+// a line break in a comment a space; the season file reads with no finding
+// on a line of its own.
+TEST_F(Import, TextsNoStringHolds)
 {
     struct {
         const char *file;
@@ -351,6 +352,14 @@ TEST_F(Import, TextsNotUtf8)
          "\n# Left out: Gast\xd4 (not valid UTF-8, which a mapping cannot name)\ngames "
          "\"header.csv\"\n",
          "host="},
+        {"empty.csv", "date,away,\n2026-10-07,TOR,MTL\n2026-10-08,MTL,TOR\n",
+         "\ngames \"empty.csv\"\n", "host="},
+        {"control.csv", "date,away,ho\x03me\n2026-10-07,TOR,MTL\n2026-10-08,MTL,TOR\n",
+         "\ngames \"control.csv\"\n", "host="},
+        // A line break in a quoted header, in the comments that name it.
+        {"line_break.csv",
+         "date,away,home,\"x\nseason \"\"y\"\"\"\n2026-10-07,TOR,MTL,1\n2026-10-08,MTL,TOR,2\n",
+         "\n# Left out: x season \"y\"\n", "\nseason \"y\""},
         {"note.csv", "date,away,home,note\n2026-10-07,TOR,MTL,Open\xd4\n",
          "\n# The column note holds texts that are no notes of a season", "\nnote "},
     };
