@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // The reports: help and version, days and upcoming games, calendars, the
-    // exports, the statistics; the codes are the ones most seasons know.
+    // exports, the statistics, the standings; the codes are the ones most
+    // seasons know.
     static const char *const LINES[][16] = {
         {"-h"},
         {"-v"},
@@ -86,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         {"-ojson", "-A", "pac"},
         {"-ocsv"},
         {"-S"},
+        {"-T"},
+        {"-T", "-ojson", "-A", "pac", "12/31"},
+        {"-T", "-ocsv", "10/15"},
         {"1", "0", "99"},
     };
     for (size_t k = 0; k < sizeof LINES / sizeof LINES[0]; k++) {

@@ -11,6 +11,7 @@ FUZZ_TARGETS=(
   "fuzz_schedule_bigleague corpus/args-bigleague          schedule.dict  256"
   "fuzz_seasonc            ../seasons:corpus/seasonc-csv  seasonc.dict   16384"
   "fuzz_season_file        corpus/season-file:corpus/seasonc-csv  seasonc.dict  16384"
+  "fuzz_import             corpus/import                  import.dict    16384"
   "fuzz_case_fold          corpus/case-fold               -              1024"
 )
 

@@ -550,6 +550,19 @@ bool has_control(std::string_view s)
     return false;
 }
 
+// The length of the longest part of s from its start that is valid UTF-8.
+std::size_t utf8_prefix(std::string_view s)
+{
+    std::size_t at = 0;
+    while (at < s.size()) {
+        std::size_t next = at;
+        if (next_unit(s, next) >= INVALID_BYTE)
+            break;
+        at = next;
+    }
+    return at;
+}
+
 // A string of the season file: in double quotes, with \" and \\.
 void put_string(std::string_view s)
 {
@@ -575,6 +588,14 @@ void put_header(std::string_view h)
 }
 
 void put_text(std::string_view s) { fwrite(s.data(), 1, s.size(), stdout); }
+
+// Text of the file in a comment, which ends at the end of its line: a control
+// character (a line break in a quoted field) is written as a space.
+void put_comment_text(std::string_view s)
+{
+    for (char c : s)
+        putchar(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c);
+}
 
 void put_date(long long days)
 {
@@ -709,13 +730,22 @@ int header_count(std::string_view header)
     return n;
 }
 
+// Whether a games line's mapping can name the header: one only one column
+// has, not empty, without a control character and in UTF-8, as every string
+// of a season file is.
+bool mappable(std::string_view header)
+{
+    return !header.empty() && header_count(header) == 1 && !has_control(header) &&
+           utf8_prefix(header) == header.size();
+}
+
 // Whether the season reads the column of role r: by a header the reader
-// knows, or by a mapping, which names a header only one column has.
+// knows, or by a mapping.
 bool is_read(int r)
 {
     int k = role_column[r];
-    return k >= 0 && (known_header(static_cast<role>(r), columns[k].header) ||
-                      header_count(columns[k].header) == 1);
+    return k >= 0 &&
+           (known_header(static_cast<role>(r), columns[k].header) || mappable(columns[k].header));
 }
 
 int shared_names(const column &a, const column &b)
@@ -860,10 +890,10 @@ void put_notes()
     bool fits = !c.many_names && c.num_names <= MAX_NOTES;
     for (int n = 0; n < c.num_names && fits; n++)
         fits = c.names[n].size() <= static_cast<std::size_t>(MAX_NOTE_BYTES) &&
-               !has_control(c.names[n]);
+               !has_control(c.names[n]) && utf8_prefix(c.names[n]) == c.names[n].size();
     if (!fits) {
         printf("# The column ");
-        put_text(c.header);
+        put_comment_text(c.header);
         printf(" holds texts that are no notes of a season (at most %d, of %d bytes):\n"
                "# fill in its notes, or leave its rows' notes out.\n",
                MAX_NOTES, MAX_NOTE_BYTES);
@@ -884,8 +914,8 @@ void put_games_line(const char *games_path)
         int k = role_column[r];
         if (k < 0 || known_header(static_cast<role>(r), columns[k].header))
             continue;
-        if (header_count(columns[k].header) > 1)
-            continue; // a mapping names a header: one that two columns have names neither
+        if (!mappable(columns[k].header))
+            continue; // one that two columns have names neither, nor one a string cannot hold
         printf(" %s=", ROLES[r].column);
         put_header(columns[k].header);
     }
@@ -910,7 +940,7 @@ struct comment_writer {
             column = 1;
         }
         putchar(' ');
-        put_text(w);
+        put_comment_text(w);
         column += 1 + width;
     }
     // Words split at spaces.
@@ -989,11 +1019,13 @@ void put_columns_comment()
         if (used || seen || h.empty())
             continue;
         printf("# Left out: ");
-        put_text(h);
+        put_comment_text(h);
         int kind = kind_of(columns[k]);
         if (header_count(h) > 1)
             printf(" (%d columns of this header, which a mapping cannot tell apart)",
                    header_count(h));
+        else if (utf8_prefix(h) < h.size())
+            printf(" (not valid UTF-8, which a mapping cannot name)");
         else if (kind == static_cast<int>(K_WEEKDAY))
             printf(" (weekdays)");
         else if (kind == static_cast<int>(K_TIME) && role_column[R_START] >= 0)
@@ -1080,6 +1112,11 @@ void print_import(const char *games_path, const char *teams_path)
             fatal("%s: the team name \"%.*s\" is no city of a season file (at most %d bytes, "
                   "no control character)\n",
                   games_path, static_cast<int>(name.size()), name.data(), MAX_CITY_BYTES);
+        // A season file's strings are UTF-8: the valid part is named, not the bytes after it.
+        std::size_t valid = utf8_prefix(name);
+        if (valid < name.size())
+            fatal("%s: a team name is not valid UTF-8 after \"%.*s\"\n", games_path,
+                  static_cast<int>(valid), name.data());
         made[num_made++].name = name;
     }
     for (int k = 0; k < num_made; k++)
@@ -1161,12 +1198,13 @@ void print_import(const char *games_path, const char *teams_path)
         printf(" # guess\n");
     }
     printf("\n");
-    if (roles_guessed)
-        printf("# guess: %.*s the visitors and %.*s the hosts, by their order\n",
-               static_cast<int>(columns[role_column[R_VISITOR]].header.size()),
-               columns[role_column[R_VISITOR]].header.data(),
-               static_cast<int>(columns[role_column[R_HOST]].header.size()),
-               columns[role_column[R_HOST]].header.data());
+    if (roles_guessed) {
+        printf("# guess: ");
+        put_comment_text(columns[role_column[R_VISITOR]].header);
+        printf(" the visitors and ");
+        put_comment_text(columns[role_column[R_HOST]].header);
+        printf(" the hosts, by their order\n");
+    }
     put_columns_comment();
     put_phase_comment();
     put_games_line(games_path);

@@ -336,6 +336,46 @@ TEST_F(Import, NotesOfANoteColumn)
     EXPECT_EQ(r.out.find("\nnote "), std::string::npos) << r.out;
 }
 
+// Texts that no string of a season file may be (empty, with a control
+// character, not UTF-8): a header no mapping names, notes left to the user,
+// a line break in a comment a space; the season file reads with no finding
+// on a line of its own.
+TEST_F(Import, TextsNoStringHolds)
+{
+    struct {
+        const char *file;
+        std::string csv;
+        std::string in_season; // a line of the season file
+        std::string not_in;    // what it has no line of
+    } const cases[] = {
+        {"header.csv", "date,away,Gast\xd4\n2026-10-07,TOR,MTL\n2026-10-08,MTL,TOR\n",
+         "\n# Left out: Gast\xd4 (not valid UTF-8, which a mapping cannot name)\ngames "
+         "\"header.csv\"\n",
+         "host="},
+        {"empty.csv", "date,away,\n2026-10-07,TOR,MTL\n2026-10-08,MTL,TOR\n",
+         "\ngames \"empty.csv\"\n", "host="},
+        {"control.csv", "date,away,ho\x03me\n2026-10-07,TOR,MTL\n2026-10-08,MTL,TOR\n",
+         "\ngames \"control.csv\"\n", "host="},
+        // A line break in a quoted header, in the comments that name it.
+        {"line_break.csv",
+         "date,away,home,\"x\nseason \"\"y\"\"\"\n2026-10-07,TOR,MTL,1\n2026-10-08,MTL,TOR,2\n",
+         "\n# Left out: x season \"y\"\n", "\nseason \"y\""},
+        {"note.csv", "date,away,home,note\n2026-10-07,TOR,MTL,Open\xd4\n",
+         "\n# The column note holds texts that are no notes of a season", "\nnote "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        write(c.file, c.csv);
+        run_result r = run_here({"-I", c.file});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find(c.in_season), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(c.not_in), std::string::npos) << r.out;
+        write("league.season", r.out);
+        run_result back = run_here({"-f", "league.season", "-ocsv"});
+        EXPECT_EQ(back.err.find("league.season:"), std::string::npos) << back.err;
+    }
+}
+
 // The zone line of a file with times of day and no zone: the user's own, TZ,
 // without a leading colon or a zoneinfo folder; else UTC.
 TEST_F(Import, GuessesTheUsersZone)
@@ -385,6 +425,8 @@ TEST_F(Import, Refuses)
     write("no_codes.csv", "place,common\nToronto,Maple Leafs\n");
     write("two_years.csv", "date,away,home\n2026-10-07,TOR,MTL\n2027-10-01,MTL,TOR\n");
     write("instants_alone.csv", "start,away,home\n2026-10-07T23:00:00Z,TOR,MTL\n");
+    // A name the season file could not hold: a byte that begins no UTF-8 sequence.
+    write("not_utf8.csv", "date,away,home\n2026-10-07,TOR,MTL\n2026-10-08,Harbor\xd4 City,TOR\n");
     struct {
         const char *name;
         std::vector<std::string> args;
@@ -412,6 +454,9 @@ TEST_F(Import, Refuses)
          {"-I", "two_years.csv"},
          "schedule: two_years.csv: its games run from 10/7/2026 to 10/1/2027, longer than a "
          "season: a season ends before the month it starts in comes again\n"},
+        {"a team name not UTF-8",
+         {"-I", "not_utf8.csv"},
+         "schedule: not_utf8.csv: a team name is not valid UTF-8 after \"Harbor\"\n"},
         {"a teams file without codes",
          {"-I", "codes.csv", "no_codes.csv"},
          "schedule: no_codes.csv: no column of team codes (code, abbrev or abbreviation)\n"},

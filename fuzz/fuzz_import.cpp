@@ -1,0 +1,154 @@
+// libFuzzer harness for -I: the input is a league's games file, and after its
+// first NUL byte the text of its teams file. Both are written to a folder of
+// the harness's own, and the whole program makes a season file of them with
+// -I (with the teams file when the input has one), run twice through the
+// program harness. A games or teams file is outside input: no crash, hang,
+// leak or undefined behaviour whatever it holds.
+//
+// When -I writes a season file, the harness saves it beside the two files, as
+// a user does, and reads it back with -f, exporting every game and printing
+// the standings. -I reads of the files only what its lines need, so the read
+// may fail on a row of the games file (an empty date, a team that plays
+// itself) or on the teams file (a code twice), which the reader names; but
+// the lines -I wrote are the reader's to take: a finding other than a warning
+// on a line of the season file itself is a fault of -I.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "program_harness.h"
+
+namespace
+{
+
+std::string folder;
+std::string games_path;
+std::string teams_path;
+std::string season_path;
+
+bool write_file(const std::string &path, const void *data, size_t size)
+{
+    FILE *f = fopen(path.c_str(), "wb");
+    if (f == nullptr)
+        return false;
+    bool ok = fwrite(data, 1, size, f) == size;
+    return fclose(f) == 0 && ok;
+}
+
+// The folder holds only the three files the harness writes.
+void remove_folder()
+{
+    unlink(games_path.c_str());
+    unlink(teams_path.c_str());
+    unlink(season_path.c_str());
+    rmdir(folder.c_str());
+}
+
+// Whether every finding on a line of the season file (a line of standard
+// error that begins "PATH:LINE: ") is a warning.
+bool findings_on_lines_only_warn(const program_run &read)
+{
+    const char *at = read.err;
+    const char *end = read.err + read.err_size;
+    const std::string &path = season_path;
+    while (at < end) {
+        const char *line_end =
+            static_cast<const char *>(memchr(at, '\n', static_cast<size_t>(end - at)));
+        if (line_end == nullptr)
+            line_end = end;
+        std::string_view line(at, static_cast<size_t>(line_end - at));
+        if (line.size() > path.size() && line.compare(0, path.size(), path) == 0 &&
+            line[path.size()] == ':') {
+            size_t k = path.size() + 1;
+            size_t digits = k;
+            while (k < line.size() && line[k] >= '0' && line[k] <= '9')
+                k++;
+            if (k > digits && line.compare(k, 11, ": warning: ") != 0)
+                return false;
+        }
+        at = line_end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // Under TMPDIR when it is set: a folder in memory (/dev/shm) spares each
+    // run the disk's writeback of the files it rewrites.
+    const char *tmp = getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/fuzz-import-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+        abort();
+    folder = pattern;
+    games_path = folder + "/games.csv";
+    teams_path = folder + "/teams.csv";
+    season_path = folder + "/league.season";
+    atexit(remove_folder);
+    // The program's own choice of season must not reach past -f, nor the
+    // user's zone into the season file -I writes.
+    unsetenv("SCHEDULE_FILE");
+    setenv("XDG_CONFIG_HOME", "/nonexistent/fuzz", 1);
+    setenv("TZ", "UTC", 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const uint8_t *nul = static_cast<const uint8_t *>(memchr(data, 0, size));
+    size_t games_size = nul != nullptr ? static_cast<size_t>(nul - data) : size;
+    if (!write_file(games_path, data, games_size))
+        abort();
+    if (nul != nullptr) {
+        if (!write_file(teams_path, nul + 1, size - games_size - 1))
+            abort();
+    } else {
+        unlink(teams_path.c_str());
+    }
+
+    char *argv[8];
+    int argc = 0;
+    argv[argc++] = const_cast<char *>("schedule");
+    argv[argc++] = const_cast<char *>("-I");
+    argv[argc++] = games_path.data();
+    if (nul != nullptr)
+        argv[argc++] = teams_path.data();
+    argv[argc] = nullptr;
+    const program_run &made = run_program_twice(argc, argv);
+    if (made.status != 0)
+        return 0;
+    // A season file was written, and says so on no other stream.
+    if (made.err_size != 0 || made.out_size <= 0)
+        abort();
+    if (!write_file(season_path, made.out, static_cast<size_t>(made.out_size)))
+        abort();
+
+    static const char *const LINES[][4] = {
+        {"-ocsv"},
+        {"-T"},
+    };
+    for (const auto &line : LINES) {
+        char *back[8];
+        int n = 0;
+        back[n++] = const_cast<char *>("schedule");
+        back[n++] = const_cast<char *>("-f");
+        back[n++] = season_path.data();
+        for (const char *word : line)
+            if (word != nullptr)
+                back[n++] = const_cast<char *>(word);
+        back[n] = nullptr;
+        const program_run &read = run_program_twice(n, back);
+        if (read.status == 0)
+            continue;
+        if (!findings_on_lines_only_warn(read))
+            abort();
+    }
+    return 0;
+}
