@@ -215,10 +215,15 @@ const season_read *read_all_of(reader_state &state, char *text, std::size_t size
             return finish(state);
     }
     index_team_codes(state);
-    if (state.lines.start_line == 0 || state.lines.end_line == 0)
+    if (state.lines.start_line == 0 || state.lines.end_line == 0) {
         for (int k = 0; k < state.lines.num_files && state.lines.year_hint <= 0; k++)
             if (texts[k] != nullptr && !state.lines.files[k].teams)
                 state.lines.year_hint = first_year_of(texts[k], sizes[k]);
+        // Else the year of a game line's date or instant: the zones' offsets
+        // are kept for the years around it.
+        for (int k = 0; k < state.lines.num_games && state.lines.year_hint <= 0; k++)
+            state.lines.year_hint = state.lines.games[k].year;
+    }
     if (state.lines.has_facts)
         settle_facts(state);
     if (findings_so_far(state) > 0)

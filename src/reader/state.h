@@ -306,7 +306,8 @@ struct season_lines {
     int num_maps;
     int teams_line;   // the teams line; 0 for none
     int teams_source; // its place among the files + 1 (a source of findings)
-    int year_hint;    // without start and end lines: the year of a games file's first date
+    int year_hint;    // without start and end lines: the year of a games file's first date,
+                      // else of the first game line that gives one
 
     team_line teams[MAX_TEAMS];
     // Divisions past MAX_DIVS + 1 lines are not kept: the builder stops at the

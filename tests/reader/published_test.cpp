@@ -304,6 +304,23 @@ TEST(PublishedFindings, SeasonFileDatesOfAYear)
     }
 }
 
+// A season dated by its game lines alone keeps its zones' offsets for the
+// years of those games: an instant in October is in daylight saving time at
+// its venue, not in a year's standard time.
+TEST(PublishedFindings, GameLinesDateTheZonesYears)
+{
+    const season_read *read =
+        read_files(HEAD + "teams \"t.csv\"\n10/2 bos ana 2026-10-02T23:00:00Z\n"
+                          "10/3 ana bos 2026-10-03T23:00:00Z\n",
+                   {{"t.csv", "code,city,name,zone\nana,Anaheim,Ducks,America/New_York\n"
+                              "bos,Boston,Bruins,America/Chicago\n"}});
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read), "");
+    ASSERT_EQ(read->season.num_facts, 2);
+    EXPECT_EQ(read->season.facts[0].minutes, 19 * 60); // 23:00Z in New York, EDT
+    EXPECT_EQ(read->season.facts[1].minutes, 18 * 60); // in Chicago, CDT
+}
+
 // A season without start and end lines runs from its first game to its last,
 // whatever their order; its first day's weekday is its date's.
 TEST(PublishedFindings, DatesFromTheGames)
