@@ -31,15 +31,6 @@ std::string games_path;
 std::string teams_path;
 std::string season_path;
 
-bool write_file(const std::string &path, const void *data, size_t size)
-{
-    FILE *f = fopen(path.c_str(), "wb");
-    if (f == nullptr)
-        return false;
-    bool ok = fwrite(data, 1, size, f) == size;
-    return fclose(f) == 0 && ok;
-}
-
 // The folder holds only the three files the harness writes.
 void remove_folder()
 {
@@ -104,10 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const uint8_t *nul = static_cast<const uint8_t *>(memchr(data, 0, size));
     size_t games_size = nul != nullptr ? static_cast<size_t>(nul - data) : size;
-    if (!write_file(games_path, data, games_size))
+    if (!write_input_file(games_path.c_str(), data, games_size))
         abort();
     if (nul != nullptr) {
-        if (!write_file(teams_path, nul + 1, size - games_size - 1))
+        if (!write_input_file(teams_path.c_str(), nul + 1, size - games_size - 1))
             abort();
     } else {
         unlink(teams_path.c_str());
@@ -127,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A season file was written, and says so on no other stream.
     if (made.err_size != 0 || made.out_size <= 0)
         abort();
-    if (!write_file(season_path, made.out, static_cast<size_t>(made.out_size)))
+    if (!write_input_file(season_path.c_str(), made.out, static_cast<size_t>(made.out_size)))
         abort();
 
     static const char *const LINES[][4] = {

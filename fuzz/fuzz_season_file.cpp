@@ -22,15 +22,6 @@ std::string folder;
 std::string season_path;
 std::string games_path;
 
-bool write_file(const std::string &path, const uint8_t *data, size_t size)
-{
-    FILE *f = fopen(path.c_str(), "wb");
-    if (f == nullptr)
-        return false;
-    bool ok = fwrite(data, 1, size, f) == size;
-    return fclose(f) == 0 && ok;
-}
-
 // The folder holds only the two files the harness writes.
 void remove_folder()
 {
@@ -64,10 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const uint8_t *nul = static_cast<const uint8_t *>(memchr(data, 0, size));
     size_t season_size = nul != nullptr ? static_cast<size_t>(nul - data) : size;
-    if (!write_file(season_path, data, season_size))
+    if (!write_input_file(season_path.c_str(), data, season_size))
         abort();
     if (nul != nullptr) {
-        if (!write_file(games_path, nul + 1, size - season_size - 1))
+        if (!write_input_file(games_path.c_str(), nul + 1, size - season_size - 1))
             abort();
     } else {
         unlink(games_path.c_str());

@@ -87,3 +87,12 @@ const program_run &run_program_twice(int argc, char **argv)
         abort();
     return first;
 }
+
+bool write_input_file(const char *path, const void *data, size_t size)
+{
+    FILE *f = fopen(path, "wb");
+    if (f == nullptr)
+        return false;
+    bool ok = fwrite(data, 1, size, f) == size;
+    return fclose(f) == 0 && ok;
+}

@@ -4,6 +4,7 @@
 // of ending the process. Shared by the targets that run the program.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 // What one run printed, and how it ended.
@@ -20,3 +21,7 @@ struct program_run {
 // of the fuzzer) when they differ, when the status is neither 0 nor 1, or when
 // a failure says nothing. Returns the first run.
 const program_run &run_program_twice(int argc, char **argv);
+
+// Writes `size` bytes of `data` as the file at `path`, for the targets that
+// hand the program files of their input; false when it cannot.
+bool write_input_file(const char *path, const void *data, size_t size);
