@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "read_text.h"
 #include "reader/reader.h"
 
 namespace
@@ -28,34 +29,10 @@ const std::string BASE =
     "team chi \"Chicago\" \"Blackhawks\"\nteam det \"Detroit\" \"Red Wings\"\n";
 enum { ANA, BOS, CHI, DET };
 
+// The season BASE and `season`, its games file "g.csv" holding `csv`.
 const season_read *read_with(const std::string &season, const std::string &csv)
 {
-    auto load = [](void *context, const char *name, char *into, std::size_t room,
-                   const char **why) -> long {
-        const std::string &text = *static_cast<const std::string *>(context);
-        if (std::string(name) != "g.csv" || text.size() > room) {
-            *why = "no such games file";
-            return -1;
-        }
-        text.copy(into, text.size());
-        return static_cast<long>(text.size());
-    };
-    const char *why = nullptr;
-    std::string text = BASE + season;
-    return read_season_text(text.data(), text.size(), load, const_cast<std::string *>(&csv), &why);
-}
-
-std::string findings_of(const season_read &read)
-{
-    std::string lines;
-    char line[FINDING_LINE_SIZE];
-    for (int k = 0; k < read.num_findings; k++) {
-        const season_finding &f = read.findings[k];
-        const char *games = f.source > 0 ? read.games_files[f.source - 1].name : nullptr;
-        format_finding(line, sizeof line, "s", games, read.fixture, f);
-        lines += std::string(line) + "\n";
-    }
-    return lines;
+    return read_files(BASE + season, {{"g.csv", csv}});
 }
 
 std::string text_or_null(const char *text) { return text != nullptr ? text : "(null)"; }

@@ -7,42 +7,13 @@
 #include <map>
 #include <string>
 
+#include "read_text.h"
 #include "reader/reader.h"
 
 namespace
 {
 
-using files = std::map<std::string, std::string>;
-
-const season_read *read_files(const std::string &season, const files &csv)
-{
-    auto load = [](void *context, const char *name, char *into, std::size_t room,
-                   const char **why) -> long {
-        const files &all = *static_cast<const files *>(context);
-        auto found = all.find(name);
-        if (found == all.end() || found->second.size() > room) {
-            *why = "no such file";
-            return -1;
-        }
-        found->second.copy(into, found->second.size());
-        return static_cast<long>(found->second.size());
-    };
-    const char *why = nullptr;
-    return read_season_text(season.data(), season.size(), load, const_cast<files *>(&csv), &why);
-}
-
-std::string findings_of(const season_read &read)
-{
-    std::string lines;
-    char line[FINDING_LINE_SIZE];
-    for (int k = 0; k < read.num_findings; k++) {
-        const season_finding &f = read.findings[k];
-        const char *name = f.source > 0 ? read.games_files[f.source - 1].name : nullptr;
-        format_finding(line, sizeof line, "s", name, read.fixture, f);
-        lines += std::string(line) + "\n";
-    }
-    return lines;
-}
+using files = named_files;
 
 const std::string HEAD = "season \"T\"\ncredit \"c\"\n";
 const std::string TEAMS = "team ana \"Anaheim\" \"Ducks\"\nteam bos \"Boston\" \"Bruins\"\n";

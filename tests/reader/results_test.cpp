@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "read_text.h"
 #include "reader/reader.h"
 
 namespace
@@ -18,39 +19,15 @@ const std::string BASE =
     "team chi \"Chicago\" \"Blackhawks\"\nteam det \"Detroit\" \"Red Wings\"\n";
 enum { ANA, BOS, CHI, DET };
 
+// The season BASE and `season`, its games file "g.csv" holding `csv`.
 const season_read *read_with(const std::string &season, const std::string &csv)
 {
-    auto load = [](void *context, const char *name, char *into, std::size_t room,
-                   const char **why) -> long {
-        const std::string &text = *static_cast<const std::string *>(context);
-        if (std::string(name) != "g.csv" || text.size() > room) {
-            *why = "no such games file";
-            return -1;
-        }
-        text.copy(into, text.size());
-        return static_cast<long>(text.size());
-    };
-    const char *why = nullptr;
-    std::string text = BASE + season;
-    return read_season_text(text.data(), text.size(), load, const_cast<std::string *>(&csv), &why);
+    return read_files(BASE + season, {{"g.csv", csv}});
 }
 
 // The findings of single lines: the fixtures' games are not balanced home
 // and away, which the totals would tell.
-std::string findings_of(const season_read &read)
-{
-    std::string lines;
-    char line[FINDING_LINE_SIZE];
-    for (int k = 0; k < read.num_findings; k++) {
-        const season_finding &f = read.findings[k];
-        if (f.is_total)
-            continue;
-        const char *games = f.source > 0 ? read.games_files[f.source - 1].name : nullptr;
-        format_finding(line, sizeof line, "s", games, read.fixture, f);
-        lines += std::string(line) + "\n";
-    }
-    return lines;
-}
+std::string line_findings_of(const season_read &read) { return findings_of(read, false); }
 
 // A game's result as the season holds it: "V-H DECISION STATUS PHASE".
 std::string result_of(const season_data &s, int day, int host)
@@ -173,7 +150,7 @@ TEST(ReaderResults, EachShapeOfAResult)
         SCOPED_TRACE(c.name);
         const season_read *read = read_with(c.season, c.csv);
         ASSERT_NE(read, nullptr);
-        ASSERT_EQ(findings_of(*read), "");
+        ASSERT_EQ(line_findings_of(*read), "");
         EXPECT_EQ(result_of(read->season, c.day, c.host), c.result);
     }
 }
@@ -205,7 +182,7 @@ TEST(ReaderResults, DecisionsKnownOfEverySourceOrNone)
         SCOPED_TRACE(c.name);
         const season_read *read = read_with(c.season, c.csv);
         ASSERT_NE(read, nullptr);
-        ASSERT_EQ(findings_of(*read), "");
+        ASSERT_EQ(line_findings_of(*read), "");
         EXPECT_EQ(read->season.has_results, c.has_results);
         EXPECT_EQ(read->season.decisions_known, c.known);
         if (!c.known) {
@@ -228,7 +205,7 @@ TEST(ReaderResults, PointsAndTiebreakers)
 
     read = read_with("points 3 2 1 0\ntiebreak h2h gf\n10/30 ana bos\n", "");
     ASSERT_NE(read, nullptr);
-    ASSERT_EQ(findings_of(*read), "");
+    ASSERT_EQ(line_findings_of(*read), "");
     const ranking_rules &r = read->season.ranking;
     EXPECT_EQ(std::vector<int>(r.points, r.points + NUM_POINTS), (std::vector<int>{3, 2, 1, 0, 1}));
     EXPECT_EQ(std::vector<int>(r.tiebreaks, r.tiebreaks + r.num_tiebreaks),
@@ -316,7 +293,7 @@ TEST(ReaderResults, EachFaultIsOneFinding)
         SCOPED_TRACE(c.name);
         const season_read *read = read_with(c.season, c.csv);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(findings_of(*read), c.finding);
+        EXPECT_EQ(line_findings_of(*read), c.finding);
     }
 }
 
@@ -337,7 +314,7 @@ TEST(ReaderResults, AWarningLeavesTheSeasonWhole)
         SCOPED_TRACE(c.name);
         const season_read *read = read_with(c.season, c.csv);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(findings_of(*read), c.finding);
+        EXPECT_EQ(line_findings_of(*read), c.finding);
         EXPECT_EQ(read->num_errors, 0);
         EXPECT_FALSE(season_fails(*read));
         const season_data &s = read->season;
