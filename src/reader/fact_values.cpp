@@ -620,6 +620,7 @@ void reset_facts(reader_state &state)
     state.facts.pool_used = 0;
     state.facts.num_phases = 0;
     state.facts.last_phase.length = 0;
+    state.facts.last_time.length = 0;
     state.facts.zones_begun = false;
     state.facts.last_zone.length = 0;
     if (++state.facts.this_read == 0) {
@@ -751,22 +752,27 @@ void settle_facts(reader_state &state)
     }
 }
 
-bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
-                    int source, const row_fields &f)
+namespace
 {
-    x = NO_EXTRA;
-    bool any = false;
+
+// Gives x the time of a time column's field and the zone of its zone word,
+// and keeps them for the rows that repeat the field; false after reporting a
+// bad time or an unknown zone word.
+bool read_time(reader_state &state, std::string_view text, game_extra &x, bool &has_word, int line,
+               int source)
+{
+    state.facts.last_time.length = 0;
     std::string_view word;
-    int minutes = field_time(f.time, word);
+    int minutes = field_time(text, word);
     if (minutes == BAD_TIME) {
         add_finding(state, line, source, false, false,
                     "bad time \"%s\"; expected 19:00, 7:00 PM, 7pm or TBD",
-                    shown_text(trim(f.time)).text);
+                    shown_text(trim(text)).text);
         return false;
     }
-    any = minutes != NO_TIME;
     x.minutes = static_cast<short>(minutes);
-    if (!word.empty()) {
+    has_word = !word.empty();
+    if (has_word) {
         x.zone = zone_word_handle(state, word);
         if (x.zone == -2) {
             add_finding(state, line, source, false, false, "unknown zone word \"%s\"",
@@ -774,6 +780,32 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
             return false;
         }
     }
+    time_memo &last_time = state.facts.last_time;
+    if (text.size() <= sizeof last_time.text) {
+        last_time = {{}, text.size(), minutes, x.zone, has_word};
+        std::memcpy(last_time.text, text.data(), text.size());
+    }
+    return true;
+}
+
+} // namespace
+
+bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                    int source, const row_fields &f)
+{
+    x = NO_EXTRA;
+    bool has_word = false; // the time ends with a zone word
+    if (const time_memo &last = state.facts.last_time; f.time.empty()) {
+    } else if (f.time.size() == last.length &&
+               std::memcmp(f.time.data(), last.text, f.time.size()) == 0) {
+        x.minutes = static_cast<short>(last.minutes);
+        x.zone = last.zone;
+        has_word = last.has_word;
+    } else if (!read_time(state, f.time, x, has_word, line, source)) {
+        return false;
+    }
+    const int minutes = x.minutes; // as written
+    bool any = minutes != NO_TIME;
     std::string_view zone = trim(f.zone);
     if (!zone.empty()) {
         any = true;
@@ -789,7 +821,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
                 state.facts.last_zone.handle = handle;
             }
         }
-        if (word.empty())
+        if (!has_word)
             x.zone = handle;
     }
     if (x.zone < 0 && source > 0)

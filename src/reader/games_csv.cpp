@@ -265,6 +265,32 @@ void make_names(reader_state &state)
     return e->single;
 }
 
+// Keeps a name as a games file writes it, of 16 bytes or fewer, as naming
+// team `team`: the rows after it that write it so find it by its bytes.
+void keep_written_name(reader_state &state, std::string_view name, int team)
+{
+    if (PLAIN || name.empty() || name.size() > 16 || state.names.num_exact == MAX_EXACT_NAMES)
+        return;
+    name_words words(name);
+    int at = slot_of(words.hash(name.size()));
+    for (int probe = 0; probe < 2; probe++, at = (at + 1) % SLOTS) {
+        exact_name &e = state.names.exact[at];
+        if (e.text == nullptr) {
+            e = {words.first, words.last,
+                 name.data(), static_cast<std::uint32_t>(name.size()),
+                 team,        std::uint64_t{1} << team,
+                 0,           false,
+                 team};
+            state.names.exact_used[state.names.num_exact++] = at;
+            return;
+        }
+        if (e.length == name.size() && e.first == words.first && e.last == words.last) {
+            e.single = team; // a code as written, which other names in any case share
+            return;
+        }
+    }
+}
+
 // The columns a games file may have, each under any of its names.
 constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
     {"date", nullptr, nullptr, nullptr},
@@ -519,30 +545,31 @@ struct csv_reader {
 
     // The team a name stands for: a team's code as it is, or else its code,
     // city, nickname or "city nickname" in any case. -1 after reporting an
-    // empty name, or one that is no team's or several teams'.
+    // empty name, or one that is no team's or several teams'. A name written
+    // as the season file or an earlier row of the file writes it is found by
+    // its bytes.
     [[gnu::always_inline]] int team(std::string_view name, const char *role, int line)
     {
-        name = trim(name);
-        if (name.size() == 3) {
-            // A code as the season writes it; or in capitals, whose code's
-            // entry knows the teams it names in any case.
-            char lower[3];
-            bool folded = false;
-            for (std::size_t k = 0; k < 3; k++) {
-                bool capital = name[k] >= 'A' && name[k] <= 'Z';
-                lower[k] = static_cast<char>(capital ? name[k] | 0x20 : name[k]);
-                folded = folded || capital;
-            }
-            int code = code_number({lower, 3});
-            if (code >= 0 && state.lines.by_code.team[code] > 0) {
-                if (!folded)
-                    return state.lines.by_code.team[code] - 1;
-                if (int t = team_as_written(state, {lower, 3}); t >= 0)
-                    return t;
-            }
-        }
         int t = name.empty() ? -1 : team_as_written(state, name);
-        return t >= 0 ? t : team_compared(name, role, line);
+        return t >= 0 ? t : team_found(name, role, line);
+    }
+
+    // The team of a name that no earlier row wrote as it is, kept by its
+    // bytes for the rows after it.
+    [[gnu::noinline]] int team_found(std::string_view written, const char *role, int line)
+    {
+        std::string_view name = trim(written);
+        int t = -1;
+        if (int code = name.size() == 3 ? code_number(name) : -1;
+            code >= 0 && state.lines.by_code.team[code] > 0)
+            t = state.lines.by_code.team[code] - 1; // a code as the season writes it
+        else
+            t = name.empty() ? -1 : team_as_written(state, name);
+        if (t < 0)
+            t = team_compared(name, role, line);
+        if (t >= 0)
+            keep_written_name(state, written, t);
+        return t;
     }
 
     // The team of a name that is not written as the season file writes a

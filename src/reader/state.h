@@ -491,6 +491,8 @@ struct name_entry {
 constexpr int SLOT_BITS = 12;
 constexpr int SLOTS = 1 << SLOT_BITS; // sixteen times the names at most: few share a slot
 constexpr int MAX_NAMES = MAX_TEAMS * 4;
+// The season's names, and as many more as the games files write otherwise.
+constexpr int MAX_EXACT_NAMES = 2 * MAX_NAMES;
 constexpr std::size_t COMBINED_SIZE = MAX_CITY_BYTES + 1 + MAX_NAME_BYTES + 1;
 
 // The first slot of a hash: its top bits, the best mixed.
@@ -545,7 +547,7 @@ struct alignas(64) exact_name { // a slot's place is a shift of its number
 
 struct team_names {
     exact_name exact[SLOTS];
-    int exact_used[MAX_NAMES]; // the slots in use, to clear them for the next read
+    int exact_used[MAX_EXACT_NAMES]; // the slots in use, to clear them for the next read
     int num_exact;
     name_table any_case; // the ASCII names
     name_entry others[MAX_NAMES];
@@ -611,6 +613,16 @@ struct phase_memo {
     int phase;
 };
 
+// The time of the last time column's field, and the zone of its zone word
+// (-1 for none), which the games of a day mostly repeat.
+struct time_memo {
+    char text[16];
+    std::size_t length; // 0: none
+    int minutes;
+    int zone;
+    bool has_word; // the field ends with a zone word
+};
+
 // The zone words every season knows (ET, CT, MT, PT, AT, UTC; see fact_values.cpp).
 constexpr int NUM_KNOWN_WORDS = 6;
 
@@ -630,6 +642,7 @@ struct fact_state {
     bool zones_begun;
     zone_memo last_zone;
     phase_memo last_phase;
+    time_memo last_time;
     // The zones of the known zone words once loaded by this read (-3 before).
     int known_zones[NUM_KNOWN_WORDS];
     // The pool of fact texts (see pooled), and the bytes of it in use.
