@@ -92,10 +92,20 @@ struct name_words {
             std::memcpy(&first, name.data(), 8);
             std::memcpy(&last, name.data() + n - 8, 8);
         } else {
-            // Byte by byte into a word of zeros, as its first.
-            unsigned char bytes[8] = {};
-            std::memcpy(bytes, name.data(), n);
-            std::memcpy(&first, bytes, 8);
+            // Its bytes in a word of zeros, as its first: from two loads of
+            // 4 bytes that overlap, or from its first, middle and last byte.
+            const auto *b = reinterpret_cast<const unsigned char *>(name.data());
+            first = 0;
+            if (n >= 4) {
+                std::uint32_t low;
+                std::uint32_t high;
+                std::memcpy(&low, b, 4);
+                std::memcpy(&high, b + n - 4, 4);
+                first = low | std::uint64_t{high} << (8 * (n - 4));
+            } else if (n > 0) {
+                first = b[0] | std::uint64_t{b[n / 2]} << (8 * (n / 2)) |
+                        std::uint64_t{b[n - 1]} << (8 * (n - 1));
+            }
             last = 0;
         }
     }
@@ -628,7 +638,33 @@ struct csv_reader {
              std::string_view host_field, std::string_view note_field, bool has_note);
     int game_by_start(int line, std::string_view start_field, std::string_view visitor_field,
                       std::string_view host_field, std::string_view note_field, bool has_note);
-    void facts(int line, int host, const std::string_view (&cols)[NUM_COLUMNS]);
+    // The fact fields of the row being read, those of the columns the file
+    // has (the others stay empty), which take_field sets.
+    row_fields fields{};
+    std::string_view start_text{};
+    std::string_view start_utc_text{};
+    std::string_view mark_texts[NUM_MARK_COLUMNS]{};
+    void take_field(int col, std::string_view text)
+    {
+        switch (col) {
+        case COL_TIME: fields.time = text; break;
+        case COL_ZONE: fields.zone = text; break;
+        case COL_START: start_text = text; break;
+        case COL_START_UTC: start_utc_text = text; break;
+        case COL_ID: fields.id = text; break;
+        case COL_STATUS: fields.status = text; break;
+        case COL_VENUE: fields.venue = text; break;
+        case COL_VISITOR_SCORE: fields.visitor_score = text; break;
+        case COL_HOST_SCORE: fields.host_score = text; break;
+        case COL_RESULT: fields.result = text; break;
+        case COL_DECISION: fields.decision = text; break;
+        case COL_PHASE: fields.phase = text; break;
+        case COL_MARK_A: mark_texts[0] = text; break;
+        case COL_MARK_B: mark_texts[1] = text; break;
+        default: break;
+        }
+    }
+    void facts(int line, int host);
     void end_of_results();
 };
 
@@ -704,6 +740,8 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         where[COL_VISITOR_SCORE] >= 0 || where[COL_HOST_SCORE] >= 0 || where[COL_RESULT] >= 0;
     host_first = where[COL_HOST] < where[COL_VISITOR];
     has_decisions = where[COL_DECISION] >= 0;
+    fields.host_first = host_first;
+    fields.has_decisions = has_decisions;
     for (int k = 0; k < num_named && has_results && !has_decisions; k++)
         if (named[k].col == COL_EMPTY && num_marks < NUM_MARK_COLUMNS)
             where[COL_MARK_A + num_marks++] = named[k].at;
@@ -796,31 +834,24 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
 
 // The facts of the game just kept, of host `host`, from the fields of its
 // columns (empty for a column the file lacks).
-[[gnu::noinline]] void csv_reader::facts(int line, int host,
-                                         const std::string_view (&cols)[NUM_COLUMNS])
+[[gnu::noinline]] void csv_reader::facts(int line, int host)
 {
-    bool utc = !cols[COL_START_UTC].empty();
-    row_fields f = {cols[COL_TIME],       cols[COL_VISITOR_SCORE],
-                    cols[COL_HOST_SCORE], cols[COL_RESULT],
-                    cols[COL_DECISION],   cols[COL_PHASE],
-                    host_first,           has_decisions,
-                    cols[COL_ZONE],       utc ? cols[COL_START_UTC] : cols[COL_START],
-                    cols[COL_ID],         cols[COL_STATUS],
-                    cols[COL_VENUE],      utc};
+    fields.start_is_utc = !start_utc_text.empty();
+    fields.start = fields.start_is_utc ? start_utc_text : start_text;
     // The lines through a reference of their own: a mark stored below may,
     // for the compiler, change the reader's reference to the state.
     season_lines &lines = state.lines;
     int k = lines.num_games - 1;
     game_line &g = lines.games[k];
-    g.facts = read_row_facts(state, g, lines.extras[k], host, line, source, f);
+    g.facts = read_row_facts(state, g, lines.extras[k], host, line, source, fields);
     lines.has_facts = lines.has_facts || g.facts;
     if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;
-    if (has_decisions && !trim(cols[COL_DECISION]).empty())
+    if (has_decisions && !trim(fields.decision).empty())
         any_decision = true;
     auto &marks = state.file_marks;
     for (int c = 0; c < num_marks; c++) {
-        int decision = decision_of(trim(cols[COL_MARK_A + c]));
+        int decision = decision_of(trim(mark_texts[c]));
         if (decision < 0)
             marks_only[c] = false;
         marks[c][k] = static_cast<unsigned char>(decision < 0 ? DECISION_NONE : decision);
@@ -1008,14 +1039,13 @@ struct fact_columns {
 };
 
 // The facts of the game just kept from the record at `p`, read the quick way.
-[[gnu::noinline]] void plain_facts(csv_reader &reader, int line, int host,
-                                   const plain_record &plain, const char *p,
-                                   const fact_columns &facts)
+[[gnu::always_inline]] inline void plain_facts(csv_reader &reader, int line, int host,
+                                               const plain_record &plain, const char *p,
+                                               const fact_columns &facts)
 {
-    std::string_view cols[NUM_COLUMNS];
     for (int k = 0; k < facts.count; k++)
-        cols[facts.col[k]] = plain.field(p, facts.at[k]);
-    reader.facts(line, host, cols);
+        reader.take_field(facts.col[k], plain.field(p, facts.at[k]));
+    reader.facts(line, host);
 }
 
 } // namespace
@@ -1184,11 +1214,10 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
                     if (start_column == START_UNSEEN)
                         see_start(r.cols[COL_START].view());
                     if (has_facts || start_column == START_INSTANTS) {
-                        std::string_view cols[NUM_COLUMNS];
                         for (int col = COL_TIME; col < NUM_COLUMNS; col++)
                             if (fact_where[col] >= 0)
-                                cols[col] = r.cols[col].view();
-                        reader.facts(record_line, host, cols);
+                                reader.take_field(col, r.cols[col].view());
+                        reader.facts(record_line, host);
                     }
                 }
                 games++;
