@@ -795,13 +795,13 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
 {
     x = NO_EXTRA;
     bool has_word = false; // the time ends with a zone word
-    if (const time_memo &last = state.facts.last_time; f.time.empty()) {
-    } else if (f.time.size() == last.length &&
-               std::memcmp(f.time.data(), last.text, f.time.size()) == 0) {
+    if (const time_memo &last = state.facts.last_time;
+        !f.time.empty() && f.time.size() == last.length &&
+        std::memcmp(f.time.data(), last.text, f.time.size()) == 0) {
         x.minutes = static_cast<short>(last.minutes);
         x.zone = last.zone;
         has_word = last.has_word;
-    } else if (!read_time(state, f.time, x, has_word, line, source)) {
+    } else if (!f.time.empty() && !read_time(state, f.time, x, has_word, line, source)) {
         return false;
     }
     const int minutes = x.minutes; // as written
@@ -828,17 +828,20 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.zone = state.lines.header_zones[source - 1] >= 0
                      ? state.lines.header_zones[source - 1]
                      : handle_of(state.lines.file_zones[source - 1]);
-    int status = field_status(f.status);
-    if (status < 0) {
-        add_finding(state, line, source, false, false,
-                    "unknown status \"%s\"; expected scheduled, final, live, postponed or "
-                    "cancelled",
-                    shown_text(trim(f.status)).text);
-        return false;
+    if (!f.status.empty()) {
+        int status = field_status(f.status);
+        if (status < 0) {
+            add_finding(state, line, source, false, false,
+                        "unknown status \"%s\"; expected scheduled, final, live, postponed or "
+                        "cancelled",
+                        shown_text(trim(f.status)).text);
+            return false;
+        }
+        x.status = static_cast<unsigned char>(status);
+        any = any || !trim(f.status).empty();
     }
-    x.status = static_cast<unsigned char>(status);
-    any = any || !trim(f.status).empty();
-    if (!read_result(state, f, x.visitor_goals, x.host_goals, line, source))
+    if ((!f.result.empty() || !f.visitor_score.empty() || !f.host_score.empty()) &&
+        !read_result(state, f, x.visitor_goals, x.host_goals, line, source))
         return false;
     bool has_result = x.visitor_goals != NO_GOALS;
     if (f.has_decisions) {
