@@ -173,9 +173,8 @@ void add_name(reader_state &state, const char *text, std::size_t length, int tea
     if (state.names.exact[at].text != nullptr)
         at = (at + 1) % SLOTS;
     if (state.names.exact[at].text == nullptr) {
-        state.names.exact[at] = {
-            words.first, words.last, text, static_cast<std::uint32_t>(length), -1, 0,
-            e.hash,      ascii,      team};
+        state.names.exact[at] = {words.first, words.last, text,  static_cast<std::uint32_t>(length),
+                                 -1,          e.hash,     ascii, team};
         state.names.exact_used[state.names.num_exact++] = at;
     }
 }
@@ -238,30 +237,28 @@ void make_names(reader_state &state)
     }
     for (int k = 0; k < state.names.num_exact; k++) {
         exact_name &e = state.names.exact[state.names.exact_used[k]];
-        // A name that no other can be the same name as has its own team.
+        // A name that no other can be the same name as has its own team; the
+        // others are found the long way at their first row, and kept.
         bool alone =
             e.ascii && state.names.num_ascii_others == 0 && state.names.any_case.alone(e.any_case);
-        e.teams = alone ? std::uint64_t{1} << e.team : teams_compared(state, {e.text, e.length});
-        e.single = e.teams != 0 && (e.teams & (e.teams - 1)) == 0 ? __builtin_ctzll(e.teams) : -1;
+        e.single = alone ? e.team : -1;
     }
     state.names.made = true;
 }
 
-// The one team that `name` names as written in the season file; -1 when it
-// is written otherwise, or names no team or several.
-[[gnu::always_inline]] inline int team_as_written(const reader_state &state, std::string_view name)
+// The entry of `name` as it is written, among the season's names and those
+// the rows before wrote; null for none.
+[[gnu::always_inline]] inline exact_name *exact_entry(reader_state &state, std::string_view name)
 {
-    if (PLAIN)
-        return -1; // the table is empty: found by team_compared
     std::size_t n = name.size();
     name_words words(name);
     int at = slot_of(words.hash(n));
     // An empty slot has no length: a name has one.
-    const exact_name *e = &state.names.exact[at];
+    exact_name *e = &state.names.exact[at];
     if (e->length != n || e->first != words.first || e->last != words.last) {
         e = &state.names.exact[(at + 1) % SLOTS];
         if (e->length != n || e->first != words.first || e->last != words.last)
-            return -1;
+            return nullptr;
     }
     if (n > 16) {
         // The bytes between the first and the last 8: 8 of them at once, then the rest.
@@ -270,34 +267,44 @@ void make_names(reader_state &state)
         std::memcpy(&x, e->text + 8, 8);
         std::memcpy(&y, name.data() + 8, 8);
         if (x != y || (n > 24 && !same_bytes(e->text + 16, name.data() + 16, n - 24)))
-            return -1;
+            return nullptr;
     }
-    return e->single;
+    return e;
 }
 
-// Keeps a name as a games file writes it, of 16 bytes or fewer, as naming
-// team `team`: the rows after it that write it so find it by its bytes.
+// The one team that `name` names as written in the season file or a row
+// before; -1 when it is written otherwise, names no team or several, or is
+// yet to be found the long way.
+[[gnu::always_inline]] inline int team_as_written(reader_state &state, std::string_view name)
+{
+    if (PLAIN)
+        return -1; // the table is empty: found by team_compared
+    const exact_name *e = exact_entry(state, name);
+    return e != nullptr ? e->single : -1;
+}
+
+// Keeps `name`, as a games file writes it, as naming team `team`: the rows
+// after it that write it so find it by its bytes. A name the season does not
+// write so is kept when it has 16 bytes or fewer, which its entry holds.
 void keep_written_name(reader_state &state, std::string_view name, int team)
 {
-    if (PLAIN || name.empty() || name.size() > 16 || state.names.num_exact == MAX_EXACT_NAMES)
+    if (PLAIN || name.empty())
+        return;
+    if (exact_name *e = exact_entry(state, name); e != nullptr) {
+        e->single = team;
+        return;
+    }
+    if (name.size() > 16 || state.names.num_exact == MAX_EXACT_NAMES)
         return;
     name_words words(name);
     int at = slot_of(words.hash(name.size()));
-    for (int probe = 0; probe < 2; probe++, at = (at + 1) % SLOTS) {
-        exact_name &e = state.names.exact[at];
-        if (e.text == nullptr) {
-            e = {words.first, words.last,
-                 name.data(), static_cast<std::uint32_t>(name.size()),
-                 team,        std::uint64_t{1} << team,
-                 0,           false,
-                 team};
-            state.names.exact_used[state.names.num_exact++] = at;
-            return;
-        }
-        if (e.length == name.size() && e.first == words.first && e.last == words.last) {
-            e.single = team; // a code as written, which other names in any case share
-            return;
-        }
+    if (state.names.exact[at].text != nullptr)
+        at = (at + 1) % SLOTS;
+    if (state.names.exact[at].text == nullptr) {
+        state.names.exact[at] = {
+            words.first, words.last, name.data(), static_cast<std::uint32_t>(name.size()),
+            team,        0,          false,       team};
+        state.names.exact_used[state.names.num_exact++] = at;
     }
 }
 

@@ -471,8 +471,8 @@ struct season_build {
 // The names of the season's teams: its code, city, nickname and "city
 // nickname" for each team, each found in two tables. In the first, by the
 // hash of its bytes as they are: a games file mostly writes a name as the
-// season file does, and each name there knows beforehand the teams of every
-// name that same_name finds it to be. In the second, a name of ASCII
+// season file or an earlier row does, and each name there knows the one
+// team it names once it has been found the long way. In the second, a name of ASCII
 // characters by its hash in any case, since two such names are the same name
 // in any case only when those hashes agree; a name with other bytes may be
 // the same name as one of another length, as the rule of case goes, so those
@@ -531,15 +531,14 @@ struct name_table {
 };
 
 // The first table: each name by the bytes it has, in the slot of its hash
-// (a name whose slot another took is found the long way), with the teams of
-// every name that same_name finds it to be.
+// (a name whose slot another took is found the long way), with the one team
+// that it names once known.
 struct alignas(64) exact_name { // a slot's place is a shift of its number
     std::uint64_t first;        // its name_words
     std::uint64_t last;
     const char *text; // null for an empty slot
     std::uint32_t length;
-    int single; // the one team of `teams`; -1 for none or several
-    std::uint64_t teams;
+    int single; // the one team it names; -1 for none or several, or not yet known
     std::uint64_t any_case; // its hash in any case
     bool ascii;
     int team;
