@@ -954,14 +954,14 @@ bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fi
 }
 
 // A record without quotes that ends within 192 bytes, as the quick reading
-// finds it: where each of its first fields begins, and one more place, after
-// its end, as if a comma ended the last field.
+// finds it: where each of its first fields begins, and two more places, after
+// its end, as if a comma ended the last field and an empty field followed.
 struct plain_record {
     std::ptrdiff_t length; // to its CR, LF or the end of the text
     int num_commas;
-    std::ptrdiff_t starts[3 * 64 + 2]; // room for a comma at each of its bytes
+    std::ptrdiff_t starts[3 * 64 + 3]; // room for a comma at each of its bytes
 
-    // Field k of the record at `p`, for k up to num_commas.
+    // Field k of the record at `p`, for k up to num_commas + 1 (empty).
     std::string_view field(const char *p, std::ptrdiff_t k) const
     {
         return {p + starts[k], static_cast<std::size_t>(starts[k + 1] - 1 - starts[k])};
@@ -990,6 +990,7 @@ struct plain_record {
          commas &= commas - 1)
         r.starts[++n] = base + __builtin_ctzll(commas) + 1;
     r.starts[n + 1] = base + length + 1;
+    r.starts[n + 2] = base + length + 2; // an empty field after the last
     r.length = base + length;
     r.num_commas = n;
     return true;
@@ -1013,6 +1014,7 @@ struct plain_record {
     for (; commas != 0; commas &= commas - 1)
         r.starts[++n] = static_cast<unsigned>(__builtin_ctzll(commas)) + 1;
     r.starts[n + 1] = length + 1;
+    r.starts[n + 2] = length + 2; // an empty field after the last
     r.length = length;
     r.num_commas = static_cast<int>(n);
     return true;
@@ -1045,14 +1047,77 @@ struct fact_columns {
     }
 };
 
-// The facts of the game just kept from the record at `p`, read the quick way.
-[[gnu::always_inline]] inline void plain_facts(csv_reader &reader, int line, int host,
-                                               const plain_record &plain, const char *p,
-                                               const fact_columns &facts)
+// What the rows of a games file are read for, from its header: where each
+// column is, and which columns give facts. A start column, which a league
+// may give of clock times, is read as instants when its first field that
+// holds anything begins as an instant does or is TBD, and left out
+// otherwise; read as instants, every field of it is one or TBD.
+struct games_layout {
+    int where[NUM_COLUMNS];
+    int num_fields;
+    // The field of each column in a record: its place, and for a column the
+    // file lacks the place after the last field, which the quick reading
+    // makes an empty field.
+    int place[NUM_COLUMNS];
+    int dating_col; // the start column that dates a row without a date
+    bool has_facts; // a column of facts, a start column aside
+    enum { START_UNSEEN, START_INSTANTS, START_LEFT_OUT } start_column;
+    fact_columns facts; // the columns of facts, less a start column left out
+    // Rows may have facts to read: a column of facts, or a start column not
+    // yet left out.
+    bool wants_facts;
+
+    void make(const int (&columns)[NUM_COLUMNS], int fields)
+    {
+        num_fields = fields;
+        has_facts = false;
+        for (int col = 0; col < NUM_COLUMNS; col++) {
+            where[col] = columns[col];
+            place[col] = where[col] >= 0 ? where[col] : num_fields;
+            has_facts = has_facts || (col >= COL_TIME && col < COL_MARK_A && col != COL_START &&
+                                      where[col] >= 0);
+        }
+        dating_col = where[COL_START_UTC] >= 0 ? COL_START_UTC : COL_START;
+        start_column = where[COL_START] >= 0 ? START_UNSEEN : START_LEFT_OUT;
+        facts.make(where);
+        wants_facts = has_facts || start_column == START_UNSEEN;
+    }
+    // Decides what the start column is by its first field that is not empty.
+    void see_start(std::string_view start)
+    {
+        if (trim(start).empty())
+            return;
+        start_column = may_be_instant(start) ? START_INSTANTS : START_LEFT_OUT;
+        int kept[NUM_COLUMNS];
+        for (int col = 0; col < NUM_COLUMNS; col++)
+            kept[col] = col == COL_START && start_column == START_LEFT_OUT ? -1 : where[col];
+        facts.make(kept);
+        wants_facts = has_facts || start_column == START_INSTANTS;
+    }
+};
+
+// Reads the row at `line` whose field of each column `field(col)` gives
+// (empty for a column the file lacks): its game, and the game's facts.
+template <typename column_field>
+[[gnu::always_inline]] inline void take_row(csv_reader &reader, games_layout &l, int line,
+                                            column_field field)
 {
-    for (int k = 0; k < facts.count; k++)
-        reader.take_field(facts.col[k], plain.field(p, facts.at[k]));
-    reader.facts(line, host);
+    std::string_view visitor = field(COL_VISITOR);
+    std::string_view host_name = field(COL_HOST);
+    std::string_view note = field(COL_NOTE);
+    bool has_note = l.where[COL_NOTE] >= 0;
+    int host = reader.game(line, field(COL_DATE), visitor, host_name, note, has_note);
+    if (host == csv_reader::NO_DATE)
+        host = reader.game_by_start(line, field(l.dating_col), visitor, host_name, note, has_note);
+    if (host < 0 || !l.wants_facts)
+        return;
+    if (l.start_column == games_layout::START_UNSEEN)
+        l.see_start(field(COL_START));
+    if (l.has_facts || l.start_column == games_layout::START_INSTANTS) {
+        for (int k = 0; k < l.facts.count; k++)
+            reader.take_field(l.facts.col[k], field(l.facts.col[k]));
+        reader.facts(line, host);
+    }
 }
 
 } // namespace
@@ -1093,44 +1158,11 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
     column_name named[MAX_COLUMN_NAMES];
     int num_named = 0;
     int empty_names = 0;
-    int where[NUM_COLUMNS];
-    for (int &at : where)
-        at = -1;
-    // The columns of a game's facts, but a start column, which a league may
-    // give of clock times: it is read as instants when its first field that
-    // holds anything begins as an instant does or is TBD, and left out
-    // otherwise. Read as instants, every field of it is one or TBD.
-    bool has_facts = false;
-    std::ptrdiff_t start_at = -1;
-    enum { START_UNSEEN, START_INSTANTS, START_LEFT_OUT } start_column = START_LEFT_OUT;
-    // Where the facts' columns are: those of the header, less a start column
-    // left out.
-    int fact_where[NUM_COLUMNS];
-    fact_columns fact_list{};
-    // Records may have facts to read: a column of facts, or a start column
-    // not yet left out.
-    bool wants_facts = false;
-    // Decides what the start column is by its first field that is not empty.
-    auto see_start = [&](std::string_view start) {
-        if (trim(start).empty())
-            return;
-        start_column = may_be_instant(start) ? START_INSTANTS : START_LEFT_OUT;
-        if (start_column == START_LEFT_OUT)
-            fact_where[COL_START] = -1;
-        fact_list.make(fact_where);
-        wants_facts = has_facts || start_column == START_INSTANTS;
-    };
-    int num_fields = 0; // the header's
+    games_layout layout{};
     enum { HEADER, GAMES, NO_GAMES } stage = HEADER;
     int games = 0;
-    // Records read the quick way, once the header has its columns, and the
-    // place of each column there.
+    // Records read the quick way, once the header has its columns.
     bool quick = false;
-    std::ptrdiff_t date_at = 0;
-    std::ptrdiff_t visitor_at = 0;
-    std::ptrdiff_t host_at = 0;
-    std::ptrdiff_t note_at = -1;
-    std::ptrdiff_t dating_at = -1; // the start column, which dates a row without a date
     plain_record plain;
     while (p < end) {
         // Lines that hold nothing are no records.
@@ -1142,33 +1174,15 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
         }
         int record_line = line;
         if (quick && scan_plain(p, end, plain)) {
-            if (plain.num_commas + 1 != num_fields) {
+            if (plain.num_commas + 1 != layout.num_fields)
                 reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
-                             num_fields);
-            } else {
-                std::string_view note = note_at >= 0 ? plain.field(p, note_at) : std::string_view();
-                int host = reader.game(line, plain.field(p, date_at), plain.field(p, visitor_at),
-                                       plain.field(p, host_at), note, note_at >= 0);
-                if (host == csv_reader::NO_DATE)
-                    host = reader.game_by_start(
-                        line, dating_at >= 0 ? plain.field(p, dating_at) : std::string_view(),
-                        plain.field(p, visitor_at), plain.field(p, host_at), note, note_at >= 0);
-                if (wants_facts && host >= 0) {
-                    if (start_column == START_UNSEEN)
-                        see_start(plain.field(p, start_at));
-                    if (has_facts || start_column == START_INSTANTS)
-                        plain_facts(reader, line, host, plain, p, fact_list);
-                }
-            }
+                             layout.num_fields);
+            else
+                take_row(reader, layout, line,
+                         [&](int col) { return plain.field(p, layout.place[col]); });
             games++;
             // Past the record's CR, LF or CRLF, which the quick reading found.
             p += plain.length;
-            if (p < end) {
-                if (*p++ == '\r' && p < end && *p == '\n')
-                    p++;
-                line++;
-            }
-            continue;
         } else {
             record r{{}, 0};
             auto take = [&](int k, const field &f) {
@@ -1180,53 +1194,24 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
                         named[num_named++] = {col, k, f};
                 } else if (stage == GAMES) {
                     for (int col = 0; col < NUM_COLUMNS; col++)
-                        if (where[col] == k)
+                        if (layout.where[col] == k)
                             r.cols[col] = f;
                 }
             };
             if (!read_record(reader, p, end, line, r.num_fields, take, delimiter))
                 return;
             if (stage == HEADER) {
-                num_fields = r.num_fields;
+                int where[NUM_COLUMNS];
                 stage = reader.header(named, num_named, record_line, where) ? GAMES : NO_GAMES;
+                layout.make(where, r.num_fields);
                 quick = stage == GAMES && delimiter == ',';
-                date_at = where[COL_DATE];
-                visitor_at = where[COL_VISITOR];
-                host_at = where[COL_HOST];
-                note_at = where[COL_NOTE];
-                dating_at = where[COL_START_UTC] >= 0 ? where[COL_START_UTC] : where[COL_START];
-                for (int col = COL_TIME; col < COL_MARK_A; col++)
-                    has_facts = has_facts || (col != COL_START && where[col] >= 0);
-                start_at = where[COL_START];
-                start_column = start_at >= 0 ? START_UNSEEN : START_LEFT_OUT;
-                for (int col = 0; col < NUM_COLUMNS; col++)
-                    fact_where[col] = where[col];
-                fact_list.make(fact_where);
-                wants_facts = has_facts || start_column == START_UNSEEN;
             } else if (stage == GAMES) {
-                if (r.num_fields != num_fields)
+                if (r.num_fields != layout.num_fields)
                     reader.error(record_line, "a row of %d fields; the header has %d", r.num_fields,
-                                 num_fields);
-                else if (int host = reader.game(record_line, r.cols[COL_DATE].view(),
-                                                r.cols[COL_VISITOR].view(), r.cols[COL_HOST].view(),
-                                                r.cols[COL_NOTE].view(), where[COL_NOTE] >= 0);
-                         (host == csv_reader::NO_DATE
-                              ? host = reader.game_by_start(
-                                    record_line,
-                                    r.cols[where[COL_START_UTC] >= 0 ? COL_START_UTC : COL_START]
-                                        .view(),
-                                    r.cols[COL_VISITOR].view(), r.cols[COL_HOST].view(),
-                                    r.cols[COL_NOTE].view(), where[COL_NOTE] >= 0)
-                              : host) >= 0) {
-                    if (start_column == START_UNSEEN)
-                        see_start(r.cols[COL_START].view());
-                    if (has_facts || start_column == START_INSTANTS) {
-                        for (int col = COL_TIME; col < NUM_COLUMNS; col++)
-                            if (fact_where[col] >= 0)
-                                reader.take_field(col, r.cols[col].view());
-                        reader.facts(record_line, host);
-                    }
-                }
+                                 layout.num_fields);
+                else
+                    take_row(reader, layout, record_line,
+                             [&](int col) { return r.cols[col].view(); });
                 games++;
             }
         }
