@@ -894,6 +894,23 @@ void csv_reader::end_of_results()
     }
 }
 
+// Moves `text` past a UTF-8 byte order mark at its start.
+void skip_byte_order_mark(char *&text, std::size_t &size)
+{
+    if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
+        text += 3;
+        size -= 3;
+    }
+}
+
+// Moves `p` past the line break at it (CR, LF or CRLF), and `line` past its line.
+[[gnu::always_inline]] inline void past_line_break(char *&p, const char *end, int &line)
+{
+    if (*p++ == '\r' && p < end && *p == '\n')
+        p++;
+    line++;
+}
+
 // Reads one record at `p` field by field, unquoting quoted fields in place,
 // and hands each field to `take(k, f)`; moves `p` to the end of the record
 // (its CR or LF, or the end of the text) and `line` past the line breaks in
@@ -1146,10 +1163,7 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
 {
     csv_reader reader{state, source, false, {}};
     make_names(state);
-    if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
-        text += 3;
-        size -= 3;
-    }
+    skip_byte_order_mark(text, size);
     char *p = text;
     char *end = text + size;
     int line = 1;
@@ -1167,9 +1181,7 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
     while (p < end) {
         // Lines that hold nothing are no records.
         if (*p == '\n' || *p == '\r') {
-            if (*p++ == '\r' && p < end && *p == '\n')
-                p++;
-            line++;
+            past_line_break(p, end, line);
             continue;
         }
         int record_line = line;
@@ -1215,11 +1227,8 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
                 games++;
             }
         }
-        if (p < end) {
-            if (*p++ == '\r' && p < end && *p == '\n')
-                p++;
-            line++;
-        }
+        if (p < end)
+            past_line_break(p, end, line);
     }
     reader.end_of_results();
     if (stage == HEADER)
@@ -1288,10 +1297,7 @@ bool division_code(std::string_view name, char (&code)[4])
 void read_teams_file(reader_state &state, char *text, std::size_t size, int source)
 {
     csv_reader reader{state, source, false, {}};
-    if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
-        text += 3;
-        size -= 3;
-    }
+    skip_byte_order_mark(text, size);
     char *p = text;
     char *end = text + size;
     char delimiter = delimiter_of(text, end);
@@ -1308,9 +1314,7 @@ void read_teams_file(reader_state &state, char *text, std::size_t size, int sour
     bool too_many = false;
     while (p < end) {
         if (*p == '\n' || *p == '\r') {
-            if (*p++ == '\r' && p < end && *p == '\n')
-                p++;
-            line++;
+            past_line_break(p, end, line);
             continue;
         }
         int record_line = line;
@@ -1335,11 +1339,8 @@ void read_teams_file(reader_state &state, char *text, std::size_t size, int sour
         };
         if (!read_record(reader, p, end, line, n, take, delimiter))
             return;
-        if (p < end) {
-            if (*p++ == '\r' && p < end && *p == '\n')
-                p++;
-            line++;
-        }
+        if (p < end)
+            past_line_break(p, end, line);
         if (header) {
             header = false;
             num_fields = n;
