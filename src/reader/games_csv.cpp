@@ -449,46 +449,6 @@ bool read_date(std::string_view text, calendar_date &date)
            is_real_date(date.year, date.month, date.day);
 }
 
-// The commas of the 64 bytes at `p`, a bit each; and the bytes that end a
-// plain record or show that it is not one: quotes and bytes of CR or less
-// (CR, LF, 0 and the control characters below them). It reads past the end
-// of a text by up to 63 bytes, and a scan of 192 bytes by up to 191: the text
-// buffer holds that much after every file.
-struct chunk_bytes {
-    std::uint64_t commas;
-    std::uint64_t stops;
-};
-
-[[gnu::always_inline]] inline chunk_bytes special_bytes(const char *p)
-{
-    chunk_bytes b = {0, 0};
-#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
-    const __m128i comma = _mm_set1_epi8(',');
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i cr = _mm_set1_epi8('\r');
-    auto block = [&](int k) {
-        const char *at = p + 16 * static_cast<std::ptrdiff_t>(k);
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        __m128i stops =
-            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_max_epu8(v, cr), cr));
-        b.commas |=
-            std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)))}
-            << (16 * k);
-        b.stops |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(stops))} << (16 * k);
-    };
-    block(0);
-    block(1);
-    block(2);
-    block(3);
-#else
-    for (unsigned k = 0; k < 64; k++) {
-        b.commas |= std::uint64_t{p[k] == ','} << k;
-        b.stops |= std::uint64_t{p[k] == '"' || static_cast<unsigned char>(p[k]) <= '\r'} << k;
-    }
-#endif
-    return b;
-}
-
 // A header field that names a column, kept until the header's end.
 struct column_name {
     int col;
@@ -985,56 +945,59 @@ struct plain_record {
     }
 };
 
-// Finds the record at `p` past its first 64 bytes, whose bits are in `b`:
-// up to 192 bytes of it. See scan_plain.
-[[gnu::noinline]] bool scan_long(const char *p, const char *end, plain_record &r, chunk_bytes b)
+// Ends the record at `p` that the quick reading found: its first `n` commas
+// are in `r`, and it stops at its byte `length`. False when that byte is no
+// CR, LF or the end of the text, but a quote or another control character.
+[[gnu::always_inline]] inline bool end_plain(const char *p, const char *end, plain_record &r,
+                                             std::ptrdiff_t length, std::ptrdiff_t n)
 {
-    int n = 0;
-    int base = 0;
-    r.starts[0] = 0;
-    for (; b.stops == 0; b = special_bytes(p + base)) {
-        if (base == 128)
-            return false;
-        for (std::uint64_t commas = b.commas; commas != 0; commas &= commas - 1)
-            r.starts[++n] = base + __builtin_ctzll(commas) + 1;
-        base += 64;
-    }
-    int length = __builtin_ctzll(b.stops);
-    const char *stop = p + base + length;
-    if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
-        return false;
-    for (std::uint64_t commas = b.commas & ((std::uint64_t{1} << length) - 1); commas != 0;
-         commas &= commas - 1)
-        r.starts[++n] = base + __builtin_ctzll(commas) + 1;
-    r.starts[n + 1] = base + length + 1;
-    r.starts[n + 2] = base + length + 2; // an empty field after the last
-    r.length = base + length;
-    r.num_commas = n;
-    return true;
-}
-
-// Finds the record at `p` when it holds no quote and no control character but
-// a tab, 64 bytes at a time (most records of a games file end within the
-// first 64). False for any other record, which the general reading takes.
-[[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
-{
-    chunk_bytes b = special_bytes(p);
-    if (b.stops == 0)
-        return scan_long(p, end, r, b);
-    std::ptrdiff_t length = __builtin_ctzll(b.stops);
     const char *stop = p + length;
     if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
         return false;
-    std::uint64_t commas = b.commas & ((std::uint64_t{1} << length) - 1);
-    std::ptrdiff_t n = 0;
-    r.starts[0] = 0;
-    for (; commas != 0; commas &= commas - 1)
-        r.starts[++n] = static_cast<unsigned>(__builtin_ctzll(commas)) + 1;
     r.starts[n + 1] = length + 1;
     r.starts[n + 2] = length + 2; // an empty field after the last
     r.length = length;
     r.num_commas = static_cast<int>(n);
     return true;
+}
+
+// Finds the record at `p` when it holds no quote and no control character,
+// not even a tab, and ends within 192 bytes: 16 bytes at a time, each block's
+// commas and the bytes that stop a plain record (quotes and bytes of CR or
+// less: CR, LF, 0 and the control characters below them) a bit each. False
+// for any other record, which the general reading takes. It reads past the
+// end of the text by up to 15 bytes; the text buffer holds more than that
+// after every file, and a 0 at its end.
+[[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
+{
+    std::ptrdiff_t n = 0;
+    r.starts[0] = 0;
+#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (std::ptrdiff_t base = 0; base < 192; base += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + base));
+        auto commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
+        auto stops = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_max_epu8(v, cr), cr))));
+        if (stops != 0)
+            commas &= (1u << __builtin_ctz(stops)) - 1;
+        for (; commas != 0; commas &= commas - 1)
+            r.starts[++n] = base + __builtin_ctz(commas) + 1;
+        if (stops != 0)
+            return end_plain(p, end, r, base + __builtin_ctz(stops), n);
+    }
+#else
+    for (std::ptrdiff_t k = 0; k < 192; k++) {
+        auto c = static_cast<unsigned char>(p[k]);
+        if (c == ',')
+            r.starts[++n] = k + 1;
+        else if (c == '"' || c <= '\r')
+            return end_plain(p, end, r, k, n);
+    }
+#endif
+    return false;
 }
 
 // A start field that begins as an instant does, with a year and a '-', or

@@ -376,6 +376,31 @@ TEST(CsvGames, LinesEndedByCarriageReturnsAlone)
     }
 }
 
+// A record is read alike whatever its length, ended by a line break or by the
+// end of the file, with a tab or a quoted field in it or not: the quick
+// reading of plain records and the general reading agree at every length.
+TEST(CsvGames, RecordsOfEveryLengthReadAlike)
+{
+    std::string base = BASE.substr(0, BASE.find("note A")) + "games \"g.csv\"\n";
+    season_tables reference;
+    const season_read *read = compile_season(
+        base.substr(0, base.find("games")) + "12/30 ana bos\n1/1 bos ana\n", reference);
+    ASSERT_TRUE(read != nullptr && read->num_errors == 0);
+    for (std::size_t length = 0; length <= 230; length++) {
+        SCOPED_TRACE(length);
+        std::string pad(length, 'x');
+        for (const std::string &memo : {pad, "\"" + pad + "\"", pad + "\t", "\t" + pad}) {
+            std::string csv = "date,memo,visitor,host\n12/30/1999," + memo + ",ana,bos\n" +
+                              "1/1/2000," + memo + ",bos,ana";
+            for (const char *last : {"", "\n", "\r\n"}) {
+                compiled got = compile_with(base, csv + last);
+                EXPECT_EQ(got.findings, "");
+                EXPECT_EQ(tables_text(got.season), tables_text(reference));
+            }
+        }
+    }
+}
+
 // A field that is a team's code exactly is that team, whatever other team has
 // it as a city or nickname; any other name is looked for in every name, in
 // any case.
