@@ -395,7 +395,7 @@ int phase_words(std::string_view text)
 int phase_of(reader_state &state, std::string_view text)
 {
     if (!text.empty() && text.size() == state.facts.last_phase.length &&
-        std::memcmp(text.data(), state.facts.last_phase.text, text.size()) == 0)
+        same_bytes(text.data(), state.facts.last_phase.text, text.size()))
         return state.facts.last_phase.phase;
     int phase = phase_words(text);
     if (text.size() <= sizeof state.facts.last_phase.text) {
@@ -797,7 +797,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     bool has_word = false; // the time ends with a zone word
     if (const time_memo &last = state.facts.last_time;
         !f.time.empty() && f.time.size() == last.length &&
-        std::memcmp(f.time.data(), last.text, f.time.size()) == 0) {
+        same_bytes(f.time.data(), last.text, f.time.size())) {
         x.minutes = static_cast<short>(last.minutes);
         x.zone = last.zone;
         has_word = last.has_word;
@@ -811,7 +811,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         any = true;
         int handle = state.facts.last_zone.handle;
         if (zone.size() != state.facts.last_zone.length ||
-            std::memcmp(zone.data(), state.facts.last_zone.name, zone.size()) != 0) {
+            !same_bytes(zone.data(), state.facts.last_zone.name, zone.size())) {
             handle = load(state, zone.data(), zone.size(), line, source);
             if (handle < 0)
                 return false;

@@ -116,34 +116,6 @@ struct name_words {
     }
 };
 
-// True when a and b (of one size) hold the same bytes: 8 at a time, the last
-// 8 overlapping the others.
-[[gnu::always_inline]] inline bool same_bytes(const char *a, const char *b, std::size_t n)
-{
-    if (n < 8)
-        return std::memcmp(a, b, n) == 0;
-    std::uint64_t x;
-    std::uint64_t y;
-    if (n <= 16) {
-        std::uint64_t x2;
-        std::uint64_t y2;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        std::memcpy(&x2, a + n - 8, 8);
-        std::memcpy(&y2, b + n - 8, 8);
-        return ((x ^ y) | (x2 ^ y2)) == 0;
-    }
-    for (std::size_t k = 0; k + 8 < n; k += 8) {
-        std::memcpy(&x, a + k, 8);
-        std::memcpy(&y, b + k, 8);
-        if (x != y)
-            return false;
-    }
-    std::memcpy(&x, a + n - 8, 8);
-    std::memcpy(&y, b + n - 8, 8);
-    return x == y;
-}
-
 void add_name(reader_state &state, const char *text, std::size_t length, int team)
 {
     if (length == 0)

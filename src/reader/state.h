@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "league/cell_code.h"
@@ -39,6 +40,35 @@ inline std::string_view trim(std::string_view text)
     while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
         end--;
     return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+// True when a and b (of one size) hold the same bytes, read in words that
+// overlap: 8 bytes at a time, the last 8 overlapping the others; of a text of
+// fewer, its first and last 4, or its first, middle and last byte.
+[[gnu::always_inline]] inline bool same_bytes(const char *a, const char *b, std::size_t n)
+{
+    if (n < 4)
+        return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+    if (n < 8) {
+        std::uint32_t x[2];
+        std::uint32_t y[2];
+        std::memcpy(&x[0], a, 4);
+        std::memcpy(&x[1], a + n - 4, 4);
+        std::memcpy(&y[0], b, 4);
+        std::memcpy(&y[1], b + n - 4, 4);
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+    }
+    std::uint64_t x;
+    std::uint64_t y;
+    for (std::size_t k = 0; k + 8 < n; k += 8) {
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        if (x != y)
+            return false;
+    }
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return x == y;
 }
 
 struct calendar_date {
@@ -538,7 +568,7 @@ struct alignas(64) exact_name { // a slot's place is a shift of its number
     std::uint64_t last;
     const char *text; // null for an empty slot
     std::uint32_t length;
-    int single; // the one team it names; -1 for none or several, or not yet known
+    int single;             // the one team it names; -1 for none or several, or not yet known
     std::uint64_t any_case; // its hash in any case
     bool ascii;
     int team;
