@@ -378,7 +378,7 @@ int goals_of(std::string_view text)
 
 // The phase a phase column's word gives, in any case; PHASE_NAMED for any
 // other text, which is the name of a postseason phase.
-int phase_words(std::string_view text)
+[[gnu::noinline]] int phase_words(std::string_view text)
 {
     for (const char *word : {"1", "pr", "pre", "preseason", "exhibition"})
         if (same_ascii_word(text, word))
