@@ -14,6 +14,7 @@
 #include "reports/describe.h"
 #include "reports/game_facts.h"
 #include "season/season.h"
+#include "text/bounded_text.h"
 #include "text/numbers.h"
 
 static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
@@ -156,206 +157,362 @@ template <typename Write> static void for_each_game(Write write_game)
 // and one space, never inside a UTF-8 character or an escape pair.
 
 constexpr int ICS_LINE_OCTETS = 75;
-static int ics_column; // octets on the current physical line
 
-static void ics_name(const char *name)
-{
-    put_text(name);
-    ics_column = static_cast<int>(strlen(name));
-}
+// A set of bytes, looked up by the byte.
+struct byte_set {
+    bool has[256];
+};
 
-// Writes one unit of length octets (a character or an escape pair), folding
-// the line first when the unit would not fit.
-static inline void ics_unit(const char *unit, int length)
+// The bytes that a TEXT value does not write as they are: the end of the
+// text; backslash, semicolon and comma (escaped); and the control characters
+// but the tab (a line break escaped, the others left out).
+constexpr byte_set TEXT_STOPS = [] {
+    byte_set set{};
+    for (int c = 0; c < 0x20; c++)
+        set.has[c] = c != '\t';
+    set.has[0x7F] = true;
+    set.has[static_cast<unsigned char>('\\')] = true;
+    set.has[static_cast<unsigned char>(';')] = true;
+    set.has[static_cast<unsigned char>(',')] = true;
+    return set;
+}();
+
+// The bytes that the UID form of a text keeps: letters, digits and '-'.
+constexpr byte_set UID_KEEPS = [] {
+    byte_set set{};
+    for (int c = 0; c < 256; c++)
+        set.has[c] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    return set;
+}();
+
+// Where the unit that holds byte k of a run of text starts: a UTF-8 lead byte
+// and the continuation bytes after it, three at most, are one unit; any other
+// byte is one of its own.
+static size_t unit_start(const char *run, size_t k)
 {
-    if (ics_column + length > ICS_LINE_OCTETS) {
-        put_text("\r\n ");
-        ics_column = 1;
+    auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    if (!continues(run[k]))
+        return k;
+    for (size_t j = k; j > 0 && k - j < 3;) {
+        j--;
+        if ((static_cast<unsigned char>(run[j]) & 0xC0) == 0xC0)
+            return j;
+        if (!continues(run[j]))
+            break;
     }
-    for (int i = 0; i < length; i++)
-        put(unit[i]);
-    ics_column += length;
+    return k;
 }
 
-// A value written as it is (escaped = false) or as TEXT: backslash,
-// semicolon, comma and line break escaped, other control characters but the
-// tab left out.
-static void ics_value(const char *text, bool escaped)
+// The document's bytes, gathered in a buffer and handed to stdio a buffer at
+// a time: a value is copied a run at a time, up to the next byte that it does
+// not write as it is or to the fold, not tested and written a byte at a time.
+class ics_writer
 {
-    for (const char *p = text; *p != '\0';) {
-        char c = *p;
-        if (escaped && (c == '\\' || c == ';' || c == ',')) {
-            char pair[2] = {'\\', c};
-            ics_unit(pair, 2);
-            p++;
-        } else if (escaped && (c == '\n' || c == '\r')) {
-            // A line break, also as CR LF or a lone CR, which would end the
-            // content line.
-            ics_unit("\\n", 2);
-            p += c == '\r' && p[1] == '\n' ? 2 : 1;
-        } else if (escaped && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) && c != '\t') {
+  public:
+    ics_writer() = default;
+    ics_writer(const ics_writer &) = delete;
+    ics_writer &operator=(const ics_writer &) = delete;
+    ~ics_writer() { flush(); }
+
+    // Bytes as they are, outside any value: whole lines, or a line's end.
+    void raw(const char *bytes, size_t length)
+    {
+        if (static_cast<size_t>(end_ - next_) < length) {
+            flush();
+            if (length > sizeof buffer_) {
+                fwrite(bytes, 1, length, stdout);
+                return;
+            }
+        }
+        memcpy(next_, bytes, length);
+        next_ += length;
+    }
+    template <size_t N> void raw(const char (&text)[N]) { raw(text, N - 1); }
+
+    // A content line's name and what follows it before the value ("UID:").
+    template <size_t N> void name(const char (&text)[N])
+    {
+        raw(text, N - 1);
+        column_ = static_cast<int>(N - 1);
+    }
+
+    void end_line() { raw("\r\n"); }
+
+    // One unit of length octets (a character or an escape pair), folding the
+    // line first when the unit would not fit.
+    void unit(const char *bytes, int length)
+    {
+        if (column_ + length > ICS_LINE_OCTETS) {
+            raw("\r\n ");
+            column_ = 1;
+        }
+        raw(bytes, static_cast<size_t>(length));
+        column_ += length;
+    }
+
+    // A value as TEXT: backslash, semicolon, comma and line break escaped,
+    // other control characters but the tab left out.
+    void text(const char *value)
+    {
+        const char *p = value;
+        for (;;) {
+            const char *start = p;
+            while (!TEXT_STOPS.has[static_cast<unsigned char>(*p)])
+                p++;
+            if (p != start)
+                run(start, static_cast<size_t>(p - start));
+            char c = *p;
+            if (c == '\0')
+                return;
+            if (c == '\n' || c == '\r') {
+                // A line break, also as CR LF or a lone CR, which would end
+                // the content line.
+                unit("\\n", 2);
+                p += c == '\r' && p[1] == '\n' ? 2 : 1;
+                continue;
+            }
             // iCalendar TEXT has no form for other control characters.
+            if (c == '\\' || c == ';' || c == ',') {
+                char pair[2] = {'\\', c};
+                unit(pair, 2);
+            }
             p++;
-        } else {
-            // A lead byte and the continuation bytes that follow it.
-            int length = 1;
-            if ((static_cast<unsigned char>(c) & 0xC0) == 0xC0)
-                while (length < 4 && (static_cast<unsigned char>(p[length]) & 0xC0) == 0x80)
-                    length++;
-            ics_unit(p, length);
-            p += length;
         }
     }
-}
 
-static void ics_end_line() { put_text("\r\n"); }
-
-static void ics_line(const char *name, const char *value, bool escaped)
-{
-    ics_name(name);
-    ics_value(value, escaped);
-    ics_end_line();
-}
-
-// The UID's form of a text: letters, digits and '-' as they are, a space as
-// '_', any other byte as '.' and two hex digits. Different texts stay
-// different, and no '/' or character that TEXT escapes is left.
-static void ics_uid_text(const char *text)
-{
-    static const char HEX[] = "0123456789ABCDEF";
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p != '\0'; p++) {
-        unsigned char c = *p;
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-            c == '-') {
-            char unit = static_cast<char>(c);
-            ics_unit(&unit, 1);
-        } else if (c == ' ') {
-            ics_unit("_", 1);
-        } else {
-            char unit[3] = {'.', HEX[c >> 4], HEX[c & 15]};
-            ics_unit(unit, 3);
+    // The UID form of a text: letters, digits and '-' as they are, a space as
+    // '_', any other byte as '.' and two hex digits. Different texts stay
+    // different, and no '/' or character that TEXT escapes is left.
+    void uid_text(const char *value)
+    {
+        static const char HEX[] = "0123456789ABCDEF";
+        const char *p = value;
+        for (;;) {
+            const char *start = p;
+            while (UID_KEEPS.has[static_cast<unsigned char>(*p)])
+                p++;
+            if (p != start)
+                run(start, static_cast<size_t>(p - start));
+            auto c = static_cast<unsigned char>(*p);
+            if (c == '\0')
+                return;
+            if (c == ' ') {
+                unit("_", 1);
+            } else {
+                char escaped[3] = {'.', HEX[c >> 4], HEX[c & 15]};
+                unit(escaped, 3);
+            }
+            p++;
         }
     }
+
+    void flush()
+    {
+        if (next_ != buffer_)
+            fwrite(buffer_, 1, static_cast<size_t>(next_ - buffer_), stdout);
+        next_ = buffer_;
+    }
+
+  private:
+    // length bytes of a value that are written as they are, folded where
+    // they pass the line, never inside a unit.
+    void run(const char *bytes, size_t length)
+    {
+        for (;;) {
+            size_t room =
+                column_ < ICS_LINE_OCTETS ? static_cast<size_t>(ICS_LINE_OCTETS - column_) : 0;
+            if (length <= room) {
+                raw(bytes, length);
+                column_ += static_cast<int>(length);
+                return;
+            }
+            size_t cut = unit_start(bytes, room);
+            raw(bytes, cut);
+            raw("\r\n ");
+            column_ = 1;
+            bytes += cut;
+            length -= cut;
+        }
+    }
+
+    char buffer_[8192];
+    char *next_ = buffer_;
+    char *const end_ = buffer_ + sizeof buffer_;
+    int column_ = 0; // octets on the current physical line
+};
+
+// A line that every event writes the same: "DTSTAMP:...\r\n".
+struct fixed_line {
+    char text[sizeof "SEQUENCE:\r\n" + NUMBER_TEXT_SIZE + ISO_DATE_SIZE];
+    size_t length;
+};
+
+// An event's start and end as a UTC time, the lines written once for the
+// games of one instant, which follow one another.
+struct times_lines {
+    long long start = LLONG_MIN;
+    char text[sizeof "DTSTART:\r\nDTEND:\r\n" + 2 * UTC_TEXT_SIZE];
+    size_t length = 0;
+};
+
+static void make_times(times_lines &lines, long long start, int game_minutes)
+{
+    char when[UTC_TEXT_SIZE];
+    bounded_text out = text_into(lines.text, sizeof lines.text);
+    format_utc(when, start, UTC_BASIC);
+    add_text(out, "DTSTART:");
+    add_text(out, when);
+    format_utc(when, start + game_minutes * 60LL, UTC_BASIC);
+    add_text(out, "\r\nDTEND:");
+    add_text(out, when);
+    add_text(out, "\r\n");
+    lines.length = static_cast<size_t>(end_text(out));
+    lines.start = start;
 }
 
 static void write_ics(const query &q)
 {
-    put_text("BEGIN:VCALENDAR\r\n");
-    put_text("VERSION:2.0\r\n");
-    printf("PRODID:-//schedule//Sports schedule program %d.%d//EN\r\n", VERSION_MAJOR,
-           VERSION_MINOR);
-    put_text("CALSCALE:GREGORIAN\r\n");
+    ics_writer out;
+    out.raw("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+    char
+        line[sizeof "PRODID:-//schedule//Sports schedule program .//EN\r\n" + 2 * NUMBER_TEXT_SIZE];
+    bounded_text product = text_into(line, sizeof line);
+    add_text(product, "PRODID:-//schedule//Sports schedule program ");
+    add_number(product, VERSION_MAJOR);
+    add_char(product, '.');
+    add_number(product, VERSION_MINOR);
+    add_text(product, "//EN\r\n");
+    out.raw(line, static_cast<size_t>(end_text(product)));
+    out.raw("CALSCALE:GREGORIAN\r\n");
     // The calendar's name, as RFC 7986 and as the calendar programs before it read it.
-    auto calendar_name = [&](const char *name) {
-        ics_name(name);
-        ics_value(league().title, true);
-        ics_value(": ", true);
+    auto calendar_name = [&](const auto &name) {
+        out.name(name);
+        out.text(league().title);
+        out.text(": ");
         describe_selection(
-            q, WORDS_EXPORT, [](void *, const char *piece) { ics_value(piece, true); }, nullptr);
-        ics_end_line();
+            q, WORDS_EXPORT,
+            [](void *writer, const char *piece) { static_cast<ics_writer *>(writer)->text(piece); },
+            &out);
+        out.end_line();
     };
     calendar_name("NAME:");
     calendar_name("X-WR-CALNAME:");
     // The stamp of every event: the date of the schedule's revision, else the
     // season's first day, so that two runs give the same bytes.
     const season_data &league_data = league();
-    char stamp[ISO_DATE_SIZE + sizeof "T000000Z"];
-    char *stamp_end =
-        league_data.revision_year != 0
-            ? write_date(stamp, league_data.revision_year, league_data.revision_month,
-                         league_data.revision_day, '\0')
-            : write_date(stamp, season.start_year, season.start_month, season.start_day, '\0');
-    memcpy(stamp_end, "T000000Z", sizeof "T000000Z");
+    fixed_line stamp;
+    {
+        char date[ISO_DATE_SIZE];
+        if (league_data.revision_year != 0)
+            write_date(date, league_data.revision_year, league_data.revision_month,
+                       league_data.revision_day, '\0');
+        else
+            write_date(date, season.start_year, season.start_month, season.start_day, '\0');
+        bounded_text text = text_into(stamp.text, sizeof stamp.text);
+        add_text(text, "DTSTAMP:");
+        add_text(text, date);
+        add_text(text, "T000000Z\r\n");
+        stamp.length = static_cast<size_t>(end_text(text));
+    }
+    fixed_line sequence;
+    {
+        bounded_text text = text_into(sequence.text, sizeof sequence.text);
+        add_text(text, "SEQUENCE:");
+        add_number(text, league_data.revision);
+        add_text(text, "\r\n");
+        sequence.length = static_cast<size_t>(end_text(text));
+    }
+    times_lines times;
     for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
         const game_facts *facts = game_facts_of(day, host);
-        put_text("BEGIN:VEVENT\r\n");
+        bool on = game_is_on(facts);
+        out.raw("BEGIN:VEVENT\r\n");
         // The same game has the same UID in every export of this season: its
         // identity, which it keeps when it moves to another date.
-        ics_name("UID:");
+        out.name("UID:");
         char identity[IDENTITY_SIZE];
-        ics_uid_text(identity_of(identity, day, visitor, host, facts));
-        ics_unit("@", 1);
-        ics_uid_text(league_data.title);
-        ics_end_line();
-        put_text("DTSTAMP:");
-        put_text(stamp);
-        put_text("\r\n");
+        out.uid_text(identity_of(identity, day, visitor, host, facts));
+        out.unit("@", 1);
+        out.uid_text(league_data.title);
+        out.end_line();
+        out.raw(stamp.text, stamp.length);
         if (facts != nullptr)
-            printf("SEQUENCE:%d\r\n", league_data.revision);
+            out.raw(sequence.text, sequence.length);
         if (facts != nullptr && facts->minutes >= 0) {
-            char when[UTC_TEXT_SIZE];
-            format_utc(when, facts->start_utc, UTC_BASIC);
-            put_text("DTSTART:");
-            put_text(when);
-            format_utc(when, facts->start_utc + league_data.game_minutes * 60LL, UTC_BASIC);
-            put_text("\r\nDTEND:");
-            put_text(when);
+            if (facts->start_utc != times.start)
+                make_times(times, facts->start_utc, league_data.game_minutes);
+            out.raw(times.text, times.length);
         } else {
-            put_text("DTSTART;VALUE=DATE:");
-            put_text(dates.compact);
-            put_text("\r\nDTEND;VALUE=DATE:");
-            put_text(dates.next);
+            out.raw("DTSTART;VALUE=DATE:");
+            out.raw(dates.compact, strlen(dates.compact));
+            out.raw("\r\nDTEND;VALUE=DATE:");
+            out.raw(dates.next, strlen(dates.next));
+            out.end_line();
         }
-        put_text("\r\n");
-        ics_name("SUMMARY:");
-        ics_value(team_city(visitor), true);
-        ics_value(" at ", true);
-        ics_value(team_city(host), true);
-        if (facts != nullptr && !game_is_on(day, host)) {
-            ics_value(" (", true);
-            ics_value(status_word(facts->status), true);
-            ics_value(")", true);
+        out.name("SUMMARY:");
+        out.text(team_city(visitor));
+        out.text(" at ");
+        out.text(team_city(host));
+        if (!on) {
+            out.text(" (");
+            out.text(status_word(facts->status));
+            out.text(")");
         }
-        ics_end_line();
+        out.end_line();
         // The arena and the host's city; a neutral site's name alone, which
         // holds its own city ("Nokia Arena, Tampere").
-        ics_name("LOCATION:");
+        out.name("LOCATION:");
         const char *venue = facts != nullptr ? fact_text(facts->venue) : nullptr;
         if (venue != nullptr) {
-            ics_value(venue, true);
+            out.text(venue);
             if (!facts->at_site)
-                ics_value(", ", true);
+                out.text(", ");
         }
         if (venue == nullptr || !facts->at_site)
-            ics_value(team_city(host), true);
-        ics_end_line();
+            out.text(team_city(host));
+        out.end_line();
         // A result goes into the description, which a calendar shows only
         // when the event is opened: its title gives nothing away.
         const char *note = game_note(day, host);
         bool has_result = facts != nullptr && facts->visitor_goals != NO_GOALS;
         if (has_result) {
             char goals[1 + NUMBER_TEXT_SIZE] = " ";
-            ics_name("DESCRIPTION:");
-            ics_value("Final: ", true);
-            ics_value(team_city(visitor), true);
+            out.name("DESCRIPTION:");
+            out.text("Final: ");
+            out.text(team_city(visitor));
             write_number(goals + 1, facts->visitor_goals);
-            ics_value(goals, true);
-            ics_value(", ", true);
-            ics_value(team_city(host), true);
+            out.text(goals);
+            out.text(", ");
+            out.text(team_city(host));
             write_number(goals + 1, facts->host_goals);
-            ics_value(goals, true);
+            out.text(goals);
             if (facts->decision == DECISION_OVERTIME)
-                ics_value(" (OT)", true);
+                out.text(" (OT)");
             else if (facts->decision == DECISION_SHOOTOUT)
-                ics_value(" (SO)", true);
+                out.text(" (SO)");
             if (note != nullptr) {
-                ics_value("\n", true);
-                ics_value(note, true);
+                out.text("\n");
+                out.text(note);
             }
-            ics_end_line();
+            out.end_line();
         } else if (note != nullptr) {
-            ics_line("DESCRIPTION:", note, true);
+            out.name("DESCRIPTION:");
+            out.text(note);
+            out.end_line();
         }
-        ics_name("CATEGORIES:");
-        ics_value(team_name(visitor), true);
-        ics_unit(",", 1);
-        ics_value(team_name(host), true);
-        ics_end_line();
-        if (facts != nullptr)
-            put_text(game_is_on(day, host) ? "STATUS:CONFIRMED\r\n" : "STATUS:CANCELLED\r\n");
-        put_text("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+        out.name("CATEGORIES:");
+        out.text(team_name(visitor));
+        out.unit(",", 1);
+        out.text(team_name(host));
+        if (facts == nullptr)
+            out.raw("\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+        else if (on)
+            out.raw("\r\nSTATUS:CONFIRMED\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+        else
+            out.raw("\r\nSTATUS:CANCELLED\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
     });
-    put_text("END:VCALENDAR\r\n");
+    out.raw("END:VCALENDAR\r\n");
 }
 
 // ---- JSON (RFC 8259) -----------------------------------------------------
