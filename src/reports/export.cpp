@@ -93,16 +93,25 @@ static bool is_an_id(const char *text)
 // game moved to another date keeps it. Returns out.
 static const char *identity_of(char *out, int d, int v, int h, const game_facts *f)
 {
+    bounded_text text = text_into(out, IDENTITY_SIZE);
     if (f != nullptr && f->id >= 0) {
-        snprintf(out, IDENTITY_SIZE, "%s", fact_text(f->id));
+        add_text(text, fact_text(f->id));
+        end_text(text);
         return out;
     }
-    int length =
-        snprintf(out, IDENTITY_SIZE, "%s-%s-%d", team_code(v), team_code(h), meeting[d][v]);
+    add_text(text, team_code(v));
+    add_char(text, '-');
+    add_text(text, team_code(h));
+    add_char(text, '-');
+    add_number(text, meeting[d][v]);
     // At most one id a game: some n past the number of games is no id.
-    size_t end = length > 0 ? static_cast<size_t>(length) : 0;
-    for (int n = 2; is_an_id(out) && end + 12 < IDENTITY_SIZE; n++)
-        snprintf(out + end, IDENTITY_SIZE - end, "-%d", n);
+    auto end = static_cast<size_t>(end_text(text));
+    for (int n = 2; is_an_id(out) && end + 12 < IDENTITY_SIZE; n++) {
+        text.p = out + end;
+        add_char(text, '-');
+        add_number(text, n);
+        end_text(text);
+    }
     return out;
 }
 
