@@ -167,11 +167,6 @@ template <typename Write> static void for_each_game(Write write_game)
 
 constexpr int ICS_LINE_OCTETS = 75;
 
-// A set of bytes, looked up by the byte.
-struct byte_set {
-    bool has[256];
-};
-
 // The bytes that a TEXT value does not write as they are: the end of the
 // text; backslash, semicolon and comma (escaped); and the control characters
 // but the tab (a line break escaped, the others left out).
@@ -213,30 +208,14 @@ static size_t unit_start(const char *run, size_t k)
     return k;
 }
 
-// The document's bytes, gathered in a buffer and handed to stdio a buffer at
-// a time: a value is copied a run at a time, up to the next byte that it does
-// not write as it is or to the fold, not tested and written a byte at a time.
+// The document's lines, through an out_buffer (reports/data_text.h): a value
+// is copied a run at a time, up to the next byte that it does not write as it
+// is or to the fold, not tested and written a byte at a time.
 class ics_writer
 {
   public:
-    ics_writer() = default;
-    ics_writer(const ics_writer &) = delete;
-    ics_writer &operator=(const ics_writer &) = delete;
-    ~ics_writer() { flush(); }
-
     // Bytes as they are, outside any value: whole lines, or a line's end.
-    void raw(const char *bytes, size_t length)
-    {
-        if (static_cast<size_t>(end_ - next_) < length) {
-            flush();
-            if (length > sizeof buffer_) {
-                fwrite(bytes, 1, length, stdout);
-                return;
-            }
-        }
-        memcpy(next_, bytes, length);
-        next_ += length;
-    }
+    void raw(const char *bytes, size_t length) { out_.put_bytes(bytes, length); }
     template <size_t N> void raw(const char (&text)[N]) { raw(text, N - 1); }
 
     // A content line's name and what follows it before the value ("UID:").
@@ -316,13 +295,6 @@ class ics_writer
         }
     }
 
-    void flush()
-    {
-        if (next_ != buffer_)
-            fwrite(buffer_, 1, static_cast<size_t>(next_ - buffer_), stdout);
-        next_ = buffer_;
-    }
-
   private:
     // length bytes of a value that are written as they are, folded where
     // they pass the line, never inside a unit.
@@ -345,9 +317,7 @@ class ics_writer
         }
     }
 
-    char buffer_[8192];
-    char *next_ = buffer_;
-    char *const end_ = buffer_ + sizeof buffer_;
+    out_buffer out_;
     int column_ = 0; // octets on the current physical line
 };
 
@@ -527,12 +497,12 @@ static void write_ics(const query &q)
 // ---- JSON (RFC 8259) -----------------------------------------------------
 
 // A JSON string, or null for no text.
-static void json_string_or_null(const char *text)
+static void json_string_or_null(out_buffer &out, const char *text)
 {
     if (text != nullptr)
-        json_string(text);
+        json_string(out, text);
     else
-        put_text("null");
+        put_text(out, "null");
 }
 
 // True when the season's games exports write the columns of results: a
@@ -617,138 +587,146 @@ struct facts_texts {
     }
 };
 
-static void json_team(int t)
+static void json_team(out_buffer &out, int t)
 {
-    put('{');
-    json_team_fields(t);
-    put('}');
+    out.put('{');
+    json_team_fields(out, t);
+    out.put('}');
 }
 
 // One slot of the selection: a team or a division, or null.
-static void json_selected(int index, bool is_div)
+static void json_selected(out_buffer &out, int index, bool is_div)
 {
     if (index == -1) {
-        put_text("null");
+        put_text(out, "null");
         return;
     }
-    put_text(is_div ? "{\"type\": \"division\", \"code\": " : "{\"type\": \"team\", \"code\": ");
-    json_string(is_div ? div_code(index) : team_code(index));
-    put_text(", \"name\": ");
-    json_string(is_div ? div_name(index) : team_name(index));
-    put('}');
+    put_text(out,
+             is_div ? "{\"type\": \"division\", \"code\": " : "{\"type\": \"team\", \"code\": ");
+    json_string(out, is_div ? div_code(index) : team_code(index));
+    put_text(out, ", \"name\": ");
+    json_string(out, is_div ? div_name(index) : team_name(index));
+    out.put('}');
 }
 
 static void write_json(const query &q)
 {
     const selection &sel = q.sel;
-    put_text("{\n  \"season\": ");
-    json_string(league().title);
-    put_text(",\n  \"selection\": {\"text\": \"");
+    out_buffer out;
+    put_text(out, "{\n  \"season\": ");
+    json_string(out, league().title);
+    put_text(out, ",\n  \"selection\": {\"text\": \"");
     describe_selection(
-        q, WORDS_EXPORT, [](void *, const char *piece) { json_chars(piece); }, nullptr);
-    put_text("\", \"first\": ");
-    json_selected(sel.first, sel.kind == SEL_DIV || sel.kind == SEL_DIV_DIV);
-    put_text(", \"second\": ");
-    json_selected(sel.second, sel.kind == SEL_TEAM_DIV || sel.kind == SEL_DIV_DIV);
-    put_text(q.home_only ? ", \"home_only\": true" : ", \"home_only\": false");
-    put_text(q.away_only ? ", \"away_only\": true}" : ", \"away_only\": false}");
-    put_text(",\n  \"games\": [");
+        q, WORDS_EXPORT,
+        [](void *buffer, const char *piece) {
+            json_chars(*static_cast<out_buffer *>(buffer), piece);
+        },
+        &out);
+    put_text(out, "\", \"first\": ");
+    json_selected(out, sel.first, sel.kind == SEL_DIV || sel.kind == SEL_DIV_DIV);
+    put_text(out, ", \"second\": ");
+    json_selected(out, sel.second, sel.kind == SEL_TEAM_DIV || sel.kind == SEL_DIV_DIV);
+    put_text(out, q.home_only ? ", \"home_only\": true" : ", \"home_only\": false");
+    put_text(out, q.away_only ? ", \"away_only\": true}" : ", \"away_only\": false}");
+    put_text(out, ",\n  \"games\": [");
     const char *separator = "\n    ";
     bool results = writes_results();
     for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
-        put_text(separator);
+        put_text(out, separator);
         separator = ",\n    ";
-        put_text("{\"date\": \"");
-        put_text(dates.iso);
-        put_text("\", \"weekday\": ");
-        json_string(dates.weekday);
-        put_text(", \"visitor\": ");
-        json_team(visitor);
-        put_text(", \"host\": ");
-        json_team(host);
-        put_text(", \"note\": ");
-        json_string_or_null(game_note(day, host));
+        put_text(out, "{\"date\": \"");
+        put_text(out, dates.iso);
+        put_text(out, "\", \"weekday\": ");
+        json_string(out, dates.weekday);
+        put_text(out, ", \"visitor\": ");
+        json_team(out, visitor);
+        put_text(out, ", \"host\": ");
+        json_team(out, host);
+        put_text(out, ", \"note\": ");
+        json_string_or_null(out, game_note(day, host));
         const game_facts *facts = game_facts_of(day, host);
         if (facts != nullptr) {
             facts_texts texts(*facts, day, visitor, host);
-            put_text(", \"id\": ");
-            json_string(texts.identity);
-            put_text(", \"time\": ");
-            json_string_or_null(texts.time);
-            put_text(", \"zone\": ");
-            json_string_or_null(texts.zone);
-            put_text(", \"start_utc\": ");
-            json_string_or_null(texts.start);
-            put_text(", \"status\": ");
-            json_string(texts.status);
-            put_text(", \"venue\": ");
-            json_string_or_null(texts.venue);
+            put_text(out, ", \"id\": ");
+            json_string(out, texts.identity);
+            put_text(out, ", \"time\": ");
+            json_string_or_null(out, texts.time);
+            put_text(out, ", \"zone\": ");
+            json_string_or_null(out, texts.zone);
+            put_text(out, ", \"start_utc\": ");
+            json_string_or_null(out, texts.start);
+            put_text(out, ", \"status\": ");
+            json_string(out, texts.status);
+            put_text(out, ", \"venue\": ");
+            json_string_or_null(out, texts.venue);
             if (results) {
-                put_text(", \"visitor_score\": ");
-                put_text(texts.visitor_goals != nullptr ? texts.visitor_goals : "null");
-                put_text(", \"host_score\": ");
-                put_text(texts.host_goals != nullptr ? texts.host_goals : "null");
-                put_text(", \"decision\": ");
-                json_string_or_null(texts.decision);
-                put_text(", \"phase\": ");
-                json_string(texts.phase);
+                put_text(out, ", \"visitor_score\": ");
+                put_text(out, texts.visitor_goals != nullptr ? texts.visitor_goals : "null");
+                put_text(out, ", \"host_score\": ");
+                put_text(out, texts.host_goals != nullptr ? texts.host_goals : "null");
+                put_text(out, ", \"decision\": ");
+                json_string_or_null(out, texts.decision);
+                put_text(out, ", \"phase\": ");
+                json_string(out, texts.phase);
             }
         }
-        put('}');
+        out.put('}');
     });
-    put_text(separator[0] == ',' ? "\n  ]\n}\n" : "]\n}\n");
+    put_text(out, separator[0] == ',' ? "\n  ]\n}\n" : "]\n}\n");
 }
 
 // ---- CSV (RFC 4180) ------------------------------------------------------
 
 // One CSV field after a comma; nothing in it for no text.
-static void csv_next(const char *text)
+static void csv_next(out_buffer &out, const char *text)
 {
-    put(',');
+    out.put(',');
     if (text != nullptr)
-        csv_field(text);
+        csv_field(out, text);
 }
 
-static void csv_team(int t)
+static void csv_team(out_buffer &out, int t)
 {
-    csv_next(team_code(t));
-    csv_next(team_city(t));
-    csv_next(team_name(t));
+    csv_next(out, team_code(t));
+    csv_next(out, team_city(t));
+    csv_next(out, team_name(t));
 }
 
 static void write_csv()
 {
-    put_text("date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,"
+    out_buffer out;
+    put_text(out,
+             "date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,"
              "note");
     bool results = writes_results();
-    put_text(league().num_facts == 0 ? "\r\n"
-             : results               ? ",id,time,zone,start_utc,status,venue,visitor_score,"
-                                       "host_score,decision,phase\r\n"
-                                     : ",id,time,zone,start_utc,status,venue\r\n");
-    for_each_game([results](int day, const day_dates &dates, int visitor, int host) {
-        put_text(dates.iso);
-        put(',');
-        csv_field(dates.weekday);
-        csv_team(visitor);
-        csv_team(host);
-        csv_next(game_note(day, host));
+    put_text(out, league().num_facts == 0 ? "\r\n"
+                  : results               ? ",id,time,zone,start_utc,status,venue,visitor_score,"
+                                            "host_score,decision,phase\r\n"
+                                          : ",id,time,zone,start_utc,status,venue\r\n");
+    for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
+        put_text(out, dates.iso);
+        out.put(',');
+        csv_field(out, dates.weekday);
+        csv_team(out, visitor);
+        csv_team(out, host);
+        csv_next(out, game_note(day, host));
         const game_facts *facts = game_facts_of(day, host);
         if (facts != nullptr) {
             facts_texts texts(*facts, day, visitor, host);
-            csv_next(texts.identity);
-            csv_next(texts.time);
-            csv_next(texts.zone);
-            csv_next(texts.start);
-            csv_next(texts.status);
-            csv_next(texts.venue);
+            csv_next(out, texts.identity);
+            csv_next(out, texts.time);
+            csv_next(out, texts.zone);
+            csv_next(out, texts.start);
+            csv_next(out, texts.status);
+            csv_next(out, texts.venue);
             if (results) {
-                csv_next(texts.visitor_goals);
-                csv_next(texts.host_goals);
-                csv_next(texts.decision);
-                csv_next(texts.phase);
+                csv_next(out, texts.visitor_goals);
+                csv_next(out, texts.host_goals);
+                csv_next(out, texts.decision);
+                csv_next(out, texts.phase);
             }
         }
-        put_text("\r\n");
+        put_text(out, "\r\n");
     });
 }
 
