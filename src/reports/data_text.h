@@ -35,35 +35,35 @@ class out_buffer
 
     void put(char c)
     {
-        if (next_ == end_)
+        if (next == end)
             flush();
-        *next_++ = c;
+        *next++ = c;
     }
 
     void put_bytes(const char *bytes, std::size_t length)
     {
-        if (static_cast<std::size_t>(end_ - next_) < length) {
+        if (static_cast<std::size_t>(end - next) < length) {
             flush();
-            if (length > sizeof buffer_) {
+            if (length > sizeof buffer) {
                 fwrite(bytes, 1, length, stdout);
                 return;
             }
         }
-        std::memcpy(next_, bytes, length);
-        next_ += length;
+        std::memcpy(next, bytes, length);
+        next += length;
     }
 
     void flush()
     {
-        if (next_ != buffer_)
-            fwrite(buffer_, 1, static_cast<std::size_t>(next_ - buffer_), stdout);
-        next_ = buffer_;
+        if (next != buffer)
+            fwrite(buffer, 1, static_cast<std::size_t>(next - buffer), stdout);
+        next = buffer;
     }
 
   private:
-    char buffer_[8192];
-    char *next_ = buffer_;
-    char *const end_ = buffer_ + sizeof buffer_;
+    char buffer[8192];
+    char *next = buffer;
+    char *const end = buffer + sizeof buffer;
 };
 
 // A set of bytes, looked up by the byte: a scan for the next byte that a

@@ -215,14 +215,14 @@ class ics_writer
 {
   public:
     // Bytes as they are, outside any value: whole lines, or a line's end.
-    void raw(const char *bytes, size_t length) { out_.put_bytes(bytes, length); }
+    void raw(const char *bytes, size_t length) { buffer.put_bytes(bytes, length); }
     template <size_t N> void raw(const char (&text)[N]) { raw(text, N - 1); }
 
     // A content line's name and what follows it before the value ("UID:").
     template <size_t N> void name(const char (&text)[N])
     {
         raw(text, N - 1);
-        column_ = static_cast<int>(N - 1);
+        column = static_cast<int>(N - 1);
     }
 
     void end_line() { raw("\r\n"); }
@@ -231,12 +231,12 @@ class ics_writer
     // line first when the unit would not fit.
     void unit(const char *bytes, int length)
     {
-        if (column_ + length > ICS_LINE_OCTETS) {
+        if (column + length > ICS_LINE_OCTETS) {
             raw("\r\n ");
-            column_ = 1;
+            column = 1;
         }
         raw(bytes, static_cast<size_t>(length));
-        column_ += length;
+        column += length;
     }
 
     // A value as TEXT: backslash, semicolon, comma and line break escaped,
@@ -302,23 +302,23 @@ class ics_writer
     {
         for (;;) {
             size_t room =
-                column_ < ICS_LINE_OCTETS ? static_cast<size_t>(ICS_LINE_OCTETS - column_) : 0;
+                column < ICS_LINE_OCTETS ? static_cast<size_t>(ICS_LINE_OCTETS - column) : 0;
             if (length <= room) {
                 raw(bytes, length);
-                column_ += static_cast<int>(length);
+                column += static_cast<int>(length);
                 return;
             }
             size_t cut = unit_start(bytes, room);
             raw(bytes, cut);
             raw("\r\n ");
-            column_ = 1;
+            column = 1;
             bytes += cut;
             length -= cut;
         }
     }
 
-    out_buffer out_;
-    int column_ = 0; // octets on the current physical line
+    out_buffer buffer;
+    int column = 0; // octets on the current physical line
 };
 
 // A line that every event writes the same: "DTSTAMP:...\r\n".
@@ -354,8 +354,8 @@ static void write_ics(const query &q)
 {
     ics_writer out;
     out.raw("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
-    char
-        line[sizeof "PRODID:-//schedule//Sports schedule program .//EN\r\n" + 2 * NUMBER_TEXT_SIZE];
+    char line[sizeof "PRODID:-//schedule//Sports schedule program .//EN\r\n" + NUMBER_TEXT_SIZE +
+              NUMBER_TEXT_SIZE];
     bounded_text product = text_into(line, sizeof line);
     add_text(product, "PRODID:-//schedule//Sports schedule program ");
     add_number(product, VERSION_MAJOR);
