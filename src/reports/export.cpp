@@ -330,7 +330,8 @@ struct fixed_line {
 // An event's start and end as a UTC time, the lines written once for the
 // games of one instant, which follow one another.
 struct times_lines {
-    long long start = LLONG_MIN;
+    bool made = false;
+    long long start = 0;
     char text[sizeof "DTSTART:\r\nDTEND:\r\n" + 2 * UTC_TEXT_SIZE];
     size_t length = 0;
 };
@@ -347,6 +348,7 @@ static void make_times(times_lines &lines, long long start, int game_minutes)
     add_text(out, when);
     add_text(out, "\r\n");
     lines.length = static_cast<size_t>(end_text(out));
+    lines.made = true;
     lines.start = start;
 }
 
@@ -419,7 +421,7 @@ static void write_ics(const query &q)
         if (facts != nullptr)
             out.raw(sequence.text, sequence.length);
         if (facts != nullptr && facts->minutes >= 0) {
-            if (facts->start_utc != times.start)
+            if (!times.made || facts->start_utc != times.start)
                 make_times(times, facts->start_utc, league_data.game_minutes);
             out.raw(times.text, times.length);
         } else {
