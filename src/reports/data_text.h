@@ -23,8 +23,8 @@ struct stdout_sink {
 
 // A whole document's bytes, gathered in a buffer of its own and handed to
 // stdio a buffer at a time, so that a text costs one copy: the exports, which
-// write nothing else while they write one. What is left is written when it
-// goes.
+// write nothing else while they write one. What the buffer still holds is
+// written when it goes out of scope.
 class out_buffer
 {
   public:
