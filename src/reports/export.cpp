@@ -14,6 +14,7 @@
 #include "reports/describe.h"
 #include "reports/game_facts.h"
 #include "season/season.h"
+#include "text/bounded_text.h"
 #include "text/numbers.h"
 
 static_assert(MAX_TEAMS <= 64, "a day's games are kept as one bit per visitor");
@@ -92,16 +93,25 @@ static bool is_an_id(const char *text)
 // game moved to another date keeps it. Returns out.
 static const char *identity_of(char *out, int d, int v, int h, const game_facts *f)
 {
+    bounded_text text = text_into(out, IDENTITY_SIZE);
     if (f != nullptr && f->id >= 0) {
-        snprintf(out, IDENTITY_SIZE, "%s", fact_text(f->id));
+        add_text(text, fact_text(f->id));
+        end_text(text);
         return out;
     }
-    int length =
-        snprintf(out, IDENTITY_SIZE, "%s-%s-%d", team_code(v), team_code(h), meeting[d][v]);
+    add_text(text, team_code(v));
+    add_char(text, '-');
+    add_text(text, team_code(h));
+    add_char(text, '-');
+    add_number(text, meeting[d][v]);
     // At most one id a game: some n past the number of games is no id.
-    size_t end = length > 0 ? static_cast<size_t>(length) : 0;
-    for (int n = 2; is_an_id(out) && end + 12 < IDENTITY_SIZE; n++)
-        snprintf(out + end, IDENTITY_SIZE - end, "-%d", n);
+    auto end = static_cast<size_t>(end_text(text));
+    for (int n = 2; is_an_id(out) && end + 12 < IDENTITY_SIZE; n++) {
+        text.p = out + end;
+        add_char(text, '-');
+        add_number(text, n);
+        end_text(text);
+    }
     return out;
 }
 
@@ -156,217 +166,345 @@ template <typename Write> static void for_each_game(Write write_game)
 // and one space, never inside a UTF-8 character or an escape pair.
 
 constexpr int ICS_LINE_OCTETS = 75;
-static int ics_column; // octets on the current physical line
 
-static void ics_name(const char *name)
-{
-    put_text(name);
-    ics_column = static_cast<int>(strlen(name));
-}
+// The bytes that a TEXT value does not write as they are: the end of the
+// text; backslash, semicolon and comma (escaped); and the control characters
+// but the tab (a line break escaped, the others left out).
+constexpr byte_set TEXT_STOPS = [] {
+    byte_set set{};
+    for (int c = 0; c < 0x20; c++)
+        set.has[c] = c != '\t';
+    set.has[0x7F] = true;
+    set.has[static_cast<unsigned char>('\\')] = true;
+    set.has[static_cast<unsigned char>(';')] = true;
+    set.has[static_cast<unsigned char>(',')] = true;
+    return set;
+}();
 
-// Writes one unit of length octets (a character or an escape pair), folding
-// the line first when the unit would not fit.
-static inline void ics_unit(const char *unit, int length)
+// The bytes that the UID form of a text keeps: letters, digits and '-'.
+constexpr byte_set UID_KEEPS = [] {
+    byte_set set{};
+    for (int c = 0; c < 256; c++)
+        set.has[c] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    return set;
+}();
+
+// Where the unit that holds byte k of a run of text starts: a UTF-8 lead byte
+// and the continuation bytes after it, three at most, are one unit; any other
+// byte is one of its own.
+static size_t unit_start(const char *run, size_t k)
 {
-    if (ics_column + length > ICS_LINE_OCTETS) {
-        put_text("\r\n ");
-        ics_column = 1;
+    auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    if (!continues(run[k]))
+        return k;
+    for (size_t j = k; j > 0 && k - j < 3;) {
+        j--;
+        if ((static_cast<unsigned char>(run[j]) & 0xC0) == 0xC0)
+            return j;
+        if (!continues(run[j]))
+            break;
     }
-    for (int i = 0; i < length; i++)
-        put(unit[i]);
-    ics_column += length;
+    return k;
 }
 
-// A value written as it is (escaped = false) or as TEXT: backslash,
-// semicolon, comma and line break escaped, other control characters but the
-// tab left out.
-static void ics_value(const char *text, bool escaped)
+// The document's lines, through an out_buffer (reports/data_text.h): a value
+// is copied a run at a time, up to the next byte that it does not write as it
+// is or to the fold, not tested and written a byte at a time.
+class ics_writer
 {
-    for (const char *p = text; *p != '\0';) {
-        char c = *p;
-        if (escaped && (c == '\\' || c == ';' || c == ',')) {
-            char pair[2] = {'\\', c};
-            ics_unit(pair, 2);
-            p++;
-        } else if (escaped && (c == '\n' || c == '\r')) {
-            // A line break, also as CR LF or a lone CR, which would end the
-            // content line.
-            ics_unit("\\n", 2);
-            p += c == '\r' && p[1] == '\n' ? 2 : 1;
-        } else if (escaped && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) && c != '\t') {
+  public:
+    // Bytes as they are, outside any value: whole lines, or a line's end.
+    void raw(const char *bytes, size_t length) { buffer.put_bytes(bytes, length); }
+    template <size_t N> void raw(const char (&text)[N]) { raw(text, N - 1); }
+
+    // A content line's name and what follows it before the value ("UID:").
+    template <size_t N> void name(const char (&text)[N])
+    {
+        raw(text, N - 1);
+        column = static_cast<int>(N - 1);
+    }
+
+    void end_line() { raw("\r\n"); }
+
+    // One unit of length octets (a character or an escape pair), folding the
+    // line first when the unit would not fit.
+    void unit(const char *bytes, int length)
+    {
+        if (column + length > ICS_LINE_OCTETS) {
+            raw("\r\n ");
+            column = 1;
+        }
+        raw(bytes, static_cast<size_t>(length));
+        column += length;
+    }
+
+    // A value as TEXT: backslash, semicolon, comma and line break escaped,
+    // other control characters but the tab left out.
+    void text(const char *value)
+    {
+        const char *p = value;
+        for (;;) {
+            const char *start = p;
+            while (!TEXT_STOPS.has[static_cast<unsigned char>(*p)])
+                p++;
+            if (p != start)
+                run(start, static_cast<size_t>(p - start));
+            char c = *p;
+            if (c == '\0')
+                return;
+            if (c == '\n' || c == '\r') {
+                // A line break, also as CR LF or a lone CR, which would end
+                // the content line.
+                unit("\\n", 2);
+                p += c == '\r' && p[1] == '\n' ? 2 : 1;
+                continue;
+            }
             // iCalendar TEXT has no form for other control characters.
+            if (c == '\\' || c == ';' || c == ',') {
+                char pair[2] = {'\\', c};
+                unit(pair, 2);
+            }
             p++;
-        } else {
-            // A lead byte and the continuation bytes that follow it.
-            int length = 1;
-            if ((static_cast<unsigned char>(c) & 0xC0) == 0xC0)
-                while (length < 4 && (static_cast<unsigned char>(p[length]) & 0xC0) == 0x80)
-                    length++;
-            ics_unit(p, length);
-            p += length;
         }
     }
-}
 
-static void ics_end_line() { put_text("\r\n"); }
-
-static void ics_line(const char *name, const char *value, bool escaped)
-{
-    ics_name(name);
-    ics_value(value, escaped);
-    ics_end_line();
-}
-
-// The UID's form of a text: letters, digits and '-' as they are, a space as
-// '_', any other byte as '.' and two hex digits. Different texts stay
-// different, and no '/' or character that TEXT escapes is left.
-static void ics_uid_text(const char *text)
-{
-    static const char HEX[] = "0123456789ABCDEF";
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p != '\0'; p++) {
-        unsigned char c = *p;
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-            c == '-') {
-            char unit = static_cast<char>(c);
-            ics_unit(&unit, 1);
-        } else if (c == ' ') {
-            ics_unit("_", 1);
-        } else {
-            char unit[3] = {'.', HEX[c >> 4], HEX[c & 15]};
-            ics_unit(unit, 3);
+    // The UID form of a text: letters, digits and '-' as they are, a space as
+    // '_', any other byte as '.' and two hex digits. Different texts stay
+    // different, and no '/' or character that TEXT escapes is left.
+    void uid_text(const char *value)
+    {
+        static const char HEX[] = "0123456789ABCDEF";
+        const char *p = value;
+        for (;;) {
+            const char *start = p;
+            while (UID_KEEPS.has[static_cast<unsigned char>(*p)])
+                p++;
+            if (p != start)
+                run(start, static_cast<size_t>(p - start));
+            auto c = static_cast<unsigned char>(*p);
+            if (c == '\0')
+                return;
+            if (c == ' ') {
+                unit("_", 1);
+            } else {
+                char escaped[3] = {'.', HEX[c >> 4], HEX[c & 15]};
+                unit(escaped, 3);
+            }
+            p++;
         }
     }
+
+  private:
+    // length bytes of a value that are written as they are, folded where
+    // they pass the line, never inside a unit.
+    void run(const char *bytes, size_t length)
+    {
+        for (;;) {
+            size_t room =
+                column < ICS_LINE_OCTETS ? static_cast<size_t>(ICS_LINE_OCTETS - column) : 0;
+            if (length <= room) {
+                raw(bytes, length);
+                column += static_cast<int>(length);
+                return;
+            }
+            size_t cut = unit_start(bytes, room);
+            raw(bytes, cut);
+            raw("\r\n ");
+            column = 1;
+            bytes += cut;
+            length -= cut;
+        }
+    }
+
+    out_buffer buffer;
+    int column = 0; // octets on the current physical line
+};
+
+// A line that every event writes the same: "DTSTAMP:...\r\n".
+struct fixed_line {
+    char text[sizeof "SEQUENCE:\r\n" + NUMBER_TEXT_SIZE + ISO_DATE_SIZE];
+    size_t length;
+};
+
+// An event's start and end as a UTC time, the lines written once for the
+// games of one instant, which follow one another.
+struct times_lines {
+    bool made = false;
+    long long start = 0;
+    char text[sizeof "DTSTART:\r\nDTEND:\r\n" + 2 * UTC_TEXT_SIZE];
+    size_t length = 0;
+};
+
+static void make_times(times_lines &lines, long long start, int game_minutes)
+{
+    char when[UTC_TEXT_SIZE];
+    bounded_text out = text_into(lines.text, sizeof lines.text);
+    format_utc(when, start, UTC_BASIC);
+    add_text(out, "DTSTART:");
+    add_text(out, when);
+    format_utc(when, start + game_minutes * 60LL, UTC_BASIC);
+    add_text(out, "\r\nDTEND:");
+    add_text(out, when);
+    add_text(out, "\r\n");
+    lines.length = static_cast<size_t>(end_text(out));
+    lines.made = true;
+    lines.start = start;
 }
 
 static void write_ics(const query &q)
 {
-    put_text("BEGIN:VCALENDAR\r\n");
-    put_text("VERSION:2.0\r\n");
-    printf("PRODID:-//schedule//Sports schedule program %d.%d//EN\r\n", VERSION_MAJOR,
-           VERSION_MINOR);
-    put_text("CALSCALE:GREGORIAN\r\n");
+    ics_writer out;
+    out.raw("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+    char line[sizeof "PRODID:-//schedule//Sports schedule program .//EN\r\n" + NUMBER_TEXT_SIZE +
+              NUMBER_TEXT_SIZE];
+    bounded_text product = text_into(line, sizeof line);
+    add_text(product, "PRODID:-//schedule//Sports schedule program ");
+    add_number(product, VERSION_MAJOR);
+    add_char(product, '.');
+    add_number(product, VERSION_MINOR);
+    add_text(product, "//EN\r\n");
+    out.raw(line, static_cast<size_t>(end_text(product)));
+    out.raw("CALSCALE:GREGORIAN\r\n");
     // The calendar's name, as RFC 7986 and as the calendar programs before it read it.
-    auto calendar_name = [&](const char *name) {
-        ics_name(name);
-        ics_value(league().title, true);
-        ics_value(": ", true);
+    auto calendar_name = [&](const auto &name) {
+        out.name(name);
+        out.text(league().title);
+        out.text(": ");
         describe_selection(
-            q, WORDS_EXPORT, [](void *, const char *piece) { ics_value(piece, true); }, nullptr);
-        ics_end_line();
+            q, WORDS_EXPORT,
+            [](void *writer, const char *piece) { static_cast<ics_writer *>(writer)->text(piece); },
+            &out);
+        out.end_line();
     };
     calendar_name("NAME:");
     calendar_name("X-WR-CALNAME:");
     // The stamp of every event: the date of the schedule's revision, else the
     // season's first day, so that two runs give the same bytes.
     const season_data &league_data = league();
-    char stamp[ISO_DATE_SIZE + sizeof "T000000Z"];
-    char *stamp_end =
-        league_data.revision_year != 0
-            ? write_date(stamp, league_data.revision_year, league_data.revision_month,
-                         league_data.revision_day, '\0')
-            : write_date(stamp, season.start_year, season.start_month, season.start_day, '\0');
-    memcpy(stamp_end, "T000000Z", sizeof "T000000Z");
+    fixed_line stamp;
+    {
+        char date[ISO_DATE_SIZE];
+        if (league_data.revision_year != 0)
+            write_date(date, league_data.revision_year, league_data.revision_month,
+                       league_data.revision_day, '\0');
+        else
+            write_date(date, season.start_year, season.start_month, season.start_day, '\0');
+        bounded_text text = text_into(stamp.text, sizeof stamp.text);
+        add_text(text, "DTSTAMP:");
+        add_text(text, date);
+        add_text(text, "T000000Z\r\n");
+        stamp.length = static_cast<size_t>(end_text(text));
+    }
+    fixed_line sequence;
+    {
+        bounded_text text = text_into(sequence.text, sizeof sequence.text);
+        add_text(text, "SEQUENCE:");
+        add_number(text, league_data.revision);
+        add_text(text, "\r\n");
+        sequence.length = static_cast<size_t>(end_text(text));
+    }
+    times_lines times;
     for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
         const game_facts *facts = game_facts_of(day, host);
-        put_text("BEGIN:VEVENT\r\n");
+        bool on = game_is_on(facts);
+        out.raw("BEGIN:VEVENT\r\n");
         // The same game has the same UID in every export of this season: its
         // identity, which it keeps when it moves to another date.
-        ics_name("UID:");
+        out.name("UID:");
         char identity[IDENTITY_SIZE];
-        ics_uid_text(identity_of(identity, day, visitor, host, facts));
-        ics_unit("@", 1);
-        ics_uid_text(league_data.title);
-        ics_end_line();
-        put_text("DTSTAMP:");
-        put_text(stamp);
-        put_text("\r\n");
+        out.uid_text(identity_of(identity, day, visitor, host, facts));
+        out.unit("@", 1);
+        out.uid_text(league_data.title);
+        out.end_line();
+        out.raw(stamp.text, stamp.length);
         if (facts != nullptr)
-            printf("SEQUENCE:%d\r\n", league_data.revision);
+            out.raw(sequence.text, sequence.length);
         if (facts != nullptr && facts->minutes >= 0) {
-            char when[UTC_TEXT_SIZE];
-            format_utc(when, facts->start_utc, UTC_BASIC);
-            put_text("DTSTART:");
-            put_text(when);
-            format_utc(when, facts->start_utc + league_data.game_minutes * 60LL, UTC_BASIC);
-            put_text("\r\nDTEND:");
-            put_text(when);
+            if (!times.made || facts->start_utc != times.start)
+                make_times(times, facts->start_utc, league_data.game_minutes);
+            out.raw(times.text, times.length);
         } else {
-            put_text("DTSTART;VALUE=DATE:");
-            put_text(dates.compact);
-            put_text("\r\nDTEND;VALUE=DATE:");
-            put_text(dates.next);
+            out.raw("DTSTART;VALUE=DATE:");
+            out.raw(dates.compact, strlen(dates.compact));
+            out.raw("\r\nDTEND;VALUE=DATE:");
+            out.raw(dates.next, strlen(dates.next));
+            out.end_line();
         }
-        put_text("\r\n");
-        ics_name("SUMMARY:");
-        ics_value(team_city(visitor), true);
-        ics_value(" at ", true);
-        ics_value(team_city(host), true);
-        if (facts != nullptr && !game_is_on(day, host)) {
-            ics_value(" (", true);
-            ics_value(status_word(facts->status), true);
-            ics_value(")", true);
+        out.name("SUMMARY:");
+        out.text(team_city(visitor));
+        out.text(" at ");
+        out.text(team_city(host));
+        if (!on) {
+            out.text(" (");
+            out.text(status_word(facts->status));
+            out.text(")");
         }
-        ics_end_line();
+        out.end_line();
         // The arena and the host's city; a neutral site's name alone, which
         // holds its own city ("Nokia Arena, Tampere").
-        ics_name("LOCATION:");
+        out.name("LOCATION:");
         const char *venue = facts != nullptr ? fact_text(facts->venue) : nullptr;
         if (venue != nullptr) {
-            ics_value(venue, true);
+            out.text(venue);
             if (!facts->at_site)
-                ics_value(", ", true);
+                out.text(", ");
         }
         if (venue == nullptr || !facts->at_site)
-            ics_value(team_city(host), true);
-        ics_end_line();
+            out.text(team_city(host));
+        out.end_line();
         // A result goes into the description, which a calendar shows only
         // when the event is opened: its title gives nothing away.
         const char *note = game_note(day, host);
         bool has_result = facts != nullptr && facts->visitor_goals != NO_GOALS;
         if (has_result) {
             char goals[1 + NUMBER_TEXT_SIZE] = " ";
-            ics_name("DESCRIPTION:");
-            ics_value("Final: ", true);
-            ics_value(team_city(visitor), true);
+            out.name("DESCRIPTION:");
+            out.text("Final: ");
+            out.text(team_city(visitor));
             write_number(goals + 1, facts->visitor_goals);
-            ics_value(goals, true);
-            ics_value(", ", true);
-            ics_value(team_city(host), true);
+            out.text(goals);
+            out.text(", ");
+            out.text(team_city(host));
             write_number(goals + 1, facts->host_goals);
-            ics_value(goals, true);
+            out.text(goals);
             if (facts->decision == DECISION_OVERTIME)
-                ics_value(" (OT)", true);
+                out.text(" (OT)");
             else if (facts->decision == DECISION_SHOOTOUT)
-                ics_value(" (SO)", true);
+                out.text(" (SO)");
             if (note != nullptr) {
-                ics_value("\n", true);
-                ics_value(note, true);
+                out.text("\n");
+                out.text(note);
             }
-            ics_end_line();
+            out.end_line();
         } else if (note != nullptr) {
-            ics_line("DESCRIPTION:", note, true);
+            out.name("DESCRIPTION:");
+            out.text(note);
+            out.end_line();
         }
-        ics_name("CATEGORIES:");
-        ics_value(team_name(visitor), true);
-        ics_unit(",", 1);
-        ics_value(team_name(host), true);
-        ics_end_line();
-        if (facts != nullptr)
-            put_text(game_is_on(day, host) ? "STATUS:CONFIRMED\r\n" : "STATUS:CANCELLED\r\n");
-        put_text("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+        out.name("CATEGORIES:");
+        out.text(team_name(visitor));
+        out.unit(",", 1);
+        out.text(team_name(host));
+        if (facts == nullptr)
+            out.raw("\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+        else if (on)
+            out.raw("\r\nSTATUS:CONFIRMED\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+        else
+            out.raw("\r\nSTATUS:CANCELLED\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
     });
-    put_text("END:VCALENDAR\r\n");
+    out.raw("END:VCALENDAR\r\n");
 }
 
 // ---- JSON (RFC 8259) -----------------------------------------------------
 
 // A JSON string, or null for no text.
-static void json_string_or_null(const char *text)
+static void json_string_or_null(out_buffer &out, const char *text)
 {
     if (text != nullptr)
-        json_string(text);
+        json_string(out, text);
     else
-        put_text("null");
+        put_text(out, "null");
 }
 
 // True when the season's games exports write the columns of results: a
@@ -451,138 +589,146 @@ struct facts_texts {
     }
 };
 
-static void json_team(int t)
+static void json_team(out_buffer &out, int t)
 {
-    put('{');
-    json_team_fields(t);
-    put('}');
+    out.put('{');
+    json_team_fields(out, t);
+    out.put('}');
 }
 
 // One slot of the selection: a team or a division, or null.
-static void json_selected(int index, bool is_div)
+static void json_selected(out_buffer &out, int index, bool is_div)
 {
     if (index == -1) {
-        put_text("null");
+        put_text(out, "null");
         return;
     }
-    put_text(is_div ? "{\"type\": \"division\", \"code\": " : "{\"type\": \"team\", \"code\": ");
-    json_string(is_div ? div_code(index) : team_code(index));
-    put_text(", \"name\": ");
-    json_string(is_div ? div_name(index) : team_name(index));
-    put('}');
+    put_text(out,
+             is_div ? "{\"type\": \"division\", \"code\": " : "{\"type\": \"team\", \"code\": ");
+    json_string(out, is_div ? div_code(index) : team_code(index));
+    put_text(out, ", \"name\": ");
+    json_string(out, is_div ? div_name(index) : team_name(index));
+    out.put('}');
 }
 
 static void write_json(const query &q)
 {
     const selection &sel = q.sel;
-    put_text("{\n  \"season\": ");
-    json_string(league().title);
-    put_text(",\n  \"selection\": {\"text\": \"");
+    out_buffer out;
+    put_text(out, "{\n  \"season\": ");
+    json_string(out, league().title);
+    put_text(out, ",\n  \"selection\": {\"text\": \"");
     describe_selection(
-        q, WORDS_EXPORT, [](void *, const char *piece) { json_chars(piece); }, nullptr);
-    put_text("\", \"first\": ");
-    json_selected(sel.first, sel.kind == SEL_DIV || sel.kind == SEL_DIV_DIV);
-    put_text(", \"second\": ");
-    json_selected(sel.second, sel.kind == SEL_TEAM_DIV || sel.kind == SEL_DIV_DIV);
-    put_text(q.home_only ? ", \"home_only\": true" : ", \"home_only\": false");
-    put_text(q.away_only ? ", \"away_only\": true}" : ", \"away_only\": false}");
-    put_text(",\n  \"games\": [");
+        q, WORDS_EXPORT,
+        [](void *buffer, const char *piece) {
+            json_chars(*static_cast<out_buffer *>(buffer), piece);
+        },
+        &out);
+    put_text(out, "\", \"first\": ");
+    json_selected(out, sel.first, sel.kind == SEL_DIV || sel.kind == SEL_DIV_DIV);
+    put_text(out, ", \"second\": ");
+    json_selected(out, sel.second, sel.kind == SEL_TEAM_DIV || sel.kind == SEL_DIV_DIV);
+    put_text(out, q.home_only ? ", \"home_only\": true" : ", \"home_only\": false");
+    put_text(out, q.away_only ? ", \"away_only\": true}" : ", \"away_only\": false}");
+    put_text(out, ",\n  \"games\": [");
     const char *separator = "\n    ";
     bool results = writes_results();
     for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
-        put_text(separator);
+        put_text(out, separator);
         separator = ",\n    ";
-        put_text("{\"date\": \"");
-        put_text(dates.iso);
-        put_text("\", \"weekday\": ");
-        json_string(dates.weekday);
-        put_text(", \"visitor\": ");
-        json_team(visitor);
-        put_text(", \"host\": ");
-        json_team(host);
-        put_text(", \"note\": ");
-        json_string_or_null(game_note(day, host));
+        put_text(out, "{\"date\": \"");
+        put_text(out, dates.iso);
+        put_text(out, "\", \"weekday\": ");
+        json_string(out, dates.weekday);
+        put_text(out, ", \"visitor\": ");
+        json_team(out, visitor);
+        put_text(out, ", \"host\": ");
+        json_team(out, host);
+        put_text(out, ", \"note\": ");
+        json_string_or_null(out, game_note(day, host));
         const game_facts *facts = game_facts_of(day, host);
         if (facts != nullptr) {
             facts_texts texts(*facts, day, visitor, host);
-            put_text(", \"id\": ");
-            json_string(texts.identity);
-            put_text(", \"time\": ");
-            json_string_or_null(texts.time);
-            put_text(", \"zone\": ");
-            json_string_or_null(texts.zone);
-            put_text(", \"start_utc\": ");
-            json_string_or_null(texts.start);
-            put_text(", \"status\": ");
-            json_string(texts.status);
-            put_text(", \"venue\": ");
-            json_string_or_null(texts.venue);
+            put_text(out, ", \"id\": ");
+            json_string(out, texts.identity);
+            put_text(out, ", \"time\": ");
+            json_string_or_null(out, texts.time);
+            put_text(out, ", \"zone\": ");
+            json_string_or_null(out, texts.zone);
+            put_text(out, ", \"start_utc\": ");
+            json_string_or_null(out, texts.start);
+            put_text(out, ", \"status\": ");
+            json_string(out, texts.status);
+            put_text(out, ", \"venue\": ");
+            json_string_or_null(out, texts.venue);
             if (results) {
-                put_text(", \"visitor_score\": ");
-                put_text(texts.visitor_goals != nullptr ? texts.visitor_goals : "null");
-                put_text(", \"host_score\": ");
-                put_text(texts.host_goals != nullptr ? texts.host_goals : "null");
-                put_text(", \"decision\": ");
-                json_string_or_null(texts.decision);
-                put_text(", \"phase\": ");
-                json_string(texts.phase);
+                put_text(out, ", \"visitor_score\": ");
+                put_text(out, texts.visitor_goals != nullptr ? texts.visitor_goals : "null");
+                put_text(out, ", \"host_score\": ");
+                put_text(out, texts.host_goals != nullptr ? texts.host_goals : "null");
+                put_text(out, ", \"decision\": ");
+                json_string_or_null(out, texts.decision);
+                put_text(out, ", \"phase\": ");
+                json_string(out, texts.phase);
             }
         }
-        put('}');
+        out.put('}');
     });
-    put_text(separator[0] == ',' ? "\n  ]\n}\n" : "]\n}\n");
+    put_text(out, separator[0] == ',' ? "\n  ]\n}\n" : "]\n}\n");
 }
 
 // ---- CSV (RFC 4180) ------------------------------------------------------
 
 // One CSV field after a comma; nothing in it for no text.
-static void csv_next(const char *text)
+static void csv_next(out_buffer &out, const char *text)
 {
-    put(',');
+    out.put(',');
     if (text != nullptr)
-        csv_field(text);
+        csv_field(out, text);
 }
 
-static void csv_team(int t)
+static void csv_team(out_buffer &out, int t)
 {
-    csv_next(team_code(t));
-    csv_next(team_city(t));
-    csv_next(team_name(t));
+    csv_next(out, team_code(t));
+    csv_next(out, team_city(t));
+    csv_next(out, team_name(t));
 }
 
 static void write_csv()
 {
-    put_text("date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,"
+    out_buffer out;
+    put_text(out,
+             "date,weekday,visitor_code,visitor_city,visitor_name,host_code,host_city,host_name,"
              "note");
     bool results = writes_results();
-    put_text(league().num_facts == 0 ? "\r\n"
-             : results               ? ",id,time,zone,start_utc,status,venue,visitor_score,"
-                                       "host_score,decision,phase\r\n"
-                                     : ",id,time,zone,start_utc,status,venue\r\n");
-    for_each_game([results](int day, const day_dates &dates, int visitor, int host) {
-        put_text(dates.iso);
-        put(',');
-        csv_field(dates.weekday);
-        csv_team(visitor);
-        csv_team(host);
-        csv_next(game_note(day, host));
+    put_text(out, league().num_facts == 0 ? "\r\n"
+                  : results               ? ",id,time,zone,start_utc,status,venue,visitor_score,"
+                                            "host_score,decision,phase\r\n"
+                                          : ",id,time,zone,start_utc,status,venue\r\n");
+    for_each_game([&](int day, const day_dates &dates, int visitor, int host) {
+        put_text(out, dates.iso);
+        out.put(',');
+        csv_field(out, dates.weekday);
+        csv_team(out, visitor);
+        csv_team(out, host);
+        csv_next(out, game_note(day, host));
         const game_facts *facts = game_facts_of(day, host);
         if (facts != nullptr) {
             facts_texts texts(*facts, day, visitor, host);
-            csv_next(texts.identity);
-            csv_next(texts.time);
-            csv_next(texts.zone);
-            csv_next(texts.start);
-            csv_next(texts.status);
-            csv_next(texts.venue);
+            csv_next(out, texts.identity);
+            csv_next(out, texts.time);
+            csv_next(out, texts.zone);
+            csv_next(out, texts.start);
+            csv_next(out, texts.status);
+            csv_next(out, texts.venue);
             if (results) {
-                csv_next(texts.visitor_goals);
-                csv_next(texts.host_goals);
-                csv_next(texts.decision);
-                csv_next(texts.phase);
+                csv_next(out, texts.visitor_goals);
+                csv_next(out, texts.host_goals);
+                csv_next(out, texts.decision);
+                csv_next(out, texts.phase);
             }
         }
-        put_text("\r\n");
+        put_text(out, "\r\n");
     });
 }
 

@@ -123,9 +123,10 @@ const char *game_words(char *out, int d, int h)
     return out;
 }
 
-bool game_is_on(int d, int h)
+bool game_is_on(int d, int h) { return game_is_on(game_facts_of(d, h)); }
+
+bool game_is_on(const game_facts *f)
 {
-    const game_facts *f = game_facts_of(d, h);
     return f == nullptr || f->status == GAME_SCHEDULED || f->status == GAME_LIVE ||
            f->status == GAME_FINAL;
 }

@@ -37,3 +37,5 @@ const char *game_words(char *out, int d, int h);
 // True when host h's game on day d counts as one to be played: not postponed
 // or cancelled.
 bool game_is_on(int d, int h);
+// The same of a game of facts f (game_facts_of), or of none.
+bool game_is_on(const game_facts *f);

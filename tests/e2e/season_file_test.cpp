@@ -389,4 +389,46 @@ TEST_F(SeasonFile, EveryGameItsOwnIdentityOfOneScheme)
     EXPECT_EQ(uids_of(run({"-f", again, "-oics"}).out), uids_of(r.out));
 }
 
+// A content line folds before the unit that would take it past 75 octets,
+// whichever way its value is written: an escape pair or a UTF-8 character
+// of a TEXT value, a '.' and two hex digits of a UID, each kept whole on the
+// line that it fits or moved whole to the next. The title's length sets
+// where the unit falls.
+TEST_F(SeasonFile, ExportFoldsBeforeAWholeUnit)
+{
+    const std::string teams = TINY.substr(TINY.find('\n') + 1);
+    struct fold_case {
+        std::string title;
+        std::string lines; // what the export holds, CRLF and all
+    };
+    const std::string x58(58, 'x');
+    const std::vector<fold_case> cases = {
+        // "UID:aaa-bbb-1@" and 58 letters are 72 octets: ".2C" fits, and
+        // one letter more moves it whole.
+        {x58 + ",", "\r\nUID:aaa-bbb-1@" + x58 + ".2C\r\nDTSTAMP"},
+        {x58 + "x,yz", "\r\nUID:aaa-bbb-1@" + x58 + "x\r\n .2Cyz\r\nDTSTAMP"},
+        {x58 + "xxx,", "\r\nUID:aaa-bbb-1@" + x58 + "xxx\r\n .2C\r\nDTSTAMP"},
+        // "NAME:" and 68 letters are 73 octets: "\," or "é" fits, and one
+        // letter more moves it whole.
+        {x58 + std::string(10, 'x') + ",",
+         "\r\nNAME:" + x58 + std::string(10, 'x') + "\\,\r\n : All"},
+        {x58 + std::string(11, 'x') + ",",
+         "\r\nNAME:" + x58 + std::string(11, 'x') + "\r\n \\,: All"},
+        {x58 + std::string(10, 'x') + "\xC3\xA9",
+         "\r\nNAME:" + x58 + std::string(10, 'x') + "\xC3\xA9\r\n : All"},
+        {x58 + std::string(11, 'x') + "\xC3\xA9",
+         "\r\nNAME:" + x58 + std::string(11, 'x') + "\r\n \xC3\xA9: All"},
+        // A UID of a league's id: '_' and '.' written as units of three.
+        {"Tiny", "\r\nUID:a.5Fb.2Ec@Tiny\r\n"},
+    };
+    for (const fold_case &c : cases) {
+        std::string season = write("fold.season", "season \"" + c.title + "\"\n" + teams +
+                                                      "1/20 aaa bbb\n1/21 bbb aaa id a_b.c\n");
+        run_result r = run({"-f", season, "-oics"});
+        EXPECT_NE(r.out.find(c.lines), std::string::npos) << c.title << "\n" << r.out;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
 } // namespace
