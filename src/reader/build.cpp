@@ -13,25 +13,6 @@
 namespace
 {
 
-// The team of each cell character, read through one table rather than cell_team's scan.
-struct cell_team_table {
-    signed char team[256];
-};
-
-constexpr cell_team_table make_cell_teams()
-{
-    cell_team_table t{};
-    for (signed char &team : t.team)
-        team = -1;
-    for (int k = 0; k < CELL_TEAMS; k++)
-        t.team[static_cast<unsigned char>(TEAM_CELLS[k])] = static_cast<signed char>(k);
-    return t;
-}
-
-constexpr cell_team_table CELL_TEAMS_OF = make_cell_teams();
-
-int team_of_cell(char c) { return CELL_TEAMS_OF.team[static_cast<unsigned char>(c)]; }
-
 static_assert(CELL_TEAMS == MAX_TEAMS, "a cell character for each team a season may have");
 
 bool is_home_cell(char c, int num_notes) { return c == '+' || (c >= 'A' && c < 'A' + num_notes); }
@@ -549,7 +530,12 @@ void builder::lay(int k)
     char *row = state.grid.rows[d];
     char host_cell = g.note != 0 ? g.note : '+';
     unsigned short *busy = state.grid.busy[d];
+    std::uint64_t &busy_teams = state.grid.busy_teams[d];
     auto game = static_cast<unsigned short>(k + 1);
+    const std::uint64_t bv = std::uint64_t{1} << v;
+    const std::uint64_t bh = std::uint64_t{1} << h;
+    state.grid.hosts[d] |= bh;
+    state.grid.host_game[d][h] = game;
     // A visitor's cell names a team of the season, a host's is '+' or a
     // note's letter: a cell of neither team yet is a day each is free.
     if (row[v] == '-' && row[h] == '-') {
@@ -558,14 +544,22 @@ void builder::lay(int k)
         state.grid.away[v]++;
         state.grid.home[h]++;
         busy[v] = busy[h] = game;
+        busy_teams |= bv | bh;
         return;
     }
-    if (busy[v] != 0)
+    state.grid.twice[d] |= (row[v] != '-' ? bv : 0) | (row[h] != '-' ? bh : 0);
+    if ((busy_teams & bv) != 0) {
         second_game(g, v, state.lines.games[busy[v] - 1]);
-    else if ((busy[v] = game, busy[h] != 0))
-        second_game(g, h, state.lines.games[busy[h] - 1]);
-    else
-        busy[h] = game;
+    } else {
+        busy[v] = game;
+        busy_teams |= bv;
+        if ((busy_teams & bh) != 0) {
+            second_game(g, h, state.lines.games[busy[h] - 1]);
+        } else {
+            busy[h] = game;
+            busy_teams |= bh;
+        }
+    }
     set_cell(d, v, TEAM_CELLS[h], AWAY);
     set_cell(d, h, host_cell, HOME);
 }
@@ -593,16 +587,13 @@ void builder::clear_grid() const
     // Eight cells at a time: a row has room past its last cell for the rest.
     const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
     static_assert(sizeof state.grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
-    // No team is busy yet: four at a time, for every team kept.
-    const std::uint64_t free = 0;
-    static_assert(MAX_TEAMS % 4 == 0, "whole fours of busy cells");
+    // No team is busy yet, nor hosts a game.
     for (int d = 0; d < state.build.length; d++) {
         for (int t = 0; t < width; t += 8)
             std::memcpy(state.grid.rows[d] + t, &empty, 8);
         state.grid.rows[d][width] = 0;
         state.grid.row_given[d] = 0;
-        for (int t = 0; t < state.lines.num_teams; t += 4)
-            std::memcpy(state.grid.busy[d] + t, &free, 8);
+        state.grid.busy_teams[d] = state.grid.hosts[d] = state.grid.twice[d] = 0;
     }
     for (int t = 0; t < MAX_TEAMS; t++)
         state.grid.home[t] = state.grid.away[t] = 0;
