@@ -24,6 +24,8 @@ struct place_memo {
     int zone;
 };
 
+static_assert(DECISION_NONE == 0, "no decision in an or of decisions");
+
 // Makes the rows of the table, day by day, and each day's in order of host.
 struct table_maker {
     reader_state &state;
@@ -31,10 +33,10 @@ struct table_maker {
     int num_notes;
     // A season built without errors has one team of each code.
     const std::int8_t *team_of;
-    int n; // rows made
-    bool has_results;
-    bool any_decision;
-    int month; // the date of the day being made
+    int n;                   // rows made
+    bool results;            // a row has a result
+    unsigned char decisions; // the decisions of the rows, or'ed: DECISION_NONE is 0
+    int month;               // the date of the day being made
     int day;
     struct {
         int zone;
@@ -48,71 +50,95 @@ struct table_maker {
 
     void add(int d, int h, int v, const game_extra *x);
     void scan(int d);
+
+    // The place of the games at host h that name `site` and `venue`, and
+    // the facts `x` of one of them (null for none).
+    place_memo &place_at(int h, int site, const char *venue, const game_extra *x)
+    {
+        place_memo &place = places[h];
+        if (place.site != site || place.venue != venue) {
+            game_place at = place_of(state, h, x);
+            place = {site, venue,
+                     site >= 0 ? state.table.site_place[site] : pool_offset(state, at.venue),
+                     at.zone};
+        }
+        return place;
+    }
+    // The offset of the name of zone z in the pool, kept at its first
+    // game; -1 for no zone.
+    int zone_text_of(int z)
+    {
+        if (z < 0)
+            return -1;
+        int &text = state.table.zone_text[z];
+        if (text < 0)
+            text = pool_offset(state, pooled(state, zone_name(z)));
+        return text;
+    }
 };
 
 // Adds the row of the game of visitor v at host h on day d, and the facts
 // of `x`, or null for none: its host's venue alone.
-void table_maker::add(int d, int h, int v, const game_extra *x)
+[[gnu::always_inline]] inline void table_maker::add(int d, int h, int v, const game_extra *x)
 {
-    int site = x != nullptr ? x->site : -1;
-    const char *venue = x != nullptr ? x->venue : nullptr;
-    place_memo &place = places[h];
-    if (place.site != site || place.venue != venue) {
-        game_place at = place_of(state, h, x);
-        place = {site, venue,
-                 site >= 0 ? state.table.site_place[site] : pool_offset(state, at.venue), at.zone};
-    }
-    int at_zone = place.zone;
     game_facts &r = state.table.rows[n++];
+    short meeting = ++state.table.meetings[v][h];
+    if (x == nullptr) {
+        place_memo &place = place_at(h, -1, nullptr, nullptr);
+        r = {d,
+             h,
+             0,
+             NO_TIME,
+             meeting,
+             GAME_SCHEDULED,
+             false,
+             -1,
+             place.venue_text,
+             zone_text_of(place.zone),
+             NO_GOALS,
+             NO_GOALS,
+             DECISION_NONE,
+             PHASE_REGULAR,
+             -1};
+        return;
+    }
+    const place_memo &place = place_at(h, x->site, x->venue, x);
+    int at_zone = place.zone;
+    long long start_utc = 0;
+    short minutes = x->minutes;
+    int zone = x->zone >= 0 ? x->zone : at_zone;
+    if (x->given_start) {
+        start_utc = x->start_utc;
+    } else if (minutes >= 0 && zone >= 0) {
+        // The games of a day mostly start at one time in one zone.
+        if (zone != last_start.zone || d != last_start.day || minutes != last_start.minutes)
+            last_start = {zone, d, minutes,
+                          zone_utc(zone, state.grid.year_of_month[month], month, day, minutes)};
+        start_utc = last_start.utc;
+        // A time written in another zone than the venue's, in the venue's.
+        if (at_zone >= 0 && at_zone != zone)
+            minutes = static_cast<short>(
+                floor_mod(start_utc + zone_offset(at_zone, start_utc), SECONDS_PER_DAY) / 60);
+    }
+    if (at_zone < 0 && x->minutes >= 0)
+        at_zone = zone;
+    results |= x->visitor_goals != NO_GOALS;
+    decisions |= x->decision;
     r = {d,
          h,
-         0,
-         NO_TIME,
-         ++state.table.meetings[v][h],
-         GAME_SCHEDULED,
-         site >= 0,
-         -1,
+         start_utc,
+         minutes,
+         meeting,
+         x->status,
+         x->site >= 0,
+         pool_offset(state, x->id),
          place.venue_text,
-         -1,
-         NO_GOALS,
-         NO_GOALS,
-         DECISION_NONE,
-         PHASE_REGULAR,
-         -1};
-    if (x != nullptr) {
-        r.status = x->status;
-        r.visitor_goals = x->visitor_goals;
-        r.host_goals = x->host_goals;
-        r.decision = x->decision;
-        r.phase = x->phase;
-        r.phase_text = pool_offset(state, x->phase_text);
-        has_results = has_results || x->visitor_goals != NO_GOALS;
-        any_decision = any_decision || x->decision != DECISION_NONE;
-        r.id = pool_offset(state, x->id);
-        r.minutes = x->minutes;
-        int zone = x->zone >= 0 ? x->zone : at_zone;
-        if (x->given_start) {
-            r.start_utc = x->start_utc;
-        } else if (x->minutes >= 0 && zone >= 0) {
-            // The games of a day mostly start at one time in one zone.
-            if (zone != last_start.zone || d != last_start.day || x->minutes != last_start.minutes)
-                last_start = {
-                    zone, d, x->minutes,
-                    zone_utc(zone, state.grid.year_of_month[month], month, day, x->minutes)};
-            r.start_utc = last_start.utc;
-            // A time written in another zone than the venue's, in the venue's.
-            if (at_zone >= 0 && at_zone != zone)
-                r.minutes = static_cast<short>(
-                    floor_mod(r.start_utc + zone_offset(at_zone, r.start_utc), SECONDS_PER_DAY) /
-                    60);
-        }
-        if (at_zone < 0 && x->minutes >= 0)
-            at_zone = zone;
-    }
-    int &zone_text = state.table.zone_text[at_zone >= 0 ? at_zone : 0];
-    if (at_zone >= 0 && zone_text < 0)
-        zone_text = pool_offset(state, pooled(state, zone_name(at_zone)));
-    r.zone = at_zone >= 0 ? zone_text : -1;
+         zone_text_of(at_zone),
+         x->visitor_goals,
+         x->host_goals,
+         x->decision,
+         x->phase,
+         pool_offset(state, x->phase_text)};
 }
 
 // Adds the rows of day d from its cells: a day given as a row, or one with a
@@ -207,7 +233,7 @@ void fill_facts(reader_state &state, season_data &out)
                   state.lines.by_code.team,
                   0,
                   false,
-                  false,
+                  DECISION_NONE,
                   state.build.span.start_month,
                   state.build.span.start_day,
                   {-1, -1, -1, 0},
@@ -248,11 +274,12 @@ void fill_facts(reader_state &state, season_data &out)
     out.revision_year = state.lines.revision_line != 0 ? state.lines.revision_date.year : 0;
     out.revision_month = state.lines.revision_line != 0 ? state.lines.revision_date.month : 0;
     out.revision_day = state.lines.revision_line != 0 ? state.lines.revision_date.day : 0;
-    out.has_results = m.has_results;
-    out.decisions_known = m.has_results && !state.lines.results_without_decisions &&
+    bool has_results = m.results;
+    out.has_results = has_results;
+    out.decisions_known = has_results && !state.lines.results_without_decisions &&
                           !(state.lines.game_line_results && !state.lines.game_line_marks);
     // A season that does not say how all its games were decided says it of none.
-    if (!out.decisions_known && m.any_decision)
+    if (!out.decisions_known && m.decisions != DECISION_NONE)
         for (int k = 0; k < n; k++)
             rows[k].decision = DECISION_NONE;
 }

@@ -747,7 +747,10 @@ void settle_facts(reader_state &state);
 // a text kept there, and the offset of one kept there (-1 for null); the
 // texts, from the first.
 const char *pooled(reader_state &state, std::string_view text);
-int pool_offset(reader_state &state, const char *kept);
+inline int pool_offset(const reader_state &state, const char *kept)
+{
+    return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
+}
 const char *pool_texts(reader_state &state);
 // Where a game of host `host` (a team's place, or -1) is played, and the zone
 // of that place: the site it names; else the host's venue, the arena a games
