@@ -190,7 +190,8 @@ struct builder {
     void rows();
     void game_fault(const game_line &g, int d, int v, int h);
     void second_game(const game_line &g, int t, const game_line &other);
-    void lay(int k);
+    void lay_again(int k, int d, int v, int h);
+    void lay_games();
     void clear_grid() const;
     void grid_checks();
 };
@@ -513,22 +514,12 @@ void builder::rows()
           state.lines.has_facts ? "; its games that day have no start, arena, status or id" : "");
 }
 
-void builder::lay(int k)
+// Lays game k, of a team that already has a cell on day d: the second game
+// of a team that day (a fixture's clash), reported with the first.
+[[gnu::noinline]] void builder::lay_again(int k, int d, int v, int h)
 {
     const game_line &g = state.lines.games[k];
-    // A games file's date of another year than the season gives that month.
-    int d = g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
-            : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
-                                           : -2;
-    int v = state.build.team_of[g.visitor] - 1;
-    int h = state.build.team_of[g.host] - 1;
-    if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= state.lines.num_notes) ||
-        state.grid.row_given[d] != 0) {
-        game_fault(g, d, v, h);
-        return;
-    }
     char *row = state.grid.rows[d];
-    char host_cell = g.note != 0 ? g.note : '+';
     unsigned short *busy = state.grid.busy[d];
     std::uint64_t &busy_teams = state.grid.busy_teams[d];
     auto game = static_cast<unsigned short>(k + 1);
@@ -536,17 +527,6 @@ void builder::lay(int k)
     const std::uint64_t bh = std::uint64_t{1} << h;
     state.grid.hosts[d] |= bh;
     state.grid.host_game[d][h] = game;
-    // A visitor's cell names a team of the season, a host's is '+' or a
-    // note's letter: a cell of neither team yet is a day each is free.
-    if (row[v] == '-' && row[h] == '-') {
-        row[v] = TEAM_CELLS[h];
-        row[h] = host_cell;
-        state.grid.away[v]++;
-        state.grid.home[h]++;
-        busy[v] = busy[h] = game;
-        busy_teams |= bv | bh;
-        return;
-    }
     state.grid.twice[d] |= (row[v] != '-' ? bv : 0) | (row[h] != '-' ? bh : 0);
     if ((busy_teams & bv) != 0) {
         second_game(g, v, state.lines.games[busy[v] - 1]);
@@ -560,8 +540,50 @@ void builder::lay(int k)
             busy_teams |= bh;
         }
     }
+    char host_cell = g.note != 0 ? g.note : '+';
     set_cell(d, v, TEAM_CELLS[h], AWAY);
     set_cell(d, h, host_cell, HOME);
+}
+
+void builder::lay_games()
+{
+    // Read once for all the games: the grid's cells are characters, which
+    // might be any of these to the compiler.
+    const game_line *games = state.lines.games;
+    const int num_games = state.lines.num_games;
+    const std::int8_t *team_of = state.build.team_of;
+    const int num_notes = state.lines.num_notes;
+    season_grid &grid = state.grid;
+    for (int k = 0; k < num_games; k++) {
+        const game_line &g = games[k];
+        // A games file's date of another year than the season gives that month.
+        int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
+                : g.month <= 12 && g.day <= 31 ? grid.day_index[g.month][g.day]
+                                               : -2;
+        int v = team_of[g.visitor] - 1;
+        int h = team_of[g.host] - 1;
+        if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= num_notes) ||
+            grid.row_given[d] != 0) {
+            game_fault(g, d, v, h);
+            continue;
+        }
+        // A visitor's cell names a team of the season, a host's is '+' or a
+        // note's letter: a cell of neither team yet is a day each is free.
+        char *row = grid.rows[d];
+        if (row[v] != '-' || row[h] != '-') {
+            lay_again(k, d, v, h);
+            continue;
+        }
+        row[v] = TEAM_CELLS[h];
+        row[h] = g.note != 0 ? g.note : '+';
+        grid.away[v]++;
+        grid.home[h]++;
+        auto game = static_cast<unsigned short>(k + 1);
+        grid.busy[d][v] = grid.busy[d][h] = game;
+        grid.busy_teams[d] |= std::uint64_t{1} << v | std::uint64_t{1} << h;
+        grid.hosts[d] |= std::uint64_t{1} << h;
+        grid.host_game[d][h] = game;
+    }
 }
 
 void builder::grid_checks()
@@ -698,8 +720,7 @@ void build_season(reader_state &state, season_data &out)
         bl.date_notes();
         bl.periods();
         bl.rows();
-        for (int k = 0; k < state.lines.num_games; k++)
-            bl.lay(k);
+        bl.lay_games();
     }
     if (errors_so_far(state) == 0)
         bl.grid_checks();

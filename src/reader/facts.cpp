@@ -24,6 +24,14 @@ struct place_memo {
     int zone;
 };
 
+// What the maker keeps of each team: its place as a host, and on a day read
+// from its cells, its first visitor.
+struct table_scratch {
+    place_memo places[MAX_TEAMS];
+    int visitor_of[MAX_TEAMS];
+    int visitor_day[MAX_TEAMS]; // the day + 1 whose visitor visitor_of holds
+};
+
 static_assert(DECISION_NONE == 0, "no decision in an or of decisions");
 
 // Makes the rows of the table, day by day, and each day's in order of host.
@@ -44,9 +52,7 @@ struct table_maker {
         int minutes;
         long long utc;
     } last_start; // the last start of a time in a zone
-    place_memo places[MAX_TEAMS];
-    int visitor_of[MAX_TEAMS];
-    int visitor_day[MAX_TEAMS]; // the day + 1 whose visitor visitor_of holds
+    table_scratch &scratch;
 
     void add(int d, int h, int v, const game_extra *x);
     void scan(int d);
@@ -55,7 +61,7 @@ struct table_maker {
     // the facts `x` of one of them (null for none).
     place_memo &place_at(int h, int site, const char *venue, const game_extra *x)
     {
-        place_memo &place = places[h];
+        place_memo &place = scratch.places[h];
         if (place.site != site || place.venue != venue) {
             game_place at = place_of(state, h, x);
             place = {site, venue,
@@ -102,50 +108,51 @@ struct table_maker {
              -1};
         return;
     }
+    // Each field as soon as it is known, which keeps few values at hand.
     const place_memo &place = place_at(h, x->site, x->venue, x);
+    r.day = d;
+    r.host = h;
+    r.meeting = meeting;
+    r.at_site = x->site >= 0;
+    r.venue = place.venue_text;
     int at_zone = place.zone;
-    long long start_utc = 0;
+    r.status = x->status;
+    r.id = pool_offset(state, x->id);
+    r.visitor_goals = x->visitor_goals;
+    r.host_goals = x->host_goals;
+    results |= x->visitor_goals != NO_GOALS;
+    r.decision = x->decision;
+    decisions |= x->decision;
+    r.phase = x->phase;
+    r.phase_text = pool_offset(state, x->phase_text);
     short minutes = x->minutes;
+    r.minutes = minutes;
+    r.start_utc = 0;
     int zone = x->zone >= 0 ? x->zone : at_zone;
     if (x->given_start) {
-        start_utc = x->start_utc;
+        r.start_utc = x->start_utc;
     } else if (minutes >= 0 && zone >= 0) {
         // The games of a day mostly start at one time in one zone.
         if (zone != last_start.zone || d != last_start.day || minutes != last_start.minutes)
             last_start = {zone, d, minutes,
                           zone_utc(zone, state.grid.year_of_month[month], month, day, minutes)};
-        start_utc = last_start.utc;
+        r.start_utc = last_start.utc;
         // A time written in another zone than the venue's, in the venue's.
         if (at_zone >= 0 && at_zone != zone)
-            minutes = static_cast<short>(
-                floor_mod(start_utc + zone_offset(at_zone, start_utc), SECONDS_PER_DAY) / 60);
+            r.minutes = static_cast<short>(
+                floor_mod(last_start.utc + zone_offset(at_zone, last_start.utc), SECONDS_PER_DAY) /
+                60);
     }
-    if (at_zone < 0 && x->minutes >= 0)
+    if (at_zone < 0 && minutes >= 0)
         at_zone = zone;
-    results |= x->visitor_goals != NO_GOALS;
-    decisions |= x->decision;
-    r = {d,
-         h,
-         start_utc,
-         minutes,
-         meeting,
-         x->status,
-         x->site >= 0,
-         pool_offset(state, x->id),
-         place.venue_text,
-         zone_text_of(at_zone),
-         x->visitor_goals,
-         x->host_goals,
-         x->decision,
-         x->phase,
-         pool_offset(state, x->phase_text)};
+    r.zone = zone_text_of(at_zone);
 }
 
 // Adds the rows of day d from its cells: a day given as a row, or one with a
 // team in two games (a fixture's clash). The hosts in order, and the first
 // visitor of each, from one pass over the row: the day marks the hosts it
 // has found one for.
-void table_maker::scan(int d)
+[[gnu::always_inline]] inline void table_maker::scan(int d)
 {
     const char *row = state.grid.rows[d];
     int hosts[MAX_TEAMS];
@@ -156,17 +163,18 @@ void table_maker::scan(int d)
             continue;
         if (c == '+' || (c >= 'A' && c < 'A' + num_notes)) {
             hosts[num_hosts++] = t;
-        } else if (int h = team_of_cell(c); h >= 0 && h < num_teams && visitor_day[h] != d + 1) {
-            visitor_day[h] = d + 1;
-            visitor_of[h] = t;
+        } else if (int h = team_of_cell(c);
+                   h >= 0 && h < num_teams && scratch.visitor_day[h] != d + 1) {
+            scratch.visitor_day[h] = d + 1;
+            scratch.visitor_of[h] = t;
         }
     }
     const std::uint64_t twice = state.grid.twice[d];
     for (int i = 0; i < num_hosts; i++) {
         int h = hosts[i];
-        if (visitor_day[h] != d + 1)
+        if (scratch.visitor_day[h] != d + 1)
             continue;
-        int v = visitor_of[h];
+        int v = scratch.visitor_of[h];
         // A game of a team in two games that day (a fixture's clash) has
         // the facts of its host's venue alone, as a game of a day given as
         // a row has.
@@ -227,6 +235,9 @@ void fill_facts(reader_state &state, season_data &out)
             x.visitor_goals != NO_GOALS && x.decision == DECISION_NONE)
             x.decision = DECISION_REGULATION;
     }
+    table_scratch scratch{};
+    for (int t = 0; t < num_teams; t++)
+        scratch.places[t].site = -2;
     table_maker m{state,
                   num_teams,
                   out.num_notes,
@@ -237,11 +248,7 @@ void fill_facts(reader_state &state, season_data &out)
                   state.build.span.start_month,
                   state.build.span.start_day,
                   {-1, -1, -1, 0},
-                  {},
-                  {},
-                  {}};
-    for (int t = 0; t < num_teams; t++)
-        m.places[t].site = -2;
+                  scratch};
     const int *month_days = state.build.months.days_in_month;
     for (int d = 0; d < num_days; d++) {
         day_rows[d] = m.n;
