@@ -374,9 +374,11 @@ bool builder::dates()
         int high = !in ? length : month == e.month ? e.day : length;
         index[0] = -2;
         for (int day = 1; day <= 31; day++)
-            index[day] = static_cast<short>(day > length              ? -2
-                                            : day < low || day > high ? -1
-                                                                      : first + day);
+            index[day] = -2;
+        for (int day = 1; day <= length; day++)
+            index[day] = -1;
+        for (int day = low; day <= high; day++)
+            index[day] = static_cast<short>(first + day);
     }
 
     int actual = gregorian_weekday(s.year, s.month, s.day);
@@ -611,7 +613,7 @@ void builder::clear_grid() const
     static_assert(sizeof state.grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
     // No team is busy yet, nor hosts a game.
     for (int d = 0; d < state.build.length; d++) {
-        for (int t = 0; t < width; t += 8)
+        for (int t = 0; t < MAX_TEAMS; t += 8)
             std::memcpy(state.grid.rows[d] + t, &empty, 8);
         state.grid.rows[d][width] = 0;
         state.grid.row_given[d] = 0;

@@ -250,22 +250,29 @@ void fill_facts(reader_state &state, season_data &out)
                   {-1, -1, -1, 0},
                   scratch};
     const int *month_days = state.build.months.days_in_month;
+    int month = m.month;
+    int day = m.day;
     for (int d = 0; d < num_days; d++) {
         day_rows[d] = m.n;
+        std::uint64_t hosts = state.grid.hosts[d];
         if (state.grid.row_given[d] != 0 || state.grid.twice[d] != 0) {
+            m.month = month;
+            m.day = day;
             m.scan(d);
-        } else {
+        } else if (hosts != 0) {
+            m.month = month;
+            m.day = day;
             // Each team in one game at most: each host's one game, in order of host.
-            for (std::uint64_t hosts = state.grid.hosts[d]; hosts != 0; hosts &= hosts - 1) {
+            for (; hosts != 0; hosts &= hosts - 1) {
                 int h = std::countr_zero(hosts);
                 int k = state.grid.host_game[d][h] - 1;
                 const game_line &g = state.lines.games[k];
                 m.add(d, h, m.team_of[g.visitor] - 1, g.facts ? &state.lines.extras[k] : nullptr);
             }
         }
-        if (++m.day > month_days[m.month]) {
-            m.day = 1;
-            m.month = m.month % 12 + 1;
+        if (++day > month_days[month]) {
+            day = 1;
+            month = month % 12 + 1;
         }
     }
     int n = m.n;
