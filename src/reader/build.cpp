@@ -242,7 +242,8 @@ void builder::teams()
 {
     state.build.indexed = state.lines.by_code.unique;
     state.build.team_of = state.build.indexed ? state.lines.by_code.team : state.build.no_teams;
-    for (int t = 0; t < state.lines.num_teams; t++) {
+    // Teams indexed by their codes are of one code each: no second team.
+    for (int t = 0; t < state.lines.num_teams && !state.build.indexed; t++) {
         const team_line &team = state.lines.teams[t];
         int first_team = team_of_code(state, code_number(team.code));
         if (first_team != t) {
