@@ -13,25 +13,6 @@
 namespace
 {
 
-// The team of each cell character, read through one table rather than cell_team's scan.
-struct cell_team_table {
-    signed char team[256];
-};
-
-constexpr cell_team_table make_cell_teams()
-{
-    cell_team_table t{};
-    for (signed char &team : t.team)
-        team = -1;
-    for (int k = 0; k < CELL_TEAMS; k++)
-        t.team[static_cast<unsigned char>(TEAM_CELLS[k])] = static_cast<signed char>(k);
-    return t;
-}
-
-constexpr cell_team_table CELL_TEAMS_OF = make_cell_teams();
-
-int team_of_cell(char c) { return CELL_TEAMS_OF.team[static_cast<unsigned char>(c)]; }
-
 static_assert(CELL_TEAMS == MAX_TEAMS, "a cell character for each team a season may have");
 
 bool is_home_cell(char c, int num_notes) { return c == '+' || (c >= 'A' && c < 'A' + num_notes); }
@@ -209,7 +190,8 @@ struct builder {
     void rows();
     void game_fault(const game_line &g, int d, int v, int h);
     void second_game(const game_line &g, int t, const game_line &other);
-    void lay(int k);
+    void lay_again(int k, int d, int v, int h);
+    void lay_games();
     void clear_grid() const;
     void grid_checks();
 };
@@ -260,7 +242,8 @@ void builder::teams()
 {
     state.build.indexed = state.lines.by_code.unique;
     state.build.team_of = state.build.indexed ? state.lines.by_code.team : state.build.no_teams;
-    for (int t = 0; t < state.lines.num_teams; t++) {
+    // Teams indexed by their codes are of one code each: no second team.
+    for (int t = 0; t < state.lines.num_teams && !state.build.indexed; t++) {
         const team_line &team = state.lines.teams[t];
         int first_team = team_of_code(state, code_number(team.code));
         if (first_team != t) {
@@ -392,9 +375,11 @@ bool builder::dates()
         int high = !in ? length : month == e.month ? e.day : length;
         index[0] = -2;
         for (int day = 1; day <= 31; day++)
-            index[day] = static_cast<short>(day > length              ? -2
-                                            : day < low || day > high ? -1
-                                                                      : first + day);
+            index[day] = -2;
+        for (int day = 1; day <= length; day++)
+            index[day] = -1;
+        for (int day = low; day <= high; day++)
+            index[day] = static_cast<short>(first + day);
     }
 
     int actual = gregorian_weekday(s.year, s.month, s.day);
@@ -532,42 +517,76 @@ void builder::rows()
           state.lines.has_facts ? "; its games that day have no start, arena, status or id" : "");
 }
 
-void builder::lay(int k)
+// Lays game k, of a team that already has a cell on day d: the second game
+// of a team that day (a fixture's clash), reported with the first.
+[[gnu::noinline]] void builder::lay_again(int k, int d, int v, int h)
 {
     const game_line &g = state.lines.games[k];
-    // A games file's date of another year than the season gives that month.
-    int d = g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
-            : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
-                                           : -2;
-    int v = state.build.team_of[g.visitor] - 1;
-    int h = state.build.team_of[g.host] - 1;
-    if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= state.lines.num_notes) ||
-        state.grid.row_given[d] != 0) {
-        game_fault(g, d, v, h);
-        return;
-    }
     char *row = state.grid.rows[d];
-    char host_cell = g.note != 0 ? g.note : '+';
     unsigned short *busy = state.grid.busy[d];
+    std::uint64_t &busy_teams = state.grid.busy_teams[d];
     auto game = static_cast<unsigned short>(k + 1);
-    // A visitor's cell names a team of the season, a host's is '+' or a
-    // note's letter: a cell of neither team yet is a day each is free.
-    if (row[v] == '-' && row[h] == '-') {
-        row[v] = TEAM_CELLS[h];
-        row[h] = host_cell;
-        state.grid.away[v]++;
-        state.grid.home[h]++;
-        busy[v] = busy[h] = game;
-        return;
-    }
-    if (busy[v] != 0)
+    const std::uint64_t bv = std::uint64_t{1} << v;
+    const std::uint64_t bh = std::uint64_t{1} << h;
+    state.grid.hosts[d] |= bh;
+    state.grid.host_game[d][h] = game;
+    state.grid.twice[d] |= (row[v] != '-' ? bv : 0) | (row[h] != '-' ? bh : 0);
+    if ((busy_teams & bv) != 0) {
         second_game(g, v, state.lines.games[busy[v] - 1]);
-    else if ((busy[v] = game, busy[h] != 0))
-        second_game(g, h, state.lines.games[busy[h] - 1]);
-    else
-        busy[h] = game;
+    } else {
+        busy[v] = game;
+        busy_teams |= bv;
+        if ((busy_teams & bh) != 0) {
+            second_game(g, h, state.lines.games[busy[h] - 1]);
+        } else {
+            busy[h] = game;
+            busy_teams |= bh;
+        }
+    }
+    char host_cell = g.note != 0 ? g.note : '+';
     set_cell(d, v, TEAM_CELLS[h], AWAY);
     set_cell(d, h, host_cell, HOME);
+}
+
+void builder::lay_games()
+{
+    // Read once for all the games: the grid's cells are characters, which
+    // might be any of these to the compiler.
+    const game_line *games = state.lines.games;
+    const int num_games = state.lines.num_games;
+    const std::int8_t *team_of = state.build.team_of;
+    const int num_notes = state.lines.num_notes;
+    season_grid &grid = state.grid;
+    for (int k = 0; k < num_games; k++) {
+        const game_line &g = games[k];
+        // A games file's date of another year than the season gives that month.
+        int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
+                : g.month <= 12 && g.day <= 31 ? grid.day_index[g.month][g.day]
+                                               : -2;
+        int v = team_of[g.visitor] - 1;
+        int h = team_of[g.host] - 1;
+        if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= num_notes) ||
+            grid.row_given[d] != 0) {
+            game_fault(g, d, v, h);
+            continue;
+        }
+        // A visitor's cell names a team of the season, a host's is '+' or a
+        // note's letter: a cell of neither team yet is a day each is free.
+        char *row = grid.rows[d];
+        if (row[v] != '-' || row[h] != '-') {
+            lay_again(k, d, v, h);
+            continue;
+        }
+        row[v] = TEAM_CELLS[h];
+        row[h] = g.note != 0 ? g.note : '+';
+        grid.away[v]++;
+        grid.home[h]++;
+        auto game = static_cast<unsigned short>(k + 1);
+        grid.busy[d][v] = grid.busy[d][h] = game;
+        grid.busy_teams[d] |= std::uint64_t{1} << v | std::uint64_t{1} << h;
+        grid.hosts[d] |= std::uint64_t{1} << h;
+        grid.host_game[d][h] = game;
+    }
 }
 
 void builder::grid_checks()
@@ -593,16 +612,13 @@ void builder::clear_grid() const
     // Eight cells at a time: a row has room past its last cell for the rest.
     const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
     static_assert(sizeof state.grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
-    // No team is busy yet: four at a time, for every team kept.
-    const std::uint64_t free = 0;
-    static_assert(MAX_TEAMS % 4 == 0, "whole fours of busy cells");
+    // No team is busy yet, nor hosts a game.
     for (int d = 0; d < state.build.length; d++) {
-        for (int t = 0; t < width; t += 8)
+        for (int t = 0; t < MAX_TEAMS; t += 8)
             std::memcpy(state.grid.rows[d] + t, &empty, 8);
         state.grid.rows[d][width] = 0;
         state.grid.row_given[d] = 0;
-        for (int t = 0; t < state.lines.num_teams; t += 4)
-            std::memcpy(state.grid.busy[d] + t, &free, 8);
+        state.grid.busy_teams[d] = state.grid.hosts[d] = state.grid.twice[d] = 0;
     }
     for (int t = 0; t < MAX_TEAMS; t++)
         state.grid.home[t] = state.grid.away[t] = 0;
@@ -707,8 +723,7 @@ void build_season(reader_state &state, season_data &out)
         bl.date_notes();
         bl.periods();
         bl.rows();
-        for (int k = 0; k < state.lines.num_games; k++)
-            bl.lay(k);
+        bl.lay_games();
     }
     if (errors_so_far(state) == 0)
         bl.grid_checks();

@@ -572,12 +572,6 @@ const char *pooled(reader_state &state, std::string_view text)
     return kept;
 }
 
-// The offset in the pool of a text kept there, or -1 for null.
-int pool_offset(reader_state &state, const char *kept)
-{
-    return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
-}
-
 const char *pool_texts(reader_state &state) { return state.facts.pool; }
 
 game_place place_of(reader_state &state, int host, const game_extra *x)

@@ -1,6 +1,8 @@
 // The table of every game's facts, made once the season is built without
 // errors and checked, and the arenas of the venue and site lines as the
 // season value's readers see them.
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -9,22 +11,191 @@
 #include "season/date_core.h"
 #include "tz/zone.h"
 
+namespace
+{
+
+// Where a host's games are played, as place_of gives it for the site and the
+// venue a game names (none, for a game without facts): a host's games mostly
+// name the same, or none.
+struct place_memo {
+    int site;          // the site asked for; -2 before any
+    const char *venue; // the venue asked for
+    int venue_text;    // the row's venue: the arena's offset in the pool, or -1
+    int zone;
+};
+
+// What the maker keeps of each team: its place as a host, and on a day read
+// from its cells, its first visitor.
+struct table_scratch {
+    place_memo places[MAX_TEAMS];
+    int visitor_of[MAX_TEAMS];
+    int visitor_day[MAX_TEAMS]; // the day + 1 whose visitor visitor_of holds
+};
+
+static_assert(DECISION_NONE == 0, "no decision in an or of decisions");
+
+// Makes the rows of the table, day by day, and each day's in order of host.
+struct table_maker {
+    reader_state &state;
+    int num_teams;
+    int num_notes;
+    // A season built without errors has one team of each code.
+    const std::int8_t *team_of;
+    int n;                   // rows made
+    bool results;            // a row has a result
+    unsigned char decisions; // the decisions of the rows, or'ed: DECISION_NONE is 0
+    int month;               // the date of the day being made
+    int day;
+    struct {
+        int zone;
+        int day;
+        int minutes;
+        long long utc;
+    } last_start; // the last start of a time in a zone
+    table_scratch &scratch;
+
+    void add(int d, int h, int v, const game_extra *x);
+    void scan(int d);
+
+    // The place of the games at host h that name `site` and `venue`, and
+    // the facts `x` of one of them (null for none).
+    place_memo &place_at(int h, int site, const char *venue, const game_extra *x)
+    {
+        place_memo &place = scratch.places[h];
+        if (place.site != site || place.venue != venue) {
+            game_place at = place_of(state, h, x);
+            place = {site, venue,
+                     site >= 0 ? state.table.site_place[site] : pool_offset(state, at.venue),
+                     at.zone};
+        }
+        return place;
+    }
+    // The offset of the name of zone z in the pool, kept at its first
+    // game; -1 for no zone.
+    int zone_text_of(int z)
+    {
+        if (z < 0)
+            return -1;
+        int &text = state.table.zone_text[z];
+        if (text < 0)
+            text = pool_offset(state, pooled(state, zone_name(z)));
+        return text;
+    }
+};
+
+// Adds the row of the game of visitor v at host h on day d, and the facts
+// of `x`, or null for none: its host's venue alone.
+[[gnu::always_inline]] inline void table_maker::add(int d, int h, int v, const game_extra *x)
+{
+    game_facts &r = state.table.rows[n++];
+    short meeting = ++state.table.meetings[v][h];
+    if (x == nullptr) {
+        place_memo &place = place_at(h, -1, nullptr, nullptr);
+        r = {d,
+             h,
+             0,
+             NO_TIME,
+             meeting,
+             GAME_SCHEDULED,
+             false,
+             -1,
+             place.venue_text,
+             zone_text_of(place.zone),
+             NO_GOALS,
+             NO_GOALS,
+             DECISION_NONE,
+             PHASE_REGULAR,
+             -1};
+        return;
+    }
+    // Each field as soon as it is known, which keeps few values at hand.
+    const place_memo &place = place_at(h, x->site, x->venue, x);
+    r.day = d;
+    r.host = h;
+    r.meeting = meeting;
+    r.at_site = x->site >= 0;
+    r.venue = place.venue_text;
+    int at_zone = place.zone;
+    r.status = x->status;
+    r.id = pool_offset(state, x->id);
+    r.visitor_goals = x->visitor_goals;
+    r.host_goals = x->host_goals;
+    results |= x->visitor_goals != NO_GOALS;
+    r.decision = x->decision;
+    decisions |= x->decision;
+    r.phase = x->phase;
+    r.phase_text = pool_offset(state, x->phase_text);
+    short minutes = x->minutes;
+    r.minutes = minutes;
+    r.start_utc = 0;
+    int zone = x->zone >= 0 ? x->zone : at_zone;
+    if (x->given_start) {
+        r.start_utc = x->start_utc;
+    } else if (minutes >= 0 && zone >= 0) {
+        // The games of a day mostly start at one time in one zone.
+        if (zone != last_start.zone || d != last_start.day || minutes != last_start.minutes)
+            last_start = {zone, d, minutes,
+                          zone_utc(zone, state.grid.year_of_month[month], month, day, minutes)};
+        r.start_utc = last_start.utc;
+        // A time written in another zone than the venue's, in the venue's.
+        if (at_zone >= 0 && at_zone != zone)
+            r.minutes = static_cast<short>(
+                floor_mod(last_start.utc + zone_offset(at_zone, last_start.utc), SECONDS_PER_DAY) /
+                60);
+    }
+    if (at_zone < 0 && minutes >= 0)
+        at_zone = zone;
+    r.zone = zone_text_of(at_zone);
+}
+
+// Adds the rows of day d from its cells: a day given as a row, or one with a
+// team in two games (a fixture's clash). The hosts in order, and the first
+// visitor of each, from one pass over the row: the day marks the hosts it
+// has found one for.
+[[gnu::always_inline]] inline void table_maker::scan(int d)
+{
+    const char *row = state.grid.rows[d];
+    int hosts[MAX_TEAMS];
+    int num_hosts = 0;
+    for (int t = 0; t < num_teams; t++) {
+        char c = row[t];
+        if (c == '-')
+            continue;
+        if (c == '+' || (c >= 'A' && c < 'A' + num_notes)) {
+            hosts[num_hosts++] = t;
+        } else if (int h = team_of_cell(c);
+                   h >= 0 && h < num_teams && scratch.visitor_day[h] != d + 1) {
+            scratch.visitor_day[h] = d + 1;
+            scratch.visitor_of[h] = t;
+        }
+    }
+    const std::uint64_t twice = state.grid.twice[d];
+    for (int i = 0; i < num_hosts; i++) {
+        int h = hosts[i];
+        if (scratch.visitor_day[h] != d + 1)
+            continue;
+        int v = scratch.visitor_of[h];
+        // A game of a team in two games that day (a fixture's clash) has
+        // the facts of its host's venue alone, as a game of a day given as
+        // a row has.
+        const std::uint64_t both = std::uint64_t{1} << v | std::uint64_t{1} << h;
+        int k = (state.grid.hosts[d] >> h & 1) != 0 ? state.grid.host_game[d][h] - 1 : -1;
+        const game_extra *x = k >= 0 && state.lines.games[k].facts &&
+                                      team_of[state.lines.games[k].visitor] - 1 == v &&
+                                      (twice & both) == 0
+                                  ? &state.lines.extras[k]
+                                  : nullptr;
+        add(d, h, v, x);
+    }
+}
+
+} // namespace
+
 void fill_facts(reader_state &state, season_data &out)
 {
-    // The date of each day of the season, from the day of each date.
-    auto &day_month = state.table.day_month;
-    auto &day_of_month = state.table.day_of_month;
     int num_days = out.num_rows;
-    for (int month = 1; month <= 12; month++)
-        for (int day = 1; day <= 31; day++)
-            if (int d = state.grid.day_index[month][day]; d >= 0 && d < num_days) {
-                day_month[d] = month;
-                day_of_month[d] = day;
-            }
     auto &rows = state.table.rows;
     auto &day_rows = state.table.day_rows;
-    auto &game_at = state.table.game_at; // the game laid at a host, + 1
-    auto &meetings = state.table.meetings;
     // The arenas of the venue and site lines, kept once each: every arena a
     // game is played at is then in the pool. The season is built without
     // faults, so none is longer than an arena may be.
@@ -50,57 +221,12 @@ void fill_facts(reader_state &state, season_data &out)
         }
     }
     // The name of each zone a game is played in, kept at its first game.
-    auto &zone_text = state.table.zone_text;
-    for (int &z : zone_text)
+    for (int &z : state.table.zone_text)
         z = -1;
     int num_teams = out.num_teams;
-    // A season built without errors has one team of each code.
-    const std::int8_t *team_of = state.lines.by_code.team;
-    for (int d = 0; d < num_days; d++)
-        for (int t = 0; t < num_teams; t++)
-            game_at[d][t] = 0;
-    // The team a cell's character names; -1 for none.
-    short team_of_char[256];
-    for (short &t : team_of_char)
-        t = -1;
-    for (int t = 0; t < CELL_TEAMS; t++)
-        team_of_char[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<short>(t);
-    int visitor_of[MAX_TEAMS];
-    struct {
-        int zone;
-        int day;
-        int minutes;
-        long long utc;
-    } last_start = {-1, -1, -1, 0};  // the last start of a time in a zone
-    int visitor_day[MAX_TEAMS] = {}; // the day + 1 whose visitor visitor_of holds
-    // The games of each team on each day: a team in two (a fixture's
-    // clash) leaves its games that day without facts of their own.
-    auto &plays = state.table.plays;
-    for (int d = 0; d < num_days; d++)
-        for (int t = 0; t < num_teams; t++)
-            plays[d][t] = 0;
-    auto day_of_game = [&state](const game_line &g) {
-        int d = g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
-                : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
-                                               : -1;
-        return d >= 0 && state.grid.row_given[d] == 0 ? d : -1;
-    };
-    // The last game of a host on a day is the one its cell holds.
-    for (int k = 0; k < state.lines.num_games; k++) {
-        const game_line &g = state.lines.games[k];
-        int d = day_of_game(g);
-        if (d < 0 || d >= num_days)
-            continue;
-        game_at[d][team_of[g.host] - 1] = k + 1;
-        for (int t : {team_of[g.visitor] - 1, team_of[g.host] - 1})
-            if (plays[d][t] < 2)
-                plays[d][t]++;
-    }
     for (int v = 0; v < num_teams; v++)
         for (int h = 0; h < num_teams; h++)
-            meetings[v][h] = 0;
-    int n = 0;
-    bool has_results = false;
+            state.table.meetings[v][h] = 0;
     // Game lines give their decisions when any of them marks one: then a
     // result without a mark was decided in regulation.
     for (int k = 0; k < state.lines.num_games && state.lines.game_line_marks; k++) {
@@ -109,93 +235,47 @@ void fill_facts(reader_state &state, season_data &out)
             x.visitor_goals != NO_GOALS && x.decision == DECISION_NONE)
             x.decision = DECISION_REGULATION;
     }
+    table_scratch scratch{};
+    for (int t = 0; t < num_teams; t++)
+        scratch.places[t].site = -2;
+    table_maker m{state,
+                  num_teams,
+                  out.num_notes,
+                  state.lines.by_code.team,
+                  0,
+                  false,
+                  DECISION_NONE,
+                  state.build.span.start_month,
+                  state.build.span.start_day,
+                  {-1, -1, -1, 0},
+                  scratch};
+    const int *month_days = state.build.months.days_in_month;
+    int month = m.month;
+    int day = m.day;
     for (int d = 0; d < num_days; d++) {
-        day_rows[d] = n;
-        const char *row = out.schedule[d];
-        int year = state.grid.year_of_month[day_month[d]];
-        // The hosts in order, and the first visitor of each, from one pass
-        // over the row: the day marks the hosts it has found one for.
-        int hosts[MAX_TEAMS];
-        int num_hosts = 0;
-        for (int t = 0; t < num_teams; t++) {
-            char c = row[t];
-            if (c == '-')
-                continue;
-            if (c == '+' || (c >= 'A' && c < 'A' + out.num_notes)) {
-                hosts[num_hosts++] = t;
-            } else if (int h = team_of_char[static_cast<unsigned char>(c)];
-                       h >= 0 && h < num_teams && visitor_day[h] != d + 1) {
-                visitor_day[h] = d + 1;
-                visitor_of[h] = t;
+        day_rows[d] = m.n;
+        std::uint64_t hosts = state.grid.hosts[d];
+        if (state.grid.row_given[d] != 0 || state.grid.twice[d] != 0) {
+            m.month = month;
+            m.day = day;
+            m.scan(d);
+        } else if (hosts != 0) {
+            m.month = month;
+            m.day = day;
+            // Each team in one game at most: each host's one game, in order of host.
+            for (; hosts != 0; hosts &= hosts - 1) {
+                int h = std::countr_zero(hosts);
+                int k = state.grid.host_game[d][h] - 1;
+                const game_line &g = state.lines.games[k];
+                m.add(d, h, m.team_of[g.visitor] - 1, g.facts ? &state.lines.extras[k] : nullptr);
             }
         }
-        for (int i = 0; i < num_hosts; i++) {
-            int h = hosts[i];
-            if (visitor_day[h] != d + 1)
-                continue;
-            int v = visitor_of[h];
-            // A game of a team in two games that day (a fixture's clash)
-            // has the facts of its host's venue alone, as a game of a day
-            // given as a row has.
-            int k = game_at[d][h] - 1;
-            const game_extra *x = k >= 0 && state.lines.games[k].facts &&
-                                          team_of[state.lines.games[k].visitor] - 1 == v &&
-                                          plays[d][v] == 1 && plays[d][h] == 1
-                                      ? &state.lines.extras[k]
-                                      : nullptr;
-            game_place at = place_of(state, h, x);
-            game_facts &r = rows[n++];
-            r = {d,
-                 h,
-                 0,
-                 NO_TIME,
-                 ++meetings[v][h],
-                 GAME_SCHEDULED,
-                 x != nullptr && x->site >= 0,
-                 -1,
-                 x != nullptr && x->site >= 0 ? site_place[x->site] : pool_offset(state, at.venue),
-                 -1,
-                 NO_GOALS,
-                 NO_GOALS,
-                 DECISION_NONE,
-                 PHASE_REGULAR,
-                 -1};
-            if (x != nullptr) {
-                r.status = x->status;
-                r.visitor_goals = x->visitor_goals;
-                r.host_goals = x->host_goals;
-                r.decision = x->decision;
-                r.phase = x->phase;
-                r.phase_text = pool_offset(state, x->phase_text);
-                has_results = has_results || x->visitor_goals != NO_GOALS;
-                r.id = pool_offset(state, x->id);
-                r.minutes = x->minutes;
-                int zone = x->zone >= 0 ? x->zone : at.zone;
-                if (x->given_start) {
-                    r.start_utc = x->start_utc;
-                } else if (x->minutes >= 0 && zone >= 0) {
-                    // The games of a day mostly start at one time in one zone.
-                    if (zone != last_start.zone || d != last_start.day ||
-                        x->minutes != last_start.minutes)
-                        last_start = {
-                            zone, d, x->minutes,
-                            zone_utc(zone, year, day_month[d], day_of_month[d], x->minutes)};
-                    r.start_utc = last_start.utc;
-                    // A time written in another zone than the venue's, in the venue's.
-                    if (at.zone >= 0 && at.zone != zone)
-                        r.minutes = static_cast<short>(
-                            floor_mod(r.start_utc + zone_offset(at.zone, r.start_utc),
-                                      SECONDS_PER_DAY) /
-                            60);
-                }
-                if (at.zone < 0 && x->minutes >= 0)
-                    at.zone = zone;
-            }
-            if (at.zone >= 0 && zone_text[at.zone] < 0)
-                zone_text[at.zone] = pool_offset(state, pooled(state, zone_name(at.zone)));
-            r.zone = at.zone >= 0 ? zone_text[at.zone] : -1;
+        if (++day > month_days[month]) {
+            day = 1;
+            month = month % 12 + 1;
         }
     }
+    int n = m.n;
     day_rows[num_days] = n;
     out.num_facts = n;
     out.facts = n > 0 ? rows : nullptr;
@@ -208,11 +288,12 @@ void fill_facts(reader_state &state, season_data &out)
     out.revision_year = state.lines.revision_line != 0 ? state.lines.revision_date.year : 0;
     out.revision_month = state.lines.revision_line != 0 ? state.lines.revision_date.month : 0;
     out.revision_day = state.lines.revision_line != 0 ? state.lines.revision_date.day : 0;
+    bool has_results = m.results;
     out.has_results = has_results;
     out.decisions_known = has_results && !state.lines.results_without_decisions &&
                           !(state.lines.game_line_results && !state.lines.game_line_marks);
     // A season that does not say how all its games were decided says it of none.
-    if (!out.decisions_known)
+    if (!out.decisions_known && m.decisions != DECISION_NONE)
         for (int k = 0; k < n; k++)
             rows[k].decision = DECISION_NONE;
 }

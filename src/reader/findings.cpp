@@ -91,7 +91,13 @@ void add_finding_v(reader_state &state, int line, int source, bool is_check, boo
         free_slot = state.findings.order[--state.findings.kept];
     }
     finding_slot &s = state.findings.slots[free_slot];
-    s = {at, line, source, is_check, is_total, {}};
+    // Its text is written only when it is shown: no need to clear all of it.
+    s.where = at;
+    s.line = line;
+    s.source = source;
+    s.is_check = is_check;
+    s.is_total = is_total;
+    s.text[0] = 0;
     if (!is_check || !state.findings.fixture_checks_hidden || state.lines.fixture_line == 0)
         std::vsnprintf(s.text, sizeof s.text, format, args);
     // Findings mostly come in order: look for the place from the end.

@@ -424,6 +424,23 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
 // fills `out` (teams, grid and tables) as far as the checks allow.
 void build_season(reader_state &state, season_data &out);
 
+// The team of each cell character, -1 for none: read through one table
+// rather than cell_team's scan.
+struct cell_team_table {
+    signed char team[256];
+};
+constexpr cell_team_table make_cell_teams()
+{
+    cell_team_table t{};
+    for (signed char &team : t.team)
+        team = -1;
+    for (int k = 0; k < CELL_TEAMS; k++)
+        t.team[static_cast<unsigned char>(TEAM_CELLS[k])] = static_cast<signed char>(k);
+    return t;
+}
+inline constexpr cell_team_table CELL_TEAMS_OF = make_cell_teams();
+inline int team_of_cell(char c) { return CELL_TEAMS_OF.team[static_cast<unsigned char>(c)]; }
+
 // The grid of the season being built, with what lays a game into it.
 struct season_grid {
     // The day index of each month/day: -1 outside the season, -2 for a date
@@ -432,10 +449,19 @@ struct season_grid {
     int year_of_month[13]; // the year a month of the season lies in
     char rows[MAX_SEASON_DAYS][MAX_TEAMS + 1];
     int row_given[MAX_SEASON_DAYS]; // the line that gave a day as a row; 0 if none
-    // The game each team plays on a day, to find a second one: its index + 1;
-    // 0 for none.
+    // The game each team plays on a day, to find a second one: its index + 1,
+    // for the teams of the day's busy_teams (a bit for each team); the others'
+    // cells are of an earlier read.
     unsigned short busy[MAX_SEASON_DAYS][MAX_TEAMS];
+    std::uint64_t busy_teams[MAX_SEASON_DAYS];
     static_assert(MAX_GAMES <= 0xffff, "a game's index + 1 in a busy cell");
+    static_assert(MAX_TEAMS <= 64, "a bit for each team in a day's sets of teams");
+    // The hosts of the games laid on each day, a bit for each, and the last
+    // game laid at each of them (index + 1; only those cells are of this
+    // read); the teams in a second game that day (a fixture's clash).
+    std::uint64_t hosts[MAX_SEASON_DAYS];
+    unsigned short host_game[MAX_SEASON_DAYS][MAX_TEAMS];
+    std::uint64_t twice[MAX_SEASON_DAYS];
     int home[MAX_TEAMS]; // each team's home and away games in the grid
     int away[MAX_TEAMS];
 };
@@ -694,21 +720,16 @@ struct check_state {
     const char *last_seen[CODES];
 };
 
-// The table of the games' facts and what makes it (facts.cpp): the date of
-// each day of the season; the rows of the table and the first of each day;
-// the game laid at each host on each day, + 1; the meetings of two teams so
-// far; each site's place and each zone's name in the pool; the games of each
-// team on each day; and the arenas of the venue and site lines as published.
+// The table of the games' facts and what makes it (facts.cpp): the rows of
+// the table and the first of each day; the meetings of two teams so far;
+// each site's place and each zone's name in the pool; and the arenas of the
+// venue and site lines as published.
 struct fact_table {
-    int day_month[MAX_SEASON_DAYS];
-    int day_of_month[MAX_SEASON_DAYS];
     game_facts rows[MAX_GAMES];
     int day_rows[MAX_SEASON_DAYS + 1];
-    int game_at[MAX_SEASON_DAYS][MAX_TEAMS];
     short meetings[MAX_TEAMS][MAX_TEAMS];
     int site_place[MAX_SITES];
     int zone_text[MAX_ZONES];
-    unsigned char plays[MAX_SEASON_DAYS][MAX_TEAMS];
     season_arena venues[MAX_TEAMS];
     season_arena sites[MAX_SITES];
 };
@@ -768,7 +789,10 @@ void settle_facts(reader_state &state);
 // a text kept there, and the offset of one kept there (-1 for null); the
 // texts, from the first.
 const char *pooled(reader_state &state, std::string_view text);
-int pool_offset(reader_state &state, const char *kept);
+inline int pool_offset(const reader_state &state, const char *kept)
+{
+    return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
+}
 const char *pool_texts(reader_state &state);
 // Where a game of host `host` (a team's place, or -1) is played, and the zone
 // of that place: the site it names; else the host's venue, the arena a games

@@ -104,6 +104,25 @@ TEST(ReaderFacts, EachGameHasItsFacts)
           {4, ANA, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
           {5, BOS, NO_TIME, 0, 3, GAME_SCHEDULED, false, nullptr, nullptr, NY},
           {6, BOS, 1140, 1793664000 + 3 * 86400, 4, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+        {"games in no order of day or host, from the lines and a file: rows by day, then host",
+         "zone America/New_York\n11/1 chi det 18:00 id d-1\n10/31 det chi 17:00\n"
+         "11/1 ana bos 19:00\ngames \"g.csv\"\n10/31 bos ana 20:00 id a-1\n11/4 bos det\n"
+         "11/3 chi ana\n11/3 bos det\n",
+         "date,visitor,host,time\n2026-11-02,det,chi,16:00\n2026-11-02,ana,bos,15:00\n"
+         "2026-10-30,det,bos,14:00\n", 10,
+         {{0, BOS, 840, OCT31_7PM_NY - 86400 - 5 * 3600, 1, GAME_SCHEDULED, false, nullptr,
+           nullptr, NY},
+          {1, ANA, 1200, OCT31_7PM_NY + 3600, 1, GAME_SCHEDULED, false, "a-1", nullptr, NY},
+          {1, CHI, 1020, OCT31_7PM_NY - 2 * 3600, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, BOS, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, DET, 1080, NOV1_7PM_NY - 3600, 1, GAME_SCHEDULED, false, "d-1", nullptr, NY},
+          {3, BOS, 900, NOV1_7PM_NY + 86400 - 4 * 3600, 2, GAME_SCHEDULED, false, nullptr,
+           nullptr, NY},
+          {3, CHI, 960, NOV1_7PM_NY + 86400 - 3 * 3600, 2, GAME_SCHEDULED, false, nullptr,
+           nullptr, NY},
+          {4, ANA, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {4, DET, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {5, DET, NO_TIME, 0, 2, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a zone word, in any case, read in its zone and shown in the venue's",
          "zone America/Los_Angeles\nzone-word ET America/New_York\nvenue bos \"Garden\"\n"
          "10/31 ana bos 19:00 et\n11/1 bos ana\n", "", 2,
