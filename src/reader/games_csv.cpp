@@ -773,7 +773,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
 
 // The facts of the game just kept, of host `host`, from the fields of its
 // columns (empty for a column the file lacks).
-[[gnu::noinline]] void csv_reader::facts(int line, int host)
+[[gnu::always_inline]] inline void csv_reader::facts(int line, int host)
 {
     fields.start_is_utc = !start_utc_text.empty();
     fields.start = fields.start_is_utc ? start_utc_text : start_text;
