@@ -209,6 +209,21 @@ int digits(std::string_view text, std::size_t at, std::size_t count)
     return value;
 }
 
+// A local time in seconds from 1970-01-01T00:00 as its day counted from
+// 1970-01-01 and the seconds of that day.
+struct local_clock {
+    long long day;
+    long long second;
+    explicit local_clock(long long local)
+        : day(local / SECONDS_PER_DAY), second(local - day * SECONDS_PER_DAY)
+    {
+        if (second < 0) {
+            day--;
+            second += SECONDS_PER_DAY;
+        }
+    }
+};
+
 // The date at a place of zone `at` of an instant, and whether it is the
 // game's date.
 struct venue_date {
@@ -217,9 +232,7 @@ struct venue_date {
     int day;
     venue_date(long long utc, int at)
     {
-        long long local = utc + zone_offset(at, utc);
-        civil_day date =
-            civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+        civil_day date = civil_from_days(local_clock(utc + zone_offset(at, utc)).day);
         year = static_cast<int>(date.year);
         month = date.month;
         day = date.day;
@@ -234,40 +247,56 @@ int season_year(reader_state &state, int month)
     return wraps && month < state.lines.start.month ? state.lines.end.year : state.lines.start.year;
 }
 
+// The two digits at p, p + 1 as a number; -1 when either is not a digit.
+int two_digits(const char *p)
+{
+    unsigned tens = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+    unsigned ones = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+    return tens <= 9 && ones <= 9 ? static_cast<int>(tens * 10 + ones) : -1;
+}
+
+// An instant YYYY-MM-DDTHH:MM[:SS[.fraction]] and Z, +HH:MM or +HHMM. Its
+// date and time stand at fixed places, read at once.
 bool instant_of(std::string_view text, long long &utc)
 {
-    int year = digits(text, 0, 4);
-    int month = digits(text, 5, 2);
-    int day = digits(text, 8, 2);
-    int hour = digits(text, 11, 2);
-    int minute = digits(text, 14, 2);
-    if (text.size() < 17 || text[4] != '-' || text[7] != '-' || (text[10] | 0x20) != 't' ||
-        text[13] != ':' || year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59 || !is_real_date(year, month, day))
+    if (text.size() < 17)
+        return false;
+    const char *p = text.data();
+    int century = two_digits(p);
+    int year_of_century = two_digits(p + 2);
+    int month = two_digits(p + 5);
+    int day = two_digits(p + 8);
+    int hour = two_digits(p + 11);
+    int minute = two_digits(p + 14);
+    // Any of them -1 makes the bitwise or negative.
+    if ((century | year_of_century | month | day | hour | minute) < 0 || p[4] != '-' ||
+        p[7] != '-' || (p[10] | 0x20) != 't' || p[13] != ':' || hour > 23 || minute > 59)
+        return false;
+    int year = century * 100 + year_of_century;
+    if (!is_real_date(year, month, day))
         return false;
     std::size_t at = 16;
     int second = 0;
-    if (text[at] == ':') {
-        second = digits(text, at + 1, 2);
-        if (second < 0 || second > 59)
+    if (p[at] == ':') {
+        if (text.size() < 19 || (second = two_digits(p + 17)) < 0 || second > 59)
             return false;
-        at += 3;
+        at = 19;
         // A fraction of a second, left out.
-        if (at < text.size() && text[at] == '.' && digits(text, at + 1, 1) >= 0)
-            for (at++; at < text.size() && text[at] >= '0' && text[at] <= '9';)
+        if (at + 1 < text.size() && p[at] == '.' && p[at + 1] >= '0' && p[at + 1] <= '9')
+            for (at++; at < text.size() && p[at] >= '0' && p[at] <= '9';)
                 at++;
     }
     long long offset = 0;
     // An offset +HH:MM, or +HHMM without its colon.
-    std::size_t colon = at + 6 == text.size() && text[at + 3] == ':' ? 1 : 0;
-    if (at + 1 == text.size() && (text[at] | 0x20) == 'z') {
+    std::size_t colon = at + 6 == text.size() && p[at + 3] == ':' ? 1 : 0;
+    if (at + 1 == text.size() && (p[at] | 0x20) == 'z') {
         offset = 0;
-    } else if (at + 5 + colon == text.size() && (text[at] == '+' || text[at] == '-')) {
-        int oh = digits(text, at + 1, 2);
-        int om = digits(text, at + 3 + colon, 2);
+    } else if (at + 5 + colon == text.size() && (p[at] == '+' || p[at] == '-')) {
+        int oh = two_digits(p + at + 1);
+        int om = two_digits(p + at + 3 + colon);
         if (oh < 0 || oh > 23 || om < 0 || om > 59)
             return false;
-        offset = (oh * 3600LL + om * 60LL) * (text[at] == '-' ? -1 : 1);
+        offset = (oh * 3600LL + om * 60LL) * (p[at] == '-' ? -1 : 1);
     } else {
         return false;
     }
@@ -898,21 +927,23 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
             return true;
         }
         long long local = x.start_utc + zone_offset(at, x.start_utc);
-        venue_date on(x.start_utc, at);
-        if (!on.is(g.year, g.month, g.day)) {
+        local_clock venue_clock(local);
+        if (venue_clock.day != days_from_civil(g.year, g.month, g.day)) {
+            venue_date on(x.start_utc, at);
             add_finding(state, line, source, false, false,
                         "start \"%s\" is on %s at the venue, not on %s", shown_text(start).text,
                         date_words(on.month, on.day, on.year).text,
                         date_words(g.month, g.day, g.year).text);
             return false;
         }
-        int local_minutes = static_cast<int>(floor_mod(local, SECONDS_PER_DAY) / 60);
+        int local_minutes = static_cast<int>(venue_clock.second / 60);
         if (minutes != NO_TIME) {
             // The start's clock time in the time's zone: a time of the hour
             // that comes twice when clocks go back agrees with either start.
             int zone_of_time = x.zone >= 0 ? x.zone : at;
-            long long clock = x.start_utc + zone_offset(zone_of_time, x.start_utc);
-            bool same = minutes >= 0 && floor_mod(clock, SECONDS_PER_DAY) / 60 == minutes;
+            long long clock =
+                zone_of_time == at ? local : x.start_utc + zone_offset(zone_of_time, x.start_utc);
+            bool same = minutes >= 0 && local_clock(clock).second / 60 == minutes;
             if (!same) {
                 add_finding(state, line, source, false, false,
                             "time \"%s\" is not the start \"%s\"", shown_text(trim(f.time)).text,
