@@ -517,42 +517,69 @@ bool read_result(reader_state &state, const row_fields &f, short &visitor, short
     return true;
 }
 
-// The bytes an id is made of: letters, digits, '-', '_' and '.'.
+// The bytes an id may not hold: all but letters, digits, '-', '_' and '.'.
 struct id_bytes {
-    bool in[256];
+    unsigned char out[256];
 };
 constexpr id_bytes make_id_bytes()
 {
     id_bytes t{};
     for (int c = 0; c < 256; c++)
-        t.in[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '-' || c == '_' || c == '.';
+        t.out[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '_' || c == '.'
+                       ? 0
+                       : 1;
     return t;
 }
 constexpr id_bytes ID_BYTES = make_id_bytes();
 
-bool is_id(std::string_view id)
+std::uint64_t eight_bytes(const char *p)
 {
-    if (id.size() > static_cast<std::size_t>(MAX_ID_BYTES))
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Whether a text is an id: at most MAX_ID_BYTES bytes, none of them one an
+// id may not hold; and its hash, taken a word of 8 bytes at a time.
+bool is_id(std::string_view id, std::uint64_t &hash)
+{
+    std::size_t n = id.size();
+    if (n > static_cast<std::size_t>(MAX_ID_BYTES))
         return false;
+    unsigned char out = 0;
     for (char c : id)
-        if (!ID_BYTES.in[static_cast<unsigned char>(c)])
-            return false;
+        out |= ID_BYTES.out[static_cast<unsigned char>(c)];
+    if (out != 0)
+        return false;
+    const char *p = id.data();
+    std::uint64_t h = 0xcbf29ce484222325u ^ n;
+    std::size_t k = 0;
+    for (; k + 8 <= n; k += 8)
+        h = (h ^ eight_bytes(p + k)) * 0x100000001b3u;
+    if (k < n) {
+        // The last bytes: the 8 that end the id, or each of a shorter one.
+        std::uint64_t w = 0;
+        if (n >= 8)
+            w = eight_bytes(p + n - 8);
+        else
+            for (; k < n; k++)
+                w = w << 8 | static_cast<unsigned char>(p[k]);
+        h = (h ^ w) * 0x100000001b3u;
+    }
+    // The low bits of a product depend on the low bits alone: mixed, every
+    // bit of the hash depends on every byte.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdu;
+    h ^= h >> 33;
+    hash = h;
     return true;
 }
 
-std::uint64_t id_hash(std::string_view id)
+// Keeps game k's id of hash `hash`; the game that gave it first, or -1.
+int first_with_id(reader_state &state, std::string_view id, std::uint64_t hash, int k)
 {
-    std::uint64_t h = 0xcbf29ce484222325u;
-    for (char c : id)
-        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-    return h;
-}
-
-// Keeps game k's id; the game that gave it first, or -1.
-int first_with_id(reader_state &state, std::string_view id, int k)
-{
-    for (std::size_t at = id_hash(id) % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
+    for (std::size_t at = hash % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
         id_slot &slot = state.facts.id_slots[at];
         if (slot.read != state.facts.this_read) {
             slot = {state.facts.this_read, k};
@@ -1050,13 +1077,14 @@ void local_date_text(long long utc, int zone, char *out)
 
 bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source)
 {
-    if (!is_id(id)) {
+    std::uint64_t hash = 0;
+    if (!is_id(id, hash)) {
         add_finding(state, line, source, false, false,
                     "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
                     shown_text(id).text);
         return false;
     }
-    int first = first_with_id(state, id, k);
+    int first = first_with_id(state, id, hash, k);
     if (first >= 0) {
         add_finding(state, line, source, false, false,
                     "second game of id \"%s\"; the first is on %s", shown_text(id).text,
