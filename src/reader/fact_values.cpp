@@ -168,7 +168,7 @@ bool same_loosely(std::string_view a, std::string_view b)
 
 // The site a name names: its arena, or its arena and city as "Arena, City",
 // in any case and with runs of spaces as one; -1 for none.
-int site_of(reader_state &state, std::string_view name)
+int site_among(reader_state &state, std::string_view name)
 {
     for (int k = 0; k < state.lines.num_sites; k++) {
         const site_line &s = state.lines.sites[k];
@@ -191,8 +191,11 @@ int site_of(reader_state &state, std::string_view name)
     }
     return -1;
 }
-
-// The civil date of a day counted from 1970-01-01.
+// (Most seasons have no site lines: their games' venues are not compared.)
+int site_of(reader_state &state, std::string_view name)
+{
+    return state.lines.num_sites > 0 ? site_among(state, name) : -1;
+}
 
 // Reads `count` digits at `at`; -1 when they are not all digits.
 int digits(std::string_view text, std::size_t at, std::size_t count)
@@ -240,6 +243,30 @@ struct venue_date {
     bool is(int y, int m, int d) const { return year == y && month == m && day == d; }
 };
 
+// Keeps in `memo` a date's day counted from 1970-01-01; false for a date the
+// calendar does not have.
+bool keep_days(day_memo &memo, std::uint64_t date, int year, int month, int day)
+{
+    if (!is_real_date(year, month, day))
+        return false;
+    memo = {date, days_from_civil(year, month, day)};
+    return true;
+}
+
+// Whether a date (a year below 65536, a month and a day below 256) is one of
+// the calendar; its day counted from 1970-01-01, from `memo` when it holds
+// that date.
+bool real_days(day_memo &memo, int year, int month, int day, long long &days)
+{
+    std::uint64_t date = (static_cast<std::uint64_t>(year) << 16 |
+                          static_cast<unsigned>(month) << 8 | static_cast<unsigned>(day)) +
+                         1;
+    if (memo.date != date && !keep_days(memo, date, year, month, day))
+        return false;
+    days = memo.days;
+    return true;
+}
+
 // The year of a month of the season, as its start and end lines give them.
 int season_year(reader_state &state, int month)
 {
@@ -255,25 +282,90 @@ int two_digits(const char *p)
     return tens <= 9 && ones <= 9 ? static_cast<int>(tens * 10 + ones) : -1;
 }
 
-// An instant YYYY-MM-DDTHH:MM[:SS[.fraction]] and Z, +HH:MM or +HHMM. Its
-// date and time stand at fixed places, read at once.
-bool instant_of(std::string_view text, long long &utc)
+// The 8 bytes at p as one word, p[0] its lowest byte (one load where the
+// machine's order is that).
+std::uint64_t eight_bytes(const char *p)
+{
+    auto at = [p](int k) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k);
+    };
+    return at(0) | at(1) | at(2) | at(3) | at(4) | at(5) | at(6) | at(7);
+}
+
+constexpr std::uint64_t EACH_BYTE = 0x0101010101010101u;
+
+// What 8 bytes of a text must be, checked and read a word at a time: '0' in
+// its shape for a digit, a lowercase letter for that letter in either case,
+// another byte for itself.
+struct eight_shape {
+    std::uint64_t digits = 0; // 0xff at each digit
+    std::uint64_t fold = 0;   // 0x20 at each letter, which folds it to lowercase
+    std::uint64_t fixed = 0;  // each byte that is not a digit, as it must be once folded
+    constexpr explicit eight_shape(const char (&shape)[9])
+    {
+        for (int k = 0; k < 8; k++) {
+            auto c = static_cast<std::uint64_t>(static_cast<unsigned char>(shape[k]));
+            if (c == '0') {
+                digits |= std::uint64_t{0xff} << (8 * k);
+                continue;
+            }
+            fixed |= c << (8 * k);
+            if (c >= 'a' && c <= 'z')
+                fold |= std::uint64_t{0x20} << (8 * k);
+        }
+    }
+    // Whether word w has the shape. A digit is a byte 0x30 to 0x39: its high
+    // half 3, and still 3 with 6 added to it.
+    constexpr bool fits(std::uint64_t w) const
+    {
+        std::uint64_t high = digits & (0xf0 * EACH_BYTE);
+        std::uint64_t three = digits & (0x30 * EACH_BYTE);
+        return ((w | fold) & ~digits) == fixed && (w & high) == three &&
+               ((w + (digits & (6 * EACH_BYTE))) & high) == three;
+    }
+    // The two-digit numbers of a word of the shape: byte k is 10 times its
+    // digit k and digit k + 1.
+    constexpr std::uint64_t pairs(std::uint64_t w) const
+    {
+        std::uint64_t d = (w - (digits & (0x30 * EACH_BYTE))) & digits;
+        return d * 10 + (d >> 8);
+    }
+};
+
+constexpr int byte_of(std::uint64_t w, int k) { return static_cast<int>(w >> (8 * k) & 0xff); }
+
+constexpr eight_shape INSTANT_DATE("0000-00-");
+constexpr eight_shape INSTANT_DAY_TIME("00t00:00");
+
+// An instant's date, and its seconds from 0:00 UTC of that date (before it
+// or past its end with the offset taken off).
+struct instant_parts {
+    int year;
+    int month;
+    int day;
+    long long seconds;
+};
+
+// An instant YYYY-MM-DDTHH:MM[:SS[.fraction]] and Z, +HH:MM or +HHMM, its
+// date not yet checked. Its date and time to the minute stand at fixed
+// places: two words of 8 bytes.
+bool read_parts(std::string_view text, instant_parts &parts)
 {
     if (text.size() < 17)
         return false;
     const char *p = text.data();
-    int century = two_digits(p);
-    int year_of_century = two_digits(p + 2);
-    int month = two_digits(p + 5);
-    int day = two_digits(p + 8);
-    int hour = two_digits(p + 11);
-    int minute = two_digits(p + 14);
-    // Any of them -1 makes the bitwise or negative.
-    if ((century | year_of_century | month | day | hour | minute) < 0 || p[4] != '-' ||
-        p[7] != '-' || (p[10] | 0x20) != 't' || p[13] != ':' || hour > 23 || minute > 59)
+    std::uint64_t date = eight_bytes(p);
+    std::uint64_t day_time = eight_bytes(p + 8);
+    if (!INSTANT_DATE.fits(date) || !INSTANT_DAY_TIME.fits(day_time))
         return false;
-    int year = century * 100 + year_of_century;
-    if (!is_real_date(year, month, day))
+    date = INSTANT_DATE.pairs(date);
+    day_time = INSTANT_DAY_TIME.pairs(day_time);
+    int year = byte_of(date, 0) * 100 + byte_of(date, 2);
+    int month = byte_of(date, 5);
+    int day = byte_of(day_time, 0);
+    int hour = byte_of(day_time, 3);
+    int minute = byte_of(day_time, 6);
+    if (hour > 23 || minute > 59)
         return false;
     std::size_t at = 16;
     int second = 0;
@@ -300,8 +392,19 @@ bool instant_of(std::string_view text, long long &utc)
     } else {
         return false;
     }
-    utc = days_from_civil(year, month, day) * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL +
-          second - offset;
+    parts = {year, month, day, hour * 3600LL + minute * 60LL + second - offset};
+    return true;
+}
+
+// An instant as seconds from 1970-01-01T00:00Z; false for a text that is no
+// instant.
+bool instant_of(std::string_view text, day_memo &memo, long long &utc)
+{
+    instant_parts parts{};
+    long long days = 0;
+    if (!read_parts(text, parts) || !real_days(memo, parts.year, parts.month, parts.day, days))
+        return false;
+    utc = days * SECONDS_PER_DAY + parts.seconds;
     return true;
 }
 
@@ -532,13 +635,6 @@ constexpr id_bytes make_id_bytes()
     return t;
 }
 constexpr id_bytes ID_BYTES = make_id_bytes();
-
-std::uint64_t eight_bytes(const char *p)
-{
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
 
 // Whether a text is an id: at most MAX_ID_BYTES bytes, none of them one an
 // id may not hold; and its hash, taken a word of 8 bytes at a time.
@@ -903,7 +999,9 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         if (x.site >= 0)
             state.lines.sites[x.site].named = true;
         const char *&last = state.facts.last_arena[host];
-        if (x.site < 0 && last != nullptr && venue == last) {
+        std::size_t &last_length = state.facts.last_arena_length[host];
+        if (x.site < 0 && last != nullptr && venue.size() == last_length &&
+            std::memcmp(venue.data(), last, last_length) == 0) {
             x.venue = last; // the arena of the host's last game: its checks passed
         } else if (x.site < 0) {
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
@@ -920,6 +1018,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
                 return false;
             }
             last = pooled(state, venue);
+            last_length = venue.size();
             x.venue = last;
         }
     }
@@ -937,7 +1036,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.minutes = TIME_TBD;
     } else if (!start.empty()) {
         any = true;
-        if (!instant_of(start, x.start_utc)) {
+        if (!instant_of(start, state.facts.start_day, x.start_utc)) {
             add_finding(state, line, source, false, false,
                         "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
                         "2026-10-10T19:00:00-04:00",
@@ -955,7 +1054,9 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         }
         long long local = x.start_utc + zone_offset(at, x.start_utc);
         local_clock venue_clock(local);
-        if (venue_clock.day != days_from_civil(g.year, g.month, g.day)) {
+        long long row = 0;
+        if (!real_days(state.facts.row_day, g.year, g.month, g.day, row) ||
+            venue_clock.day != row) {
             venue_date on(x.start_utc, at);
             add_finding(state, line, source, false, false,
                         "start \"%s\" is on %s at the venue, not on %s", shown_text(start).text,
@@ -1064,7 +1165,11 @@ bool take_mark(reader_state &state, game_extra &x, int decision, std::string_vie
     return true;
 }
 
-bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }
+bool read_instant(std::string_view text, long long &utc)
+{
+    day_memo none{};
+    return instant_of(text, none, utc);
+}
 
 int venue_zone_of(reader_state &state, int host) { return place_of(state, host, nullptr).zone; }
 

@@ -614,6 +614,13 @@ struct phase_memo {
 // The zone words every season knows (ET, CT, MT, PT, AT, UTC; see fact_values.cpp).
 constexpr int NUM_KNOWN_WORDS = 6;
 
+// A date's day counted from 1970-01-01, kept for the next look-up of the
+// same date: most rows of a games file repeat the dates of the row before.
+struct day_memo {
+    std::uint64_t date; // the date as one number; 0 for none
+    long long days;
+};
+
 // What the values of the games' facts keep over a read.
 struct fact_state {
     // The named phases of a read, each kept once in the pool.
@@ -627,6 +634,10 @@ struct fact_state {
     short team_venue[MAX_TEAMS];
     // The arena a games file last named for each host, to keep it once.
     const char *last_arena[MAX_TEAMS];
+    std::size_t last_arena_length[MAX_TEAMS]; // its bytes, when last_arena is not null
+    // The days of the last row's date and of its start's date.
+    day_memo row_day;
+    day_memo start_day;
     bool zones_begun;
     zone_memo last_zone;
     phase_memo last_phase;
