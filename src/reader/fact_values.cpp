@@ -5,6 +5,7 @@
 // read row by row, by the reading of the statements and of the games files
 // that this serves; the checks and the table of every game's facts, once the
 // season is built, are in checks.cpp and facts.cpp.
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -286,10 +287,14 @@ int two_digits(const char *p)
 // machine's order is that).
 std::uint64_t eight_bytes(const char *p)
 {
-    auto at = [p](int k) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k);
-    };
-    return at(0) | at(1) | at(2) | at(3) | at(4) | at(5) | at(6) | at(7);
+    std::uint64_t w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, p, sizeof w);
+    } else {
+        for (int k = 7; k >= 0; k--)
+            w = w << 8 | static_cast<unsigned char>(p[k]);
+    }
+    return w;
 }
 
 constexpr std::uint64_t EACH_BYTE = 0x0101010101010101u;
@@ -314,14 +319,15 @@ struct eight_shape {
                 fold |= std::uint64_t{0x20} << (8 * k);
         }
     }
-    // Whether word w has the shape. A digit is a byte 0x30 to 0x39: its high
-    // half 3, and still 3 with 6 added to it.
-    constexpr bool fits(std::uint64_t w) const
+    // The bits of word w that are not as the shape has them, 0 for none. A
+    // digit is a byte 0x30 to 0x39: its high half 3, and still 3 with 6
+    // added to it.
+    constexpr std::uint64_t misfits(std::uint64_t w) const
     {
         std::uint64_t high = digits & (0xf0 * EACH_BYTE);
         std::uint64_t three = digits & (0x30 * EACH_BYTE);
-        return ((w | fold) & ~digits) == fixed && (w & high) == three &&
-               ((w + (digits & (6 * EACH_BYTE))) & high) == three;
+        return (((w | fold) & ~digits) ^ fixed) | ((w & high) ^ three) |
+               (((w + (digits & (6 * EACH_BYTE))) & high) ^ three);
     }
     // The two-digit numbers of a word of the shape: byte k is 10 times its
     // digit k and digit k + 1.
@@ -356,7 +362,7 @@ bool read_parts(std::string_view text, instant_parts &parts)
     const char *p = text.data();
     std::uint64_t date = eight_bytes(p);
     std::uint64_t day_time = eight_bytes(p + 8);
-    if (!INSTANT_DATE.fits(date) || !INSTANT_DAY_TIME.fits(day_time))
+    if ((INSTANT_DATE.misfits(date) | INSTANT_DAY_TIME.misfits(day_time)) != 0)
         return false;
     date = INSTANT_DATE.pairs(date);
     day_time = INSTANT_DAY_TIME.pairs(day_time);
@@ -663,19 +669,18 @@ bool is_id(std::string_view id, std::uint64_t &hash)
                 w = w << 8 | static_cast<unsigned char>(p[k]);
         h = (h ^ w) * 0x100000001b3u;
     }
-    // The low bits of a product depend on the low bits alone: mixed, every
-    // bit of the hash depends on every byte.
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdu;
-    h ^= h >> 33;
     hash = h;
     return true;
 }
 
-// Keeps game k's id of hash `hash`; the game that gave it first, or -1.
+// Keeps game k's id of hash `hash`; the game that gave it first, or -1. A
+// product's high bits depend on all of its factors' bits, its low bits on
+// their low bits alone: the slot is the hash's high bits.
 int first_with_id(reader_state &state, std::string_view id, std::uint64_t hash, int k)
 {
-    for (std::size_t at = hash % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
+    constexpr int SLOT_BITS = std::countr_zero(static_cast<unsigned>(ID_SLOTS));
+    static_assert(ID_SLOTS == 1 << SLOT_BITS, "a power of 2");
+    for (std::size_t at = hash >> (64 - SLOT_BITS);; at = (at + 1) % ID_SLOTS) {
         id_slot &slot = state.facts.id_slots[at];
         if (slot.read != state.facts.this_read) {
             slot = {state.facts.this_read, k};
