@@ -268,6 +268,22 @@ bool real_days(day_memo &memo, int year, int month, int day, long long &days)
     return true;
 }
 
+// The zone of a host's venue line `v` (-1 for none): its own, else the league's.
+inline int host_zone(const reader_state &state, int v)
+{
+    return v >= 0 && state.lines.venues[v].zone.name != nullptr
+               ? handle_of(state.lines.venues[v].zone)
+               : handle_of(state.lines.zone);
+}
+
+// The zone of a game's venue (place_of's).
+inline int venue_zone(const reader_state &state, int host, const game_extra &x)
+{
+    if (x.site >= 0)
+        return handle_of(state.lines.sites[x.site].zone);
+    return host_zone(state, host >= 0 ? state.facts.team_venue[host] : -1);
+}
+
 // The year of a month of the season, as its start and end lines give them.
 int season_year(reader_state &state, int month)
 {
@@ -742,13 +758,10 @@ game_place place_of(reader_state &state, int host, const game_extra *x)
     if (x != nullptr && x->site >= 0)
         return {state.lines.sites[x->site].name, handle_of(state.lines.sites[x->site].zone)};
     int v = host >= 0 ? state.facts.team_venue[host] : -1;
-    int zone = v >= 0 && state.lines.venues[v].zone.name != nullptr
-                   ? handle_of(state.lines.venues[v].zone)
-                   : handle_of(state.lines.zone);
     const char *venue = x != nullptr && x->venue != nullptr ? x->venue
                         : v >= 0                            ? state.lines.venues[v].arena
                                                             : nullptr;
-    return {venue, zone};
+    return {venue, host_zone(state, v)};
 }
 
 int zone_word_handle(reader_state &state, std::string_view word)
@@ -1048,7 +1061,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
                         shown_text(start).text);
             return false;
         }
-        int at = place_of(state, host, &x).zone;
+        int at = venue_zone(state, host, x);
         if (at < 0) {
             // At a venue in no zone, the game is on the row's date, and its
             // clock time there is unknown.
@@ -1087,16 +1100,19 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.minutes = static_cast<short>(local_minutes);
         x.zone = -1;
         x.given_start = true;
+        return true;
     }
-    if (x.minutes >= 0 && !x.given_start && x.zone < 0 && place_of(state, host, &x).zone < 0) {
+    if (x.minutes < 0)
+        return any;
+    int at = venue_zone(state, host, x);
+    if (x.zone < 0 && at < 0) {
         add_finding(state, line, source, false, false,
                     "time \"%s\", but no time zone: give the league's with a \"zone\" line",
                     shown_text(trim(f.time)).text);
         return false;
     }
     // A time in another zone than the venue's may fall on another date there.
-    if (int at = place_of(state, host, &x).zone;
-        x.minutes >= 0 && !x.given_start && x.zone >= 0 && at >= 0 && x.zone != at) {
+    if (x.zone >= 0 && at >= 0 && x.zone != at) {
         venue_date on(zone_utc(x.zone, g.year, g.month, g.day, x.minutes), at);
         if (!on.is(g.year, g.month, g.day)) {
             add_finding(state, line, source, false, false,
