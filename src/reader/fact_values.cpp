@@ -268,14 +268,6 @@ bool real_days(day_memo &memo, int year, int month, int day, long long &days)
     return true;
 }
 
-// The zone of a host's venue line `v` (-1 for none): its own, else the league's.
-inline int host_zone(const reader_state &state, int v)
-{
-    return v >= 0 && state.lines.venues[v].zone.name != nullptr
-               ? handle_of(state.lines.venues[v].zone)
-               : handle_of(state.lines.zone);
-}
-
 // The zone of a game's venue (place_of's).
 inline int venue_zone(const reader_state &state, int host, const game_extra &x)
 {
@@ -745,24 +737,7 @@ const char *pooled(reader_state &state, std::string_view text)
     return kept;
 }
 
-// The offset in the pool of a text kept there, or -1 for null.
-int pool_offset(reader_state &state, const char *kept)
-{
-    return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
-}
-
 const char *pool_texts(reader_state &state) { return state.facts.pool; }
-
-game_place place_of(reader_state &state, int host, const game_extra *x)
-{
-    if (x != nullptr && x->site >= 0)
-        return {state.lines.sites[x->site].name, handle_of(state.lines.sites[x->site].zone)};
-    int v = host >= 0 ? state.facts.team_venue[host] : -1;
-    const char *venue = x != nullptr && x->venue != nullptr ? x->venue
-                        : v >= 0                            ? state.lines.venues[v].arena
-                                                            : nullptr;
-    return {venue, host_zone(state, v)};
-}
 
 int zone_word_handle(reader_state &state, std::string_view word)
 {

@@ -737,7 +737,10 @@ void settle_facts(reader_state &state);
 // a text kept there, and the offset of one kept there (-1 for null); the
 // texts, from the first.
 const char *pooled(reader_state &state, std::string_view text);
-int pool_offset(reader_state &state, const char *kept);
+inline int pool_offset(const reader_state &state, const char *kept)
+{
+    return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
+}
 const char *pool_texts(reader_state &state);
 // Where a game of host `host` (a team's place, or -1) is played, and the zone
 // of that place: the site it names; else the host's venue, the arena a games
@@ -746,7 +749,23 @@ struct game_place {
     const char *venue;
     int zone;
 };
-game_place place_of(reader_state &state, int host, const game_extra *x);
+// (The zone of a host's venue line `v`, -1 for none: its own, else the league's.)
+inline int host_zone(const reader_state &state, int v)
+{
+    return v >= 0 && state.lines.venues[v].zone.name != nullptr
+               ? handle_of(state.lines.venues[v].zone)
+               : handle_of(state.lines.zone);
+}
+inline game_place place_of(const reader_state &state, int host, const game_extra *x)
+{
+    if (x != nullptr && x->site >= 0)
+        return {state.lines.sites[x->site].name, handle_of(state.lines.sites[x->site].zone)};
+    int v = host >= 0 ? state.facts.team_venue[host] : -1;
+    const char *venue = x != nullptr && x->venue != nullptr ? x->venue
+                        : v >= 0                            ? state.lines.venues[v].arena
+                                                            : nullptr;
+    return {venue, host_zone(state, v)};
+}
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
 int clock_minutes(std::string_view text);
