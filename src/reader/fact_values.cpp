@@ -276,6 +276,18 @@ inline int venue_zone(const reader_state &state, int host, const game_extra &x)
     return host_zone(state, host >= 0 ? state.facts.team_venue[host] : -1);
 }
 
+// Zone `at`'s offset at an instant, from the span of its last look-up by a
+// row when that holds the instant.
+inline long row_offset(reader_state &state, int at, long long utc)
+{
+    if (at < 0 || at >= MAX_ZONES)
+        return zone_offset(at, utc);
+    auto &kept = state.facts.zone_spans[at];
+    if (kept.read != state.facts.this_read || utc < kept.span.from || utc >= kept.span.to)
+        kept = {state.facts.this_read, zone_span(at, utc)};
+    return kept.span.offset;
+}
+
 // The year of a month of the season, as its start and end lines give them.
 int season_year(reader_state &state, int month)
 {
@@ -1045,7 +1057,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
             x.given_start = true;
             return true;
         }
-        long long local = x.start_utc + zone_offset(at, x.start_utc);
+        long long local = x.start_utc + row_offset(state, at, x.start_utc);
         local_clock venue_clock(local);
         long long row = 0;
         if (!real_days(state.facts.row_day, g.year, g.month, g.day, row) ||
@@ -1062,8 +1074,9 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
             // The start's clock time in the time's zone: a time of the hour
             // that comes twice when clocks go back agrees with either start.
             int zone_of_time = x.zone >= 0 ? x.zone : at;
-            long long clock =
-                zone_of_time == at ? local : x.start_utc + zone_offset(zone_of_time, x.start_utc);
+            long long clock = zone_of_time == at
+                                  ? local
+                                  : x.start_utc + row_offset(state, zone_of_time, x.start_utc);
             bool same = minutes >= 0 && local_clock(clock).second / 60 == minutes;
             if (!same) {
                 add_finding(state, line, source, false, false,

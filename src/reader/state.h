@@ -638,6 +638,12 @@ struct fact_state {
     // The days of the last row's date and of its start's date.
     day_memo row_day;
     day_memo start_day;
+    // Each zone's offset span of its last look-up by a row, and the read that
+    // made it: the next rows' starts mostly lie in it too.
+    struct {
+        unsigned read;
+        offset_span span;
+    } zone_spans[MAX_ZONES];
     bool zones_begun;
     zone_memo last_zone;
     phase_memo last_phase;

@@ -8,6 +8,7 @@
 #include "tz/zone.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -40,9 +41,6 @@ struct zone {
     int num_changes;                       // the changes inside the window, in time order
     long long change_at[MAX_ZONE_CHANGES]; // UTC instant of each change
     long change_offset[MAX_ZONE_CHANGES];  // the offset from that instant on
-    // The changes made by the instant zone_offset last looked up, where the
-    // next one most likely lies too; checked against the changes before use.
-    int changes_made;
 };
 
 zone zones[MAX_ZONES];
@@ -715,27 +713,24 @@ long long zone_utc(int handle, int year, int month, int day, int minutes)
     return local - offset;
 }
 
-long zone_offset(int handle, long long utc)
+long zone_offset(int handle, long long utc) { return zone_span(handle, utc).offset; }
+
+offset_span zone_span(int handle, long long utc)
 {
-    if (handle < 0 || handle >= num_zones)
-        return 0;
-    zone &z = zones[handle];
-    // The changes made by utc: those of the last look-up when utc lies between
-    // them and the next, else found by halving, `low` of them at least and
-    // `high` at most.
-    int low = z.changes_made;
-    if (low > z.num_changes || (low > 0 && z.change_at[low - 1] > utc) ||
-        (low < z.num_changes && z.change_at[low] <= utc)) {
-        low = 0;
-        int high = z.num_changes;
-        while (low < high) {
-            int mid = (low + high) / 2;
-            if (z.change_at[mid] <= utc)
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        z.changes_made = low;
+    const zone *z = zone_at(handle);
+    if (z == nullptr)
+        return {0, LLONG_MIN, LLONG_MAX};
+    // The changes made by utc, found by halving: `low` of them at least, `high` at most.
+    int low = 0;
+    int high = z->num_changes;
+    while (low < high) {
+        int mid = (low + high) / 2;
+        if (z->change_at[mid] <= utc)
+            low = mid + 1;
+        else
+            high = mid;
     }
-    return low == 0 ? z.first_offset : z.change_offset[low - 1];
+    return {low == 0 ? z->first_offset : z->change_offset[low - 1],
+            low == 0 ? LLONG_MIN : z->change_at[low - 1],
+            low == z->num_changes ? LLONG_MAX : z->change_at[low]};
 }
