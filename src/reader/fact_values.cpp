@@ -1000,15 +1000,15 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     std::string_view venue = trim(f.venue);
     if (!venue.empty()) {
         any = true;
-        x.site = site_of(state, venue);
-        if (x.site >= 0)
-            state.lines.sites[x.site].named = true;
         const char *&last = state.facts.last_arena[host];
         std::size_t &last_length = state.facts.last_arena_length[host];
-        if (x.site < 0 && last != nullptr && venue.size() == last_length &&
+        if (last != nullptr && venue.size() == last_length &&
             std::memcmp(venue.data(), last, last_length) == 0) {
-            x.venue = last; // the arena of the host's last game: its checks passed
-        } else if (x.site < 0) {
+            // The arena of the host's last game: no site, and its checks passed.
+            x.venue = last;
+        } else if ((x.site = site_of(state, venue)) >= 0) {
+            state.lines.sites[x.site].named = true;
+        } else {
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
                 add_finding(state, line, source, false, false, "venue \"%s\" longer than %d bytes",
                             shown_text(venue).text, MAX_ARENA_BYTES);
