@@ -669,15 +669,18 @@ bool is_id(std::string_view id, std::uint64_t &hash)
     std::size_t n = id.size();
     if (n > static_cast<std::size_t>(MAX_ID_BYTES))
         return false;
-    unsigned char out = 0;
-    for (char c : id)
-        out |= ID_BYTES.out[static_cast<unsigned char>(c)];
-    if (out != 0)
-        return false;
     const char *p = id.data();
-    std::uint64_t h = 0xcbf29ce484222325u ^ n;
+    auto out = [p](std::size_t k) { return ID_BYTES.out[static_cast<unsigned char>(p[k])]; };
+    int outside = 0;
     std::size_t k = 0;
-    for (; k + 8 <= n; k += 8)
+    for (; k + 4 <= n; k += 4)
+        outside |= out(k) | out(k + 1) | out(k + 2) | out(k + 3);
+    for (; k < n; k++)
+        outside |= out(k);
+    if (outside != 0)
+        return false;
+    std::uint64_t h = 0xcbf29ce484222325u ^ n;
+    for (k = 0; k + 8 <= n; k += 8)
         h = (h ^ eight_bytes(p + k)) * 0x100000001b3u;
     if (k < n) {
         // The last bytes: the 8 that end the id, or each of a shorter one.
