@@ -531,6 +531,41 @@ TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
     }
 }
 
+// A games file's ids of every length up to the longest: a byte no id holds
+// is refused wherever it stands, and two ids that differ in one byte alone,
+// wherever it stands, are two ids.
+TEST(ReaderFacts, AnIdIsCheckedAndKnownByEachOfItsBytes)
+{
+    auto read_ids = [](const std::string &first, const std::string &second) {
+        return read_with("zone America/New_York\ngames \"g.csv\"\n",
+                         "date,visitor,host,id\n2026-10-31,ana,bos," + first +
+                             "\n2026-10-31,chi,det," + second + "\n");
+    };
+    for (std::size_t length = 1; length <= 64; length++) {
+        const std::string id = std::string(length - 1, 'a') + "9";
+        for (std::size_t at = 0; at < length; at++) {
+            SCOPED_TRACE(std::to_string(length) + " bytes, at " + std::to_string(at));
+            std::string bad = id;
+            bad[at] = at % 2 == 0 ? '/' : '\xc3';
+            const season_read *read = read_ids(id, bad);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(findings_of(*read, false).rfind("g.csv:3: bad id \"", 0), 0U)
+                << findings_of(*read, false);
+            std::string other = id;
+            other[at] = other[at] == 'a' ? 'b' : '8';
+            read = read_ids(id, other);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(findings_of(*read, false), "");
+            EXPECT_EQ(read->season.num_facts, 2);
+        }
+        const season_read *read = read_ids(id, id);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(findings_of(*read, false), "g.csv:3: second game of id \"" +
+                                                 (length <= 60 ? id : id.substr(0, 60) + "...") +
+                                                 "\"; the first is on line 2\n");
+    }
+}
+
 TEST(ReaderFacts, EachZoneFaultSaysWhatIsWrong)
 {
     std::string folder = testing::TempDir() + "zone-faults-XXXXXX";
