@@ -192,7 +192,8 @@ int site_among(reader_state &state, std::string_view name)
     }
     return -1;
 }
-// (Most seasons have no site lines: their games' venues are not compared.)
+// The site a name names, as site_among finds it; no search at all in a
+// season of no site lines, as most are.
 int site_of(reader_state &state, std::string_view name)
 {
     return state.lines.num_sites > 0 ? site_among(state, name) : -1;

@@ -639,7 +639,8 @@ struct fact_state {
     day_memo row_day;
     day_memo start_day;
     // Each zone's offset span of its last look-up by a row, and the read that
-    // made it: the next rows' starts mostly lie in it too.
+    // made it: the next rows' starts mostly lie in it too. (A read loads its
+    // zones once, from begin_zones on: a span of this read is of its zones.)
     struct {
         unsigned read;
         offset_span span;
