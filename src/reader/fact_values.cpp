@@ -5,6 +5,7 @@
 // read row by row, by the reading of the statements and of the games files
 // that this serves; the checks and the table of every game's facts, once the
 // season is built, are in checks.cpp and facts.cpp.
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -168,7 +169,7 @@ bool same_loosely(std::string_view a, std::string_view b)
 
 // The site a name names: its arena, or its arena and city as "Arena, City",
 // in any case and with runs of spaces as one; -1 for none.
-int site_of(reader_state &state, std::string_view name)
+int site_among(reader_state &state, std::string_view name)
 {
     for (int k = 0; k < state.lines.num_sites; k++) {
         const site_line &s = state.lines.sites[k];
@@ -191,8 +192,12 @@ int site_of(reader_state &state, std::string_view name)
     }
     return -1;
 }
-
-// The civil date of a day counted from 1970-01-01.
+// The site a name names, as site_among finds it; no search at all in a
+// season of no site lines, as most are.
+int site_of(reader_state &state, std::string_view name)
+{
+    return state.lines.num_sites > 0 ? site_among(state, name) : -1;
+}
 
 // Reads `count` digits at `at`; -1 when they are not all digits.
 int digits(std::string_view text, std::size_t at, std::size_t count)
@@ -209,6 +214,21 @@ int digits(std::string_view text, std::size_t at, std::size_t count)
     return value;
 }
 
+// A local time in seconds from 1970-01-01T00:00 as its day counted from
+// 1970-01-01 and the seconds of that day.
+struct local_clock {
+    long long day;
+    long long second;
+    explicit local_clock(long long local)
+        : day(local / SECONDS_PER_DAY), second(local - day * SECONDS_PER_DAY)
+    {
+        if (second < 0) {
+            day--;
+            second += SECONDS_PER_DAY;
+        }
+    }
+};
+
 // The date at a place of zone `at` of an instant, and whether it is the
 // game's date.
 struct venue_date {
@@ -217,15 +237,57 @@ struct venue_date {
     int day;
     venue_date(long long utc, int at)
     {
-        long long local = utc + zone_offset(at, utc);
-        civil_day date =
-            civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
+        civil_day date = civil_from_days(local_clock(utc + zone_offset(at, utc)).day);
         year = static_cast<int>(date.year);
         month = date.month;
         day = date.day;
     }
     bool is(int y, int m, int d) const { return year == y && month == m && day == d; }
 };
+
+// Keeps in `memo` a date's day counted from 1970-01-01; false for a date the
+// calendar does not have.
+bool keep_days(day_memo &memo, std::uint64_t date, int year, int month, int day)
+{
+    if (!is_real_date(year, month, day))
+        return false;
+    memo = {date, days_from_civil(year, month, day)};
+    return true;
+}
+
+// Whether a date (a year below 65536, a month and a day below 256) is one of
+// the calendar; its day counted from 1970-01-01, from `memo` when it holds
+// that date.
+bool real_days(day_memo &memo, int year, int month, int day, long long &days)
+{
+    std::uint64_t date = (static_cast<std::uint64_t>(year) << 16 |
+                          static_cast<unsigned>(month) << 8 | static_cast<unsigned>(day)) +
+                         1;
+    if (memo.date != date && !keep_days(memo, date, year, month, day))
+        return false;
+    days = memo.days;
+    return true;
+}
+
+// The zone of a game's venue (place_of's).
+inline int venue_zone(const reader_state &state, int host, const game_extra &x)
+{
+    if (x.site >= 0)
+        return handle_of(state.lines.sites[x.site].zone);
+    return host_zone(state, host >= 0 ? state.facts.team_venue[host] : -1);
+}
+
+// Zone `at`'s offset at an instant, from the span of its last look-up by a
+// row when that holds the instant.
+inline long row_offset(reader_state &state, int at, long long utc)
+{
+    if (at < 0 || at >= MAX_ZONES)
+        return zone_offset(at, utc);
+    auto &kept = state.facts.zone_spans[at];
+    if (kept.read != state.facts.this_read || utc < kept.span.from || utc >= kept.span.to)
+        kept = {state.facts.this_read, zone_span(at, utc)};
+    return kept.span.offset;
+}
 
 // The year of a month of the season, as its start and end lines give them.
 int season_year(reader_state &state, int month)
@@ -234,45 +296,142 @@ int season_year(reader_state &state, int month)
     return wraps && month < state.lines.start.month ? state.lines.end.year : state.lines.start.year;
 }
 
-bool instant_of(std::string_view text, long long &utc)
+// The two digits at p, p + 1 as a number; -1 when either is not a digit.
+int two_digits(const char *p)
 {
-    int year = digits(text, 0, 4);
-    int month = digits(text, 5, 2);
-    int day = digits(text, 8, 2);
-    int hour = digits(text, 11, 2);
-    int minute = digits(text, 14, 2);
-    if (text.size() < 17 || text[4] != '-' || text[7] != '-' || (text[10] | 0x20) != 't' ||
-        text[13] != ':' || year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59 || !is_real_date(year, month, day))
+    unsigned tens = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+    unsigned ones = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+    return tens <= 9 && ones <= 9 ? static_cast<int>(tens * 10 + ones) : -1;
+}
+
+// The 8 bytes at p as one word, p[0] its lowest byte (one load where the
+// machine's order is that).
+std::uint64_t eight_bytes(const char *p)
+{
+    std::uint64_t w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, p, sizeof w);
+    } else {
+        for (int k = 7; k >= 0; k--)
+            w = w << 8 | static_cast<unsigned char>(p[k]);
+    }
+    return w;
+}
+
+constexpr std::uint64_t EACH_BYTE = 0x0101010101010101u;
+
+// What 8 bytes of a text must be, checked and read a word at a time: '0' in
+// its shape for a digit, a lowercase letter for that letter in either case,
+// another byte for itself.
+struct eight_shape {
+    std::uint64_t digits = 0; // 0xff at each digit
+    std::uint64_t fold = 0;   // 0x20 at each letter, which folds it to lowercase
+    std::uint64_t fixed = 0;  // each byte that is not a digit, as it must be once folded
+    constexpr explicit eight_shape(const char (&shape)[9])
+    {
+        for (int k = 0; k < 8; k++) {
+            auto c = static_cast<std::uint64_t>(static_cast<unsigned char>(shape[k]));
+            if (c == '0') {
+                digits |= std::uint64_t{0xff} << (8 * k);
+                continue;
+            }
+            fixed |= c << (8 * k);
+            if (c >= 'a' && c <= 'z')
+                fold |= std::uint64_t{0x20} << (8 * k);
+        }
+    }
+    // The bits of word w that are not as the shape has them, 0 for none. A
+    // digit is a byte 0x30 to 0x39: its high half 3, and still 3 with 6
+    // added to it.
+    constexpr std::uint64_t misfits(std::uint64_t w) const
+    {
+        std::uint64_t high = digits & (0xf0 * EACH_BYTE);
+        std::uint64_t three = digits & (0x30 * EACH_BYTE);
+        return (((w | fold) & ~digits) ^ fixed) | ((w & high) ^ three) |
+               (((w + (digits & (6 * EACH_BYTE))) & high) ^ three);
+    }
+    // The two-digit numbers of a word of the shape: byte k is 10 times its
+    // digit k and digit k + 1.
+    constexpr std::uint64_t pairs(std::uint64_t w) const
+    {
+        std::uint64_t d = (w - (digits & (0x30 * EACH_BYTE))) & digits;
+        return d * 10 + (d >> 8);
+    }
+};
+
+constexpr int byte_of(std::uint64_t w, int k) { return static_cast<int>(w >> (8 * k) & 0xff); }
+
+constexpr eight_shape INSTANT_DATE("0000-00-");
+constexpr eight_shape INSTANT_DAY_TIME("00t00:00");
+
+// An instant's date, and its seconds from 0:00 UTC of that date (before it
+// or past its end with the offset taken off).
+struct instant_parts {
+    int year;
+    int month;
+    int day;
+    long long seconds;
+};
+
+// An instant YYYY-MM-DDTHH:MM[:SS[.fraction]] and Z, +HH:MM or +HHMM, its
+// date not yet checked. Its date and time to the minute stand at fixed
+// places: two words of 8 bytes.
+bool read_parts(std::string_view text, instant_parts &parts)
+{
+    if (text.size() < 17)
+        return false;
+    const char *p = text.data();
+    std::uint64_t date = eight_bytes(p);
+    std::uint64_t day_time = eight_bytes(p + 8);
+    if ((INSTANT_DATE.misfits(date) | INSTANT_DAY_TIME.misfits(day_time)) != 0)
+        return false;
+    date = INSTANT_DATE.pairs(date);
+    day_time = INSTANT_DAY_TIME.pairs(day_time);
+    int year = byte_of(date, 0) * 100 + byte_of(date, 2);
+    int month = byte_of(date, 5);
+    int day = byte_of(day_time, 0);
+    int hour = byte_of(day_time, 3);
+    int minute = byte_of(day_time, 6);
+    if (hour > 23 || minute > 59)
         return false;
     std::size_t at = 16;
     int second = 0;
-    if (text[at] == ':') {
-        second = digits(text, at + 1, 2);
-        if (second < 0 || second > 59)
+    if (p[at] == ':') {
+        if (text.size() < 19 || (second = two_digits(p + 17)) < 0 || second > 59)
             return false;
-        at += 3;
+        at = 19;
         // A fraction of a second, left out.
-        if (at < text.size() && text[at] == '.' && digits(text, at + 1, 1) >= 0)
-            for (at++; at < text.size() && text[at] >= '0' && text[at] <= '9';)
+        if (at + 1 < text.size() && p[at] == '.' && p[at + 1] >= '0' && p[at + 1] <= '9')
+            for (at++; at < text.size() && p[at] >= '0' && p[at] <= '9';)
                 at++;
     }
     long long offset = 0;
     // An offset +HH:MM, or +HHMM without its colon.
-    std::size_t colon = at + 6 == text.size() && text[at + 3] == ':' ? 1 : 0;
-    if (at + 1 == text.size() && (text[at] | 0x20) == 'z') {
+    std::size_t colon = at + 6 == text.size() && p[at + 3] == ':' ? 1 : 0;
+    if (at + 1 == text.size() && (p[at] | 0x20) == 'z') {
         offset = 0;
-    } else if (at + 5 + colon == text.size() && (text[at] == '+' || text[at] == '-')) {
-        int oh = digits(text, at + 1, 2);
-        int om = digits(text, at + 3 + colon, 2);
+    } else if (at + 5 + colon == text.size() && (p[at] == '+' || p[at] == '-')) {
+        int oh = two_digits(p + at + 1);
+        int om = two_digits(p + at + 3 + colon);
         if (oh < 0 || oh > 23 || om < 0 || om > 59)
             return false;
-        offset = (oh * 3600LL + om * 60LL) * (text[at] == '-' ? -1 : 1);
+        offset = (oh * 3600LL + om * 60LL) * (p[at] == '-' ? -1 : 1);
     } else {
         return false;
     }
-    utc = days_from_civil(year, month, day) * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL +
-          second - offset;
+    parts = {year, month, day, hour * 3600LL + minute * 60LL + second - offset};
+    return true;
+}
+
+// An instant as seconds from 1970-01-01T00:00Z; false for a text that is no
+// instant.
+bool instant_of(std::string_view text, day_memo &memo, long long &utc)
+{
+    instant_parts parts{};
+    long long days = 0;
+    if (!read_parts(text, parts) || !real_days(memo, parts.year, parts.month, parts.day, days))
+        return false;
+    utc = days * SECONDS_PER_DAY + parts.seconds;
     return true;
 }
 
@@ -488,42 +647,64 @@ bool read_result(reader_state &state, const row_fields &f, short &visitor, short
     return true;
 }
 
-// The bytes an id is made of: letters, digits, '-', '_' and '.'.
+// The bytes an id may not hold: all but letters, digits, '-', '_' and '.'.
 struct id_bytes {
-    bool in[256];
+    unsigned char out[256];
 };
 constexpr id_bytes make_id_bytes()
 {
     id_bytes t{};
     for (int c = 0; c < 256; c++)
-        t.in[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '-' || c == '_' || c == '.';
+        t.out[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '_' || c == '.'
+                       ? 0
+                       : 1;
     return t;
 }
 constexpr id_bytes ID_BYTES = make_id_bytes();
 
-bool is_id(std::string_view id)
+// Whether a text is an id: at most MAX_ID_BYTES bytes, none of them one an
+// id may not hold; and its hash, taken a word of 8 bytes at a time.
+bool is_id(std::string_view id, std::uint64_t &hash)
 {
-    if (id.size() > static_cast<std::size_t>(MAX_ID_BYTES))
+    std::size_t n = id.size();
+    if (n > static_cast<std::size_t>(MAX_ID_BYTES))
         return false;
-    for (char c : id)
-        if (!ID_BYTES.in[static_cast<unsigned char>(c)])
-            return false;
+    const char *p = id.data();
+    auto out = [p](std::size_t k) { return ID_BYTES.out[static_cast<unsigned char>(p[k])]; };
+    int outside = 0;
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4)
+        outside |= out(k) | out(k + 1) | out(k + 2) | out(k + 3);
+    for (; k < n; k++)
+        outside |= out(k);
+    if (outside != 0)
+        return false;
+    std::uint64_t h = 0xcbf29ce484222325u ^ n;
+    for (k = 0; k + 8 <= n; k += 8)
+        h = (h ^ eight_bytes(p + k)) * 0x100000001b3u;
+    if (k < n) {
+        // The last bytes: the 8 that end the id, or each of a shorter one.
+        std::uint64_t w = 0;
+        if (n >= 8)
+            w = eight_bytes(p + n - 8);
+        else
+            for (; k < n; k++)
+                w = w << 8 | static_cast<unsigned char>(p[k]);
+        h = (h ^ w) * 0x100000001b3u;
+    }
+    hash = h;
     return true;
 }
 
-std::uint64_t id_hash(std::string_view id)
+// Keeps game k's id of hash `hash`; the game that gave it first, or -1. A
+// product's high bits depend on all of its factors' bits, its low bits on
+// their low bits alone: the slot is the hash's high bits.
+int first_with_id(reader_state &state, std::string_view id, std::uint64_t hash, int k)
 {
-    std::uint64_t h = 0xcbf29ce484222325u;
-    for (char c : id)
-        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-    return h;
-}
-
-// Keeps game k's id; the game that gave it first, or -1.
-int first_with_id(reader_state &state, std::string_view id, int k)
-{
-    for (std::size_t at = id_hash(id) % ID_SLOTS;; at = (at + 1) % ID_SLOTS) {
+    constexpr int SLOT_BITS = std::countr_zero(static_cast<unsigned>(ID_SLOTS));
+    static_assert(ID_SLOTS == 1 << SLOT_BITS, "a power of 2");
+    for (std::size_t at = hash >> (64 - SLOT_BITS);; at = (at + 1) % ID_SLOTS) {
         id_slot &slot = state.facts.id_slots[at];
         if (slot.read != state.facts.this_read) {
             slot = {state.facts.this_read, k};
@@ -573,20 +754,6 @@ const char *pooled(reader_state &state, std::string_view text)
 }
 
 const char *pool_texts(reader_state &state) { return state.facts.pool; }
-
-game_place place_of(reader_state &state, int host, const game_extra *x)
-{
-    if (x != nullptr && x->site >= 0)
-        return {state.lines.sites[x->site].name, handle_of(state.lines.sites[x->site].zone)};
-    int v = host >= 0 ? state.facts.team_venue[host] : -1;
-    int zone = v >= 0 && state.lines.venues[v].zone.name != nullptr
-                   ? handle_of(state.lines.venues[v].zone)
-                   : handle_of(state.lines.zone);
-    const char *venue = x != nullptr && x->venue != nullptr ? x->venue
-                        : v >= 0                            ? state.lines.venues[v].arena
-                                                            : nullptr;
-    return {venue, zone};
-}
 
 int zone_word_handle(reader_state &state, std::string_view word)
 {
@@ -872,13 +1039,15 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     std::string_view venue = trim(f.venue);
     if (!venue.empty()) {
         any = true;
-        x.site = site_of(state, venue);
-        if (x.site >= 0)
-            state.lines.sites[x.site].named = true;
         const char *&last = state.facts.last_arena[host];
-        if (x.site < 0 && last != nullptr && venue == last) {
-            x.venue = last; // the arena of the host's last game: its checks passed
-        } else if (x.site < 0) {
+        std::size_t &last_length = state.facts.last_arena_length[host];
+        if (last != nullptr && venue.size() == last_length &&
+            std::memcmp(venue.data(), last, last_length) == 0) {
+            // The arena of the host's last game: no site, and its checks passed.
+            x.venue = last;
+        } else if ((x.site = site_of(state, venue)) >= 0) {
+            state.lines.sites[x.site].named = true;
+        } else {
             if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
                 add_finding(state, line, source, false, false, "venue \"%s\" longer than %d bytes",
                             shown_text(venue).text, MAX_ARENA_BYTES);
@@ -893,6 +1062,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
                 return false;
             }
             last = pooled(state, venue);
+            last_length = venue.size();
             x.venue = last;
         }
     }
@@ -910,14 +1080,14 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.minutes = TIME_TBD;
     } else if (!start.empty()) {
         any = true;
-        if (!instant_of(start, x.start_utc)) {
+        if (!instant_of(start, state.facts.start_day, x.start_utc)) {
             add_finding(state, line, source, false, false,
                         "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
                         "2026-10-10T19:00:00-04:00",
                         shown_text(start).text);
             return false;
         }
-        int at = place_of(state, host, &x).zone;
+        int at = venue_zone(state, host, x);
         if (at < 0) {
             // At a venue in no zone, the game is on the row's date, and its
             // clock time there is unknown.
@@ -926,22 +1096,27 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
             x.given_start = true;
             return true;
         }
-        long long local = x.start_utc + zone_offset(at, x.start_utc);
-        venue_date on(x.start_utc, at);
-        if (!on.is(g.year, g.month, g.day)) {
+        long long local = x.start_utc + row_offset(state, at, x.start_utc);
+        local_clock venue_clock(local);
+        long long row = 0;
+        if (!real_days(state.facts.row_day, g.year, g.month, g.day, row) ||
+            venue_clock.day != row) {
+            venue_date on(x.start_utc, at);
             add_finding(state, line, source, false, false,
                         "start \"%s\" is on %s at the venue, not on %s", shown_text(start).text,
                         date_words(on.month, on.day, on.year).text,
                         date_words(g.month, g.day, g.year).text);
             return false;
         }
-        int local_minutes = static_cast<int>(floor_mod(local, SECONDS_PER_DAY) / 60);
+        int local_minutes = static_cast<int>(venue_clock.second / 60);
         if (minutes != NO_TIME) {
             // The start's clock time in the time's zone: a time of the hour
             // that comes twice when clocks go back agrees with either start.
             int zone_of_time = x.zone >= 0 ? x.zone : at;
-            long long clock = x.start_utc + zone_offset(zone_of_time, x.start_utc);
-            bool same = minutes >= 0 && floor_mod(clock, SECONDS_PER_DAY) / 60 == minutes;
+            long long clock = zone_of_time == at
+                                  ? local
+                                  : x.start_utc + row_offset(state, zone_of_time, x.start_utc);
+            bool same = minutes >= 0 && local_clock(clock).second / 60 == minutes;
             if (!same) {
                 add_finding(state, line, source, false, false,
                             "time \"%s\" is not the start \"%s\"", shown_text(trim(f.time)).text,
@@ -952,16 +1127,19 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.minutes = static_cast<short>(local_minutes);
         x.zone = -1;
         x.given_start = true;
+        return true;
     }
-    if (x.minutes >= 0 && !x.given_start && x.zone < 0 && place_of(state, host, &x).zone < 0) {
+    if (x.minutes < 0)
+        return any;
+    int at = venue_zone(state, host, x);
+    if (x.zone < 0 && at < 0) {
         add_finding(state, line, source, false, false,
                     "time \"%s\", but no time zone: give the league's with a \"zone\" line",
                     shown_text(trim(f.time)).text);
         return false;
     }
     // A time in another zone than the venue's may fall on another date there.
-    if (int at = place_of(state, host, &x).zone;
-        x.minutes >= 0 && !x.given_start && x.zone >= 0 && at >= 0 && x.zone != at) {
+    if (x.zone >= 0 && at >= 0 && x.zone != at) {
         venue_date on(zone_utc(x.zone, g.year, g.month, g.day, x.minutes), at);
         if (!on.is(g.year, g.month, g.day)) {
             add_finding(state, line, source, false, false,
@@ -1035,7 +1213,11 @@ bool take_mark(reader_state &state, game_extra &x, int decision, std::string_vie
     return true;
 }
 
-bool read_instant(std::string_view text, long long &utc) { return instant_of(text, utc); }
+bool read_instant(std::string_view text, long long &utc)
+{
+    day_memo none{};
+    return instant_of(text, none, utc);
+}
 
 int venue_zone_of(reader_state &state, int host) { return place_of(state, host, nullptr).zone; }
 
@@ -1048,13 +1230,14 @@ void local_date_text(long long utc, int zone, char *out)
 
 bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source)
 {
-    if (!is_id(id)) {
+    std::uint64_t hash = 0;
+    if (!is_id(id, hash)) {
         add_finding(state, line, source, false, false,
                     "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
                     shown_text(id).text);
         return false;
     }
-    int first = first_with_id(state, id, k);
+    int first = first_with_id(state, id, hash, k);
     if (first >= 0) {
         add_finding(state, line, source, false, false,
                     "second game of id \"%s\"; the first is on %s", shown_text(id).text,

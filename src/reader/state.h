@@ -681,6 +681,13 @@ struct time_memo {
 // The zone words every season knows (ET, CT, MT, PT, AT, UTC; see fact_values.cpp).
 constexpr int NUM_KNOWN_WORDS = 6;
 
+// A date's day counted from 1970-01-01, kept for the next look-up of the
+// same date: most rows of a games file repeat the dates of the row before.
+struct day_memo {
+    std::uint64_t date; // the date as one number; 0 for none
+    long long days;
+};
+
 // What the values of the games' facts keep over a read.
 struct fact_state {
     // The named phases of a read, each kept once in the pool.
@@ -694,6 +701,17 @@ struct fact_state {
     short team_venue[MAX_TEAMS];
     // The arena a games file last named for each host, to keep it once.
     const char *last_arena[MAX_TEAMS];
+    std::size_t last_arena_length[MAX_TEAMS]; // its bytes, when last_arena is not null
+    // The days of the last row's date and of its start's date.
+    day_memo row_day;
+    day_memo start_day;
+    // Each zone's offset span of its last look-up by a row, and the read that
+    // made it: the next rows' starts mostly lie in it too. (A read loads its
+    // zones once, from begin_zones on: a span of this read is of its zones.)
+    struct {
+        unsigned read;
+        offset_span span;
+    } zone_spans[MAX_ZONES];
     bool zones_begun;
     zone_memo last_zone;
     phase_memo last_phase;
@@ -801,7 +819,23 @@ struct game_place {
     const char *venue;
     int zone;
 };
-game_place place_of(reader_state &state, int host, const game_extra *x);
+// (The zone of a host's venue line `v`, -1 for none: its own, else the league's.)
+inline int host_zone(const reader_state &state, int v)
+{
+    return v >= 0 && state.lines.venues[v].zone.name != nullptr
+               ? handle_of(state.lines.venues[v].zone)
+               : handle_of(state.lines.zone);
+}
+inline game_place place_of(const reader_state &state, int host, const game_extra *x)
+{
+    if (x != nullptr && x->site >= 0)
+        return {state.lines.sites[x->site].name, handle_of(state.lines.sites[x->site].zone)};
+    int v = host >= 0 ? state.facts.team_venue[host] : -1;
+    const char *venue = x != nullptr && x->venue != nullptr ? x->venue
+                        : v >= 0                            ? state.lines.venues[v].arena
+                                                            : nullptr;
+    return {venue, host_zone(state, v)};
+}
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
 int clock_minutes(std::string_view text);

@@ -135,10 +135,12 @@ constexpr long long days_from_civil(long long year, int month, int day)
 {
     year -= month <= 2;
     long long era = (year >= 0 ? year : year - 399) / 400;
-    long long year_of_era = year - era * 400;
+    // 0 to 399 whatever the year: counted unsigned, its quotients need no sign.
+    auto year_of_era = static_cast<unsigned long long>(year - era * 400);
     int day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    long long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + day_of_era - 719468;
+    auto days_of_years =
+        static_cast<long long>(year_of_era * 365 + year_of_era / 4 - year_of_era / 100);
+    return era * 146097 + days_of_years + day_of_year - 719468;
 }
 
 // The date of a day counted from 1 January 1970, the inverse of days_from_civil.

@@ -8,6 +8,7 @@
 #include "tz/zone.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -712,13 +713,24 @@ long long zone_utc(int handle, int year, int month, int day, int minutes)
     return local - offset;
 }
 
-long zone_offset(int handle, long long utc)
+long zone_offset(int handle, long long utc) { return zone_span(handle, utc).offset; }
+
+offset_span zone_span(int handle, long long utc)
 {
     const zone *z = zone_at(handle);
     if (z == nullptr)
-        return 0;
-    long offset = z->first_offset;
-    for (int i = 0; i < z->num_changes && z->change_at[i] <= utc; i++)
-        offset = z->change_offset[i];
-    return offset;
+        return {0, LLONG_MIN, LLONG_MAX};
+    // The changes made by utc, found by halving: `low` of them at least, `high` at most.
+    int low = 0;
+    int high = z->num_changes;
+    while (low < high) {
+        int mid = (low + high) / 2;
+        if (z->change_at[mid] <= utc)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return {low == 0 ? z->first_offset : z->change_offset[low - 1],
+            low == 0 ? LLONG_MIN : z->change_at[low - 1],
+            low == z->num_changes ? LLONG_MAX : z->change_at[low]};
 }

@@ -63,3 +63,13 @@ long long zone_utc(int handle, int year, int month, int day, int minutes);
 // The zone's offset from UTC in seconds at a UTC instant (east positive); 0
 // for a handle that is not one.
 long zone_offset(int handle, long long utc);
+
+// The offset at a UTC instant, and the instants the zone keeps it between:
+// from `from` on, to `to` (not that one); LLONG_MIN and LLONG_MAX where no
+// change bounds it. A handle that is not one has 0 at every instant.
+struct offset_span {
+    long offset;
+    long long from;
+    long long to;
+};
+offset_span zone_span(int handle, long long utc);

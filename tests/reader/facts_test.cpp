@@ -477,6 +477,114 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
 // database that is no zone, a folder, a FIFO or device, a loop of links, or
 // a folder of zones (TZDIR's) that is not there. Fixed-offset names of the
 // database, such as EST, are zones: UTC-5 all year, daylight time or not.
+// A start column's instants, each byte of the date and time checked: every
+// form the reader takes gives its instant, and a byte out of place anywhere
+// makes the field a bad start.
+TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
+{
+    // The first row makes the column one of instants; the second's start is tested.
+    auto read_start = [](const std::string &start) {
+        return read_with("zone UTC\ngames \"g.csv\"\n",
+                         "date,visitor,host,start\n2026-10-30,ana,bos,2026-10-30T23:00:00Z\n"
+                         "2026-10-31,chi,det," +
+                             start + "\n");
+    };
+    constexpr long long OCT31_23Z = OCT31_7PM_NY;
+    const struct {
+        const char *start;
+        long long utc;
+    } taken[] = {
+        {"2026-10-31T23:00:00Z", OCT31_23Z},
+        {"2026-10-31t23:00:00z", OCT31_23Z},
+        {"2026-10-31T23:00Z", OCT31_23Z},
+        {"2026-10-31T23:00:59Z", OCT31_23Z + 59},
+        {"2026-10-31T23:00:00.5Z", OCT31_23Z},
+        {"2026-10-31T23:00:00.123456789Z", OCT31_23Z},
+        {"2026-10-31T19:00:00-04:00", OCT31_23Z},
+        {"2026-10-31T19:00-0400", OCT31_23Z},
+        {"2026-11-01T01:30:00+02:30", OCT31_23Z},
+        {"2026-10-31T09:59:00-13:01", OCT31_23Z},
+        {"2026-10-31T00:00:00Z", OCT31_23Z - 23 * 3600},
+    };
+    for (const auto &t : taken) {
+        SCOPED_TRACE(t.start);
+        const season_read *read = read_start(t.start);
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(findings_of(*read, false), "");
+        const season_data &s = read->season;
+        const game_facts *got = nullptr;
+        for (int k = s.day_facts[1]; k < s.day_facts[2]; k++)
+            if (s.facts[k].host == DET)
+                got = &s.facts[k];
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->start_utc, t.utc);
+    }
+    std::vector<std::string> refused = {
+        "2026-10-31T24:00:00Z",      "2026-10-31T23:60:00Z",     "2026-10-31T23:00:60Z",
+        "2026-13-31T23:00:00Z",      "2026-00-31T23:00:00Z",     "2026-10-32T23:00:00Z",
+        "2026-10-00T23:00:00Z",      "2026-02-29T23:00:00Z",     "0000-10-31T23:00:00Z",
+        "2026-10-31T23:00:00",       "2026-10-31T23:00:00+04",   "2026-10-31T23:00:00+24:00",
+        "2026-10-31T23:00:00-04:60", "2026-10-31T23:00:00.Z",    "2026-10-31T23:00:0Z",
+        "2026-10-31T23:00:00ZZ",     "2026-10-31T23:00:00+04:0", "2026-10-31T23:0Z",
+        "2026-10-31T23:00:00 Z",     "2026-10-31T23:00:00+0400Z"};
+    // Each byte of the date and time to the minute in turn: a digit made a
+    // byte beside the digits, a letter or a byte above ASCII; a mark made a
+    // digit or another mark.
+    const std::string good = "2026-10-31T23:00:00Z";
+    for (std::size_t at = 0; at < 16; at++) {
+        bool digit = good[at] >= '0' && good[at] <= '9';
+        for (char c : digit ? std::string("/:a \xb0\xb9") : std::string("0/ :-+xS")) {
+            if (c == good[at])
+                continue;
+            std::string start = good;
+            start[at] = c;
+            refused.push_back(start);
+        }
+    }
+    for (const std::string &start : refused) {
+        SCOPED_TRACE(start);
+        const season_read *read = read_start(start);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(findings_of(*read, false).rfind("g.csv:3: bad start \"", 0), 0U)
+            << findings_of(*read, false);
+    }
+}
+
+// A games file's ids of every length up to the longest: a byte no id holds
+// is refused wherever it stands, and two ids that differ in one byte alone,
+// wherever it stands, are two ids.
+TEST(ReaderFacts, AnIdIsCheckedAndKnownByEachOfItsBytes)
+{
+    auto read_ids = [](const std::string &first, const std::string &second) {
+        return read_with("zone America/New_York\ngames \"g.csv\"\n",
+                         "date,visitor,host,id\n2026-10-31,ana,bos," + first +
+                             "\n2026-10-31,chi,det," + second + "\n");
+    };
+    for (std::size_t length = 1; length <= 64; length++) {
+        const std::string id = std::string(length - 1, 'a') + "9";
+        for (std::size_t at = 0; at < length; at++) {
+            SCOPED_TRACE(std::to_string(length) + " bytes, at " + std::to_string(at));
+            std::string bad = id;
+            bad[at] = at % 2 == 0 ? '/' : '\xc3';
+            const season_read *read = read_ids(id, bad);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(findings_of(*read, false).rfind("g.csv:3: bad id \"", 0), 0U)
+                << findings_of(*read, false);
+            std::string other = id;
+            other[at] = other[at] == 'a' ? 'b' : '8';
+            read = read_ids(id, other);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(findings_of(*read, false), "");
+            EXPECT_EQ(read->season.num_facts, 2);
+        }
+        const season_read *read = read_ids(id, id);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(findings_of(*read, false), "g.csv:3: second game of id \"" +
+                                                 (length <= 60 ? id : id.substr(0, 60) + "...") +
+                                                 "\"; the first is on line 2\n");
+    }
+}
+
 TEST(ReaderFacts, EachZoneFaultSaysWhatIsWrong)
 {
     std::string folder = testing::TempDir() + "zone-faults-XXXXXX";

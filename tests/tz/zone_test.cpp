@@ -3,6 +3,7 @@
 // zones than one read keeps. Files of its own are written to a temp folder
 // that TZDIR names.
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -177,6 +178,38 @@ TEST(Zone, SameNameSameHandleAndNoMoreThanTheTableHolds)
     reset_zones(2026, 2027);
     EXPECT_EQ(load("Australia/Sydney", &fault), 0);
     unsetenv("TZDIR");
+}
+
+// An offset's span: the zone's changes around it bound it, its offset holds
+// from its first instant to the one before its end, and no change bounds it
+// before the years kept or after them.
+TEST(Zone, AnOffsetsSpanLiesBetweenTheChangesAroundIt)
+{
+    reset_zones(2026, 2027);
+    zone_fault fault = ZONE_OK;
+    int handle = load("America/New_York", &fault);
+    ASSERT_GE(handle, 0);
+    // Daylight time of 2026: from 2026-03-08T07:00Z to 2026-11-01T06:00Z.
+    for (long long utc : {1772953200LL, 1784000000LL, 1793512799LL}) {
+        offset_span summer = zone_span(handle, utc);
+        EXPECT_EQ(summer.offset, -4 * 3600) << utc;
+        EXPECT_EQ(summer.from, 1772953200) << utc;
+        EXPECT_EQ(summer.to, 1793512800) << utc;
+        EXPECT_EQ(zone_offset(handle, utc), -4 * 3600) << utc;
+    }
+    EXPECT_EQ(zone_offset(handle, 1772953199), -5 * 3600);
+    offset_span winter = zone_span(handle, 1793512800);
+    EXPECT_EQ(winter.offset, -5 * 3600);
+    EXPECT_EQ(winter.from, 1793512800);
+    EXPECT_GT(winter.to, winter.from);
+    offset_span before = zone_span(handle, 0);
+    EXPECT_EQ(before.from, LLONG_MIN);
+    EXPECT_EQ(before.offset, zone_offset(handle, 0));
+    EXPECT_EQ(zone_span(handle, 4102444800).to, LLONG_MAX); // 2100
+    offset_span none = zone_span(-1, 1784000000);
+    EXPECT_EQ(none.offset, 0);
+    EXPECT_EQ(none.from, LLONG_MIN);
+    EXPECT_EQ(none.to, LLONG_MAX);
 }
 
 TEST_F(ZoneFiles, EveryCutOfAZoneFileIsUnreadable)
