@@ -4,6 +4,7 @@
 // the first judges it without changing a byte, so that a finding's column
 // counts the characters as written; the second, for a line of the right form,
 // unescapes its strings and ends each word and string with a 0 in place.
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -256,7 +257,7 @@ struct parser {
     }
 
     void statement(const line_tokens &t);
-    void read_as(const struct statement_rule &rule, const line_tokens &t);
+    void read_as(int rule, const line_tokens &t);
 };
 
 // True when the word that ends at `at` ends with '=' and a string follows
@@ -405,41 +406,53 @@ const char *next_word(const char *word)
     return word;
 }
 
-// True when the tokens after the keyword are words ('w') and strings ('s')
-// as in `form`; a trailing '*' takes any number of further words, a trailing
-// "[w]" one further word or none, a trailing "[*]" any further words and
-// strings, which the statement's reader judges.
-bool has_form(const line_tokens &t, std::string_view form)
+// What a form asks of the tokens after the keyword: `fixed` words ('w') and
+// strings ('s') as in the form, and after them nothing more (REST_NONE), one
+// more word or none ("[w]"), any number of further words ('*'), or any further
+// words and strings ("[*]"), which the statement's reader judges. Worked out
+// from the form once, when the program is built.
+enum form_rest : unsigned char { REST_NONE, REST_ONE_WORD, REST_WORDS, REST_ANY };
+
+struct form_shape {
+    std::size_t fixed;
+    form_rest rest;
+    std::uint64_t strings; // bit k + 1: token k + 1 is a string
+};
+
+constexpr form_shape shape_of(std::string_view form)
 {
-    bool rest = false;
-    bool optional = false;
+    form_shape shape{0, REST_NONE, 0};
     if (form.ends_with("[*]")) {
+        shape.rest = REST_ANY;
         form.remove_suffix(3);
-        std::size_t have = static_cast<std::size_t>(t.count - 1);
-        if (have < form.size())
-            return false;
-        std::uint64_t want = 0;
-        for (std::size_t k = 0; k < form.size(); k++)
-            want |= std::uint64_t{form[k] == 's' ? 2u : 0u} << k;
-        std::uint64_t fixed_bits = ((std::uint64_t{2} << form.size()) - 1) & ~std::uint64_t{1};
-        return (t.quoted_mask & fixed_bits) == want;
-    }
-    if (form.ends_with("[w]")) {
-        optional = true;
+    } else if (form.ends_with("[w]")) {
+        shape.rest = REST_ONE_WORD;
         form.remove_suffix(3);
     } else if (!form.empty() && form.back() == '*') {
-        rest = true;
+        shape.rest = REST_WORDS;
         form.remove_suffix(1);
     }
-    std::size_t have = static_cast<std::size_t>(t.count - 1);
-    std::size_t fixed = form.size();
-    if (have < fixed || (!rest && have > fixed + (optional ? 1 : 0)) || t.quoted_past > 0)
+    shape.fixed = form.size();
+    for (std::size_t k = 0; k < form.size(); k++)
+        shape.strings |= std::uint64_t{form[k] == 's' ? 2u : 0u} << k;
+    return shape;
+}
+
+// True when the tokens after the keyword have the shape of a form.
+bool has_form(const line_tokens &t, const form_shape &shape)
+{
+    auto have = static_cast<std::size_t>(t.count - 1);
+    if (have < shape.fixed)
+        return false;
+    if (shape.rest == REST_ANY) {
+        std::uint64_t fixed_bits = ((std::uint64_t{2} << shape.fixed) - 1) & ~std::uint64_t{1};
+        return (t.quoted_mask & fixed_bits) == shape.strings;
+    }
+    std::size_t most = shape.fixed + (shape.rest == REST_ONE_WORD ? 1 : 0);
+    if ((shape.rest != REST_WORDS && have > most) || t.quoted_past > 0)
         return false;
     // Strings where the form has them, words everywhere else.
-    std::uint64_t want = 0;
-    for (std::size_t k = 0; k < fixed; k++)
-        want |= std::uint64_t{form[k] == 's' ? 2u : 0u} << k;
-    return (t.quoted_mask & ~std::uint64_t{1}) == want;
+    return (t.quoted_mask & ~std::uint64_t{1}) == shape.strings;
 }
 
 // The form of a games line.
@@ -1006,6 +1019,8 @@ constexpr statement_rule STATEMENTS[] = {
      [](parser &p, const line_tokens &) { p.first_time(p.state.lines.fixture_line, "fixture"); }},
 };
 
+constexpr int NUM_RULES = sizeof STATEMENTS / sizeof STATEMENTS[0];
+
 // The rule of a game line: the one without a keyword.
 constexpr int game_line_rule()
 {
@@ -1016,12 +1031,34 @@ constexpr int game_line_rule()
 }
 constexpr int GAME_LINE = game_line_rule();
 
-void parser::read_as(const statement_rule &rule, const line_tokens &t)
+// The rules' forms, as has_form reads them, and the rules whose keyword
+// begins with each byte (bit k: STATEMENTS[k]); so a line's keyword is
+// compared with the few that may be it.
+struct rule_index {
+    form_shape shapes[NUM_RULES];
+    std::uint32_t by_first[256];
+};
+static_assert(NUM_RULES <= 32, "a rule a bit");
+
+constexpr rule_index make_rule_index()
 {
-    if (!has_form(t, rule.form))
-        error("expected: %s", rule.usage);
+    rule_index index{};
+    for (int k = 0; k < NUM_RULES; k++) {
+        index.shapes[k] = shape_of(STATEMENTS[k].form);
+        if (STATEMENTS[k].keyword[0] != 0)
+            index.by_first[static_cast<unsigned char>(STATEMENTS[k].keyword[0])] |= 1u << k;
+    }
+    return index;
+}
+
+constexpr rule_index RULE_INDEX = make_rule_index();
+
+void parser::read_as(int k, const line_tokens &t)
+{
+    if (!has_form(t, RULE_INDEX.shapes[k]))
+        error("expected: %s", STATEMENTS[k].usage);
     else
-        rule.read(*this, t);
+        STATEMENTS[k].read(*this, t);
 }
 
 void parser::statement(const line_tokens &t)
@@ -1033,12 +1070,14 @@ void parser::statement(const line_tokens &t)
     const char *keyword = t.toks[0].text;
     // A line that begins with a digit is a game line.
     if (keyword[0] >= '0' && keyword[0] <= '9') {
-        read_as(STATEMENTS[GAME_LINE], t);
+        read_as(GAME_LINE, t);
         return;
     }
-    for (const statement_rule &rule : STATEMENTS) {
-        if (rule.keyword[0] == keyword[0] && std::strcmp(rule.keyword, keyword) == 0) {
-            read_as(rule, t);
+    for (std::uint32_t rules = RULE_INDEX.by_first[static_cast<unsigned char>(keyword[0])];
+         rules != 0; rules &= rules - 1) {
+        int k = std::countr_zero(rules);
+        if (std::strcmp(STATEMENTS[k].keyword, keyword) == 0) {
+            read_as(k, t);
             return;
         }
     }
@@ -1072,6 +1111,6 @@ void read_statements(reader_state &state, char *text, std::size_t size)
     }
 }
 
-int num_statement_forms() { return static_cast<int>(sizeof STATEMENTS / sizeof STATEMENTS[0]); }
+int num_statement_forms() { return NUM_RULES; }
 
 statement_form statement_form_at(int k) { return {STATEMENTS[k].keyword, STATEMENTS[k].form}; }
