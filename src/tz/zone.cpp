@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 #include "season/date_core.h"
@@ -525,13 +526,21 @@ std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t
     data->num_times = times;
     data->num_types = types;
     data->time_size = time_size;
-    long long previous = 0;
-    for (std::uint32_t i = 0; i < times; i++) {
-        long long instant = get_time(data->times + i * ts, time_size);
-        if (data->indices[i] >= types || (i > 0 && instant <= previous))
+    for (std::uint32_t i = 0; i < times; i++)
+        if (data->indices[i] >= types)
             return 0;
-        previous = instant;
-    }
+    // Each instant later than the one before; the loop made for each size of
+    // time, as the database's files hold hundreds.
+    auto in_order = [&](auto bytes) {
+        for (std::uint32_t i = 1; i < times; i++)
+            if (get_time(data->times + i * ts, bytes) <=
+                get_time(data->times + (i - 1) * ts, bytes))
+                return false;
+        return true;
+    };
+    if (!(time_size == 4 ? in_order(std::integral_constant<int, 4>{})
+                         : in_order(std::integral_constant<int, 8>{})))
+        return 0;
     for (std::uint32_t i = 0; i < types; i++) {
         long offset = type_offset(*data, i);
         const unsigned char *type = data->types + std::size_t{6} * i;
