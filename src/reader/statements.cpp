@@ -827,108 +827,113 @@ constexpr statement_rule STATEMENTS[] = {
          game_extra x = NO_EXTRA;
          int k = 3;
          char note = 0;
-         if (k < t.count && !t.toks[k].quoted && !is_time_word(t, k) && !is_at(t, k) &&
-             status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
-             !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id")) {
-             // A word of one character is meant as a note's letter; a longer
-             // one is none of the words a game line takes.
-             if (t.toks[k].length > 1) {
-                 p.error("unknown word \"%s\"; expected: %s", shown_text(t.toks[k].view()).text,
-                         GAME_USAGE);
-                 return;
-             }
-             if ((note = p.note_letter(t.toks[k])) == 0)
-                 return;
-             k++;
-         }
          // A date YYYY-MM-DD places the game in its year, as a games file's does.
          auto year = static_cast<unsigned short>(date_year);
-         if (is_time_word(t, k) && is_instant_word(t.toks[k])) {
-             // An instant, dated the line's date as it is written; its year
-             // places the game as a games file's date does.
-             std::string_view start = t.toks[k].view();
-             if (!read_instant(start, x.start_utc)) {
-                 p.error("bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
-                         "2026-10-10T19:00:00-04:00",
-                         shown_text(start).text);
-                 return;
-             }
-             int start_month = (start[5] - '0') * 10 + (start[6] - '0');
-             int start_day = (start[8] - '0') * 10 + (start[9] - '0');
-             int start_year = (start[0] - '0') * 1000 + (start[1] - '0') * 100 +
-                              (start[2] - '0') * 10 + (start[3] - '0');
-             if (start_month != month || start_day != day ||
-                 (date_year != 0 && start_year != date_year)) {
-                 p.error(
-                     "start \"%s\" is not on %s", shown_text(start).text,
-                     (date_year != 0 ? date_words(month, day, date_year) : date_words(month, day))
-                         .text);
-                 return;
-             }
-             year = static_cast<unsigned short>(start_year);
-             x.given_start = true;
-             x.minutes = 0; // in the venue's zone, once it is known
-             k++;
-         } else if (is_time_word(t, k)) {
-             std::string_view time = t.toks[k].view();
-             x.minutes = is_tbd(t, k) ? TIME_TBD : static_cast<short>(clock_minutes(time));
-             if (x.minutes == NO_TIME) {
-                 p.error("bad time \"%s\"; expected H:MM from 0:00 to 23:59",
-                         shown_text(time).text);
-                 return;
-             }
-             k++;
-             // A word after a time, other than those that follow, is its
-             // zone's: a zone word, or else the name of a zone.
-             if (x.minutes >= 0 && k < t.count && !t.toks[k].quoted && !is_at(t, k) &&
+         const token *id = nullptr;
+         // The words after the host, when the line has any: most lines have
+         // none, and each word is tried as every kind a game line takes.
+         if (t.count > 3) {
+             if (k < t.count && !t.toks[k].quoted && !is_time_word(t, k) && !is_at(t, k) &&
                  status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
-                 !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id"))
-                 x.zone_word = t.toks[k++].text;
-         }
-         if (is_at(t, k)) {
-             p.limit(t.toks[k + 1], MAX_ARENA_BYTES, "arena");
-             p.not_blank(t.toks[k + 1], "arena");
-             x.site_name = t.toks[k + 1].text;
-             k += 2;
-         }
-         if (status_of(t, k) >= 0)
-             x.status = static_cast<unsigned char>(status_of(t, k++));
-         if (is_score_word(t, k)) {
-             std::string_view score = t.toks[k++].view();
-             std::size_t dash = score.find('-');
-             int visitor_goals = 0;
-             int host_goals = 0;
-             for (std::size_t at = 0; at < dash; at++)
-                 visitor_goals = visitor_goals * 10 + (score[at] - '0');
-             for (std::size_t at = dash + 1; at < score.size(); at++)
-                 host_goals = host_goals * 10 + (score[at] - '0');
-             x.visitor_goals = static_cast<short>(visitor_goals);
-             x.host_goals = static_cast<short>(host_goals);
-             p.state.lines.game_line_results = true;
-             if (k < t.count && !t.toks[k].quoted && decision_of(t.toks[k].view()) > 0) {
-                 x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
-                 p.state.lines.game_line_marks = true;
-             }
-             settle_result(p.state, x);
-         }
-         if (is_phase_pair(t, k)) {
-             const token &phase = t.toks[k + 1];
-             x.phase = static_cast<unsigned char>(phase.quoted ? PHASE_NAMED
-                                                               : phase_word(p.state, phase.view()));
-             if (x.phase == PHASE_NAMED) {
-                 if (!phase.quoted) {
-                     p.error("bad phase \"%s\"; expected preseason, regular, playoffs or "
-                             "\"PHASE\"",
-                             shown_text(phase.view()).text);
+                 !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id")) {
+                 // A word of one character is meant as a note's letter; a longer
+                 // one is none of the words a game line takes.
+                 if (t.toks[k].length > 1) {
+                     p.error("unknown word \"%s\"; expected: %s", shown_text(t.toks[k].view()).text,
+                             GAME_USAGE);
                      return;
                  }
-                 if ((x.phase_text = keep_phase(p.state, phase.view(), p.line, 0)) == nullptr)
+                 if ((note = p.note_letter(t.toks[k])) == 0)
                      return;
+                 k++;
              }
-             k += 2;
+             if (is_time_word(t, k) && is_instant_word(t.toks[k])) {
+                 // An instant, dated the line's date as it is written; its year
+                 // places the game as a games file's date does.
+                 std::string_view start = t.toks[k].view();
+                 if (!read_instant(start, x.start_utc)) {
+                     p.error("bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
+                             "2026-10-10T19:00:00-04:00",
+                             shown_text(start).text);
+                     return;
+                 }
+                 int start_month = (start[5] - '0') * 10 + (start[6] - '0');
+                 int start_day = (start[8] - '0') * 10 + (start[9] - '0');
+                 int start_year = (start[0] - '0') * 1000 + (start[1] - '0') * 100 +
+                                  (start[2] - '0') * 10 + (start[3] - '0');
+                 if (start_month != month || start_day != day ||
+                     (date_year != 0 && start_year != date_year)) {
+                     p.error("start \"%s\" is not on %s", shown_text(start).text,
+                             (date_year != 0 ? date_words(month, day, date_year)
+                                             : date_words(month, day))
+                                 .text);
+                     return;
+                 }
+                 year = static_cast<unsigned short>(start_year);
+                 x.given_start = true;
+                 x.minutes = 0; // in the venue's zone, once it is known
+                 k++;
+             } else if (is_time_word(t, k)) {
+                 std::string_view time = t.toks[k].view();
+                 x.minutes = is_tbd(t, k) ? TIME_TBD : static_cast<short>(clock_minutes(time));
+                 if (x.minutes == NO_TIME) {
+                     p.error("bad time \"%s\"; expected H:MM from 0:00 to 23:59",
+                             shown_text(time).text);
+                     return;
+                 }
+                 k++;
+                 // A word after a time, other than those that follow, is its
+                 // zone's: a zone word, or else the name of a zone.
+                 if (x.minutes >= 0 && k < t.count && !t.toks[k].quoted && !is_at(t, k) &&
+                     status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
+                     !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id"))
+                     x.zone_word = t.toks[k++].text;
+             }
+             if (is_at(t, k)) {
+                 p.limit(t.toks[k + 1], MAX_ARENA_BYTES, "arena");
+                 p.not_blank(t.toks[k + 1], "arena");
+                 x.site_name = t.toks[k + 1].text;
+                 k += 2;
+             }
+             if (status_of(t, k) >= 0)
+                 x.status = static_cast<unsigned char>(status_of(t, k++));
+             if (is_score_word(t, k)) {
+                 std::string_view score = t.toks[k++].view();
+                 std::size_t dash = score.find('-');
+                 int visitor_goals = 0;
+                 int host_goals = 0;
+                 for (std::size_t at = 0; at < dash; at++)
+                     visitor_goals = visitor_goals * 10 + (score[at] - '0');
+                 for (std::size_t at = dash + 1; at < score.size(); at++)
+                     host_goals = host_goals * 10 + (score[at] - '0');
+                 x.visitor_goals = static_cast<short>(visitor_goals);
+                 x.host_goals = static_cast<short>(host_goals);
+                 p.state.lines.game_line_results = true;
+                 if (k < t.count && !t.toks[k].quoted && decision_of(t.toks[k].view()) > 0) {
+                     x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
+                     p.state.lines.game_line_marks = true;
+                 }
+                 settle_result(p.state, x);
+             }
+             if (is_phase_pair(t, k)) {
+                 const token &phase = t.toks[k + 1];
+                 x.phase = static_cast<unsigned char>(
+                     phase.quoted ? PHASE_NAMED : phase_word(p.state, phase.view()));
+                 if (x.phase == PHASE_NAMED) {
+                     if (!phase.quoted) {
+                         p.error("bad phase \"%s\"; expected preseason, regular, playoffs or "
+                                 "\"PHASE\"",
+                                 shown_text(phase.view()).text);
+                         return;
+                     }
+                     if ((x.phase_text = keep_phase(p.state, phase.view(), p.line, 0)) == nullptr)
+                         return;
+                 }
+                 k += 2;
+             }
+             id = is_id_pair(t, k) ? &t.toks[k + 1] : nullptr;
+             k += id != nullptr ? 2 : 0;
          }
-         const token *id = is_id_pair(t, k) ? &t.toks[k + 1] : nullptr;
-         k += id != nullptr ? 2 : 0;
          if (k < t.count) {
              // The word that is out of place, when it is one of a pair.
              if (is_word(t, k, "id"))
