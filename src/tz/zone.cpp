@@ -37,7 +37,7 @@ constexpr int MAX_WINDOW_YEAR = 10000;
 
 struct zone {
     char name[MAX_ZONE_NAME + 1];
-    std::size_t name_length;
+    std::size_t name_length;               // the bytes of name before its 0
     long first_offset;                     // in force at the window's start
     int num_changes;                       // the changes inside the window, in time order
     long long change_at[MAX_ZONE_CHANGES]; // UTC instant of each change
