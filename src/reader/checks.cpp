@@ -137,8 +137,11 @@ void check_venues(reader_state &state)
                         "two teams play home games at \"%s\": declare it with a \"site\" line",
                         shown_text(x.venue).text);
     }
-    for (int k = 0; k < state.lines.num_games; k++)
-        last_seen[state.lines.games[k].host] = nullptr;
+    // Each host's last arena forgotten, for the next read: none was kept
+    // when no game names an arena.
+    if (num_uses > 0)
+        for (int k = 0; k < state.lines.num_games; k++)
+            last_seen[state.lines.games[k].host] = nullptr;
 }
 
 void check_results(reader_state &state)

@@ -4,6 +4,7 @@
 // the first judges it without changing a byte, so that a finding's column
 // counts the characters as written; the second, for a line of the right form,
 // unescapes its strings and ends each word and string with a 0 in place.
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -256,7 +257,7 @@ struct parser {
     }
 
     void statement(const line_tokens &t);
-    void read_as(const struct statement_rule &rule, const line_tokens &t);
+    void read_as(int rule, const line_tokens &t);
 };
 
 // True when the word that ends at `at` ends with '=' and a string follows
@@ -405,41 +406,53 @@ const char *next_word(const char *word)
     return word;
 }
 
-// True when the tokens after the keyword are words ('w') and strings ('s')
-// as in `form`; a trailing '*' takes any number of further words, a trailing
-// "[w]" one further word or none, a trailing "[*]" any further words and
-// strings, which the statement's reader judges.
-bool has_form(const line_tokens &t, std::string_view form)
+// What a form asks of the tokens after the keyword: `fixed` words ('w') and
+// strings ('s') as in the form, and after them nothing more (REST_NONE), one
+// more word or none ("[w]"), any number of further words ('*'), or any further
+// words and strings ("[*]"), which the statement's reader judges. Worked out
+// from the form once, when the program is built.
+enum form_rest : unsigned char { REST_NONE, REST_ONE_WORD, REST_WORDS, REST_ANY };
+
+struct form_shape {
+    std::size_t fixed;
+    form_rest rest;
+    std::uint64_t strings; // bit k + 1: token k + 1 is a string
+};
+
+constexpr form_shape shape_of(std::string_view form)
 {
-    bool rest = false;
-    bool optional = false;
+    form_shape shape{0, REST_NONE, 0};
     if (form.ends_with("[*]")) {
+        shape.rest = REST_ANY;
         form.remove_suffix(3);
-        std::size_t have = static_cast<std::size_t>(t.count - 1);
-        if (have < form.size())
-            return false;
-        std::uint64_t want = 0;
-        for (std::size_t k = 0; k < form.size(); k++)
-            want |= std::uint64_t{form[k] == 's' ? 2u : 0u} << k;
-        std::uint64_t fixed_bits = ((std::uint64_t{2} << form.size()) - 1) & ~std::uint64_t{1};
-        return (t.quoted_mask & fixed_bits) == want;
-    }
-    if (form.ends_with("[w]")) {
-        optional = true;
+    } else if (form.ends_with("[w]")) {
+        shape.rest = REST_ONE_WORD;
         form.remove_suffix(3);
     } else if (!form.empty() && form.back() == '*') {
-        rest = true;
+        shape.rest = REST_WORDS;
         form.remove_suffix(1);
     }
-    std::size_t have = static_cast<std::size_t>(t.count - 1);
-    std::size_t fixed = form.size();
-    if (have < fixed || (!rest && have > fixed + (optional ? 1 : 0)) || t.quoted_past > 0)
+    shape.fixed = form.size();
+    for (std::size_t k = 0; k < form.size(); k++)
+        shape.strings |= std::uint64_t{form[k] == 's' ? 2u : 0u} << k;
+    return shape;
+}
+
+// True when the tokens after the keyword have the shape of a form.
+bool has_form(const line_tokens &t, const form_shape &shape)
+{
+    auto have = static_cast<std::size_t>(t.count - 1);
+    if (have < shape.fixed)
+        return false;
+    if (shape.rest == REST_ANY) {
+        std::uint64_t fixed_bits = ((std::uint64_t{2} << shape.fixed) - 1) & ~std::uint64_t{1};
+        return (t.quoted_mask & fixed_bits) == shape.strings;
+    }
+    std::size_t most = shape.fixed + (shape.rest == REST_ONE_WORD ? 1 : 0);
+    if ((shape.rest != REST_WORDS && have > most) || t.quoted_past > 0)
         return false;
     // Strings where the form has them, words everywhere else.
-    std::uint64_t want = 0;
-    for (std::size_t k = 0; k < fixed; k++)
-        want |= std::uint64_t{form[k] == 's' ? 2u : 0u} << k;
-    return (t.quoted_mask & ~std::uint64_t{1}) == want;
+    return (t.quoted_mask & ~std::uint64_t{1}) == shape.strings;
 }
 
 // The form of a games line.
@@ -814,108 +827,113 @@ constexpr statement_rule STATEMENTS[] = {
          game_extra x = NO_EXTRA;
          int k = 3;
          char note = 0;
-         if (k < t.count && !t.toks[k].quoted && !is_time_word(t, k) && !is_at(t, k) &&
-             status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
-             !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id")) {
-             // A word of one character is meant as a note's letter; a longer
-             // one is none of the words a game line takes.
-             if (t.toks[k].length > 1) {
-                 p.error("unknown word \"%s\"; expected: %s", shown_text(t.toks[k].view()).text,
-                         GAME_USAGE);
-                 return;
-             }
-             if ((note = p.note_letter(t.toks[k])) == 0)
-                 return;
-             k++;
-         }
          // A date YYYY-MM-DD places the game in its year, as a games file's does.
          auto year = static_cast<unsigned short>(date_year);
-         if (is_time_word(t, k) && is_instant_word(t.toks[k])) {
-             // An instant, dated the line's date as it is written; its year
-             // places the game as a games file's date does.
-             std::string_view start = t.toks[k].view();
-             if (!read_instant(start, x.start_utc)) {
-                 p.error("bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
-                         "2026-10-10T19:00:00-04:00",
-                         shown_text(start).text);
-                 return;
-             }
-             int start_month = (start[5] - '0') * 10 + (start[6] - '0');
-             int start_day = (start[8] - '0') * 10 + (start[9] - '0');
-             int start_year = (start[0] - '0') * 1000 + (start[1] - '0') * 100 +
-                              (start[2] - '0') * 10 + (start[3] - '0');
-             if (start_month != month || start_day != day ||
-                 (date_year != 0 && start_year != date_year)) {
-                 p.error(
-                     "start \"%s\" is not on %s", shown_text(start).text,
-                     (date_year != 0 ? date_words(month, day, date_year) : date_words(month, day))
-                         .text);
-                 return;
-             }
-             year = static_cast<unsigned short>(start_year);
-             x.given_start = true;
-             x.minutes = 0; // in the venue's zone, once it is known
-             k++;
-         } else if (is_time_word(t, k)) {
-             std::string_view time = t.toks[k].view();
-             x.minutes = is_tbd(t, k) ? TIME_TBD : static_cast<short>(clock_minutes(time));
-             if (x.minutes == NO_TIME) {
-                 p.error("bad time \"%s\"; expected H:MM from 0:00 to 23:59",
-                         shown_text(time).text);
-                 return;
-             }
-             k++;
-             // A word after a time, other than those that follow, is its
-             // zone's: a zone word, or else the name of a zone.
-             if (x.minutes >= 0 && k < t.count && !t.toks[k].quoted && !is_at(t, k) &&
+         const token *id = nullptr;
+         // The words after the host, when the line has any: most lines have
+         // none, and each word is tried as every kind a game line takes.
+         if (t.count > 3) {
+             if (k < t.count && !t.toks[k].quoted && !is_time_word(t, k) && !is_at(t, k) &&
                  status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
-                 !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id"))
-                 x.zone_word = t.toks[k++].text;
-         }
-         if (is_at(t, k)) {
-             p.limit(t.toks[k + 1], MAX_ARENA_BYTES, "arena");
-             p.not_blank(t.toks[k + 1], "arena");
-             x.site_name = t.toks[k + 1].text;
-             k += 2;
-         }
-         if (status_of(t, k) >= 0)
-             x.status = static_cast<unsigned char>(status_of(t, k++));
-         if (is_score_word(t, k)) {
-             std::string_view score = t.toks[k++].view();
-             std::size_t dash = score.find('-');
-             int visitor_goals = 0;
-             int host_goals = 0;
-             for (std::size_t at = 0; at < dash; at++)
-                 visitor_goals = visitor_goals * 10 + (score[at] - '0');
-             for (std::size_t at = dash + 1; at < score.size(); at++)
-                 host_goals = host_goals * 10 + (score[at] - '0');
-             x.visitor_goals = static_cast<short>(visitor_goals);
-             x.host_goals = static_cast<short>(host_goals);
-             p.state.lines.game_line_results = true;
-             if (k < t.count && !t.toks[k].quoted && decision_of(t.toks[k].view()) > 0) {
-                 x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
-                 p.state.lines.game_line_marks = true;
-             }
-             settle_result(p.state, x);
-         }
-         if (is_phase_pair(t, k)) {
-             const token &phase = t.toks[k + 1];
-             x.phase = static_cast<unsigned char>(phase.quoted ? PHASE_NAMED
-                                                               : phase_word(p.state, phase.view()));
-             if (x.phase == PHASE_NAMED) {
-                 if (!phase.quoted) {
-                     p.error("bad phase \"%s\"; expected preseason, regular, playoffs or "
-                             "\"PHASE\"",
-                             shown_text(phase.view()).text);
+                 !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id")) {
+                 // A word of one character is meant as a note's letter; a longer
+                 // one is none of the words a game line takes.
+                 if (t.toks[k].length > 1) {
+                     p.error("unknown word \"%s\"; expected: %s", shown_text(t.toks[k].view()).text,
+                             GAME_USAGE);
                      return;
                  }
-                 if ((x.phase_text = keep_phase(p.state, phase.view(), p.line, 0)) == nullptr)
+                 if ((note = p.note_letter(t.toks[k])) == 0)
                      return;
+                 k++;
              }
-             k += 2;
+             if (is_time_word(t, k) && is_instant_word(t.toks[k])) {
+                 // An instant, dated the line's date as it is written; its year
+                 // places the game as a games file's date does.
+                 std::string_view start = t.toks[k].view();
+                 if (!read_instant(start, x.start_utc)) {
+                     p.error("bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
+                             "2026-10-10T19:00:00-04:00",
+                             shown_text(start).text);
+                     return;
+                 }
+                 int start_month = (start[5] - '0') * 10 + (start[6] - '0');
+                 int start_day = (start[8] - '0') * 10 + (start[9] - '0');
+                 int start_year = (start[0] - '0') * 1000 + (start[1] - '0') * 100 +
+                                  (start[2] - '0') * 10 + (start[3] - '0');
+                 if (start_month != month || start_day != day ||
+                     (date_year != 0 && start_year != date_year)) {
+                     p.error("start \"%s\" is not on %s", shown_text(start).text,
+                             (date_year != 0 ? date_words(month, day, date_year)
+                                             : date_words(month, day))
+                                 .text);
+                     return;
+                 }
+                 year = static_cast<unsigned short>(start_year);
+                 x.given_start = true;
+                 x.minutes = 0; // in the venue's zone, once it is known
+                 k++;
+             } else if (is_time_word(t, k)) {
+                 std::string_view time = t.toks[k].view();
+                 x.minutes = is_tbd(t, k) ? TIME_TBD : static_cast<short>(clock_minutes(time));
+                 if (x.minutes == NO_TIME) {
+                     p.error("bad time \"%s\"; expected H:MM from 0:00 to 23:59",
+                             shown_text(time).text);
+                     return;
+                 }
+                 k++;
+                 // A word after a time, other than those that follow, is its
+                 // zone's: a zone word, or else the name of a zone.
+                 if (x.minutes >= 0 && k < t.count && !t.toks[k].quoted && !is_at(t, k) &&
+                     status_of(t, k) < 0 && !is_id_pair(t, k) && !is_score_word(t, k) &&
+                     !is_word(t, k, "phase") && !is_word(t, k, "at") && !is_word(t, k, "id"))
+                     x.zone_word = t.toks[k++].text;
+             }
+             if (is_at(t, k)) {
+                 p.limit(t.toks[k + 1], MAX_ARENA_BYTES, "arena");
+                 p.not_blank(t.toks[k + 1], "arena");
+                 x.site_name = t.toks[k + 1].text;
+                 k += 2;
+             }
+             if (status_of(t, k) >= 0)
+                 x.status = static_cast<unsigned char>(status_of(t, k++));
+             if (is_score_word(t, k)) {
+                 std::string_view score = t.toks[k++].view();
+                 std::size_t dash = score.find('-');
+                 int visitor_goals = 0;
+                 int host_goals = 0;
+                 for (std::size_t at = 0; at < dash; at++)
+                     visitor_goals = visitor_goals * 10 + (score[at] - '0');
+                 for (std::size_t at = dash + 1; at < score.size(); at++)
+                     host_goals = host_goals * 10 + (score[at] - '0');
+                 x.visitor_goals = static_cast<short>(visitor_goals);
+                 x.host_goals = static_cast<short>(host_goals);
+                 p.state.lines.game_line_results = true;
+                 if (k < t.count && !t.toks[k].quoted && decision_of(t.toks[k].view()) > 0) {
+                     x.decision = static_cast<unsigned char>(decision_of(t.toks[k++].view()));
+                     p.state.lines.game_line_marks = true;
+                 }
+                 settle_result(p.state, x);
+             }
+             if (is_phase_pair(t, k)) {
+                 const token &phase = t.toks[k + 1];
+                 x.phase = static_cast<unsigned char>(
+                     phase.quoted ? PHASE_NAMED : phase_word(p.state, phase.view()));
+                 if (x.phase == PHASE_NAMED) {
+                     if (!phase.quoted) {
+                         p.error("bad phase \"%s\"; expected preseason, regular, playoffs or "
+                                 "\"PHASE\"",
+                                 shown_text(phase.view()).text);
+                         return;
+                     }
+                     if ((x.phase_text = keep_phase(p.state, phase.view(), p.line, 0)) == nullptr)
+                         return;
+                 }
+                 k += 2;
+             }
+             id = is_id_pair(t, k) ? &t.toks[k + 1] : nullptr;
+             k += id != nullptr ? 2 : 0;
          }
-         const token *id = is_id_pair(t, k) ? &t.toks[k + 1] : nullptr;
-         k += id != nullptr ? 2 : 0;
          if (k < t.count) {
              // The word that is out of place, when it is one of a pair.
              if (is_word(t, k, "id"))
@@ -1006,6 +1024,8 @@ constexpr statement_rule STATEMENTS[] = {
      [](parser &p, const line_tokens &) { p.first_time(p.state.lines.fixture_line, "fixture"); }},
 };
 
+constexpr int NUM_RULES = sizeof STATEMENTS / sizeof STATEMENTS[0];
+
 // The rule of a game line: the one without a keyword.
 constexpr int game_line_rule()
 {
@@ -1016,12 +1036,34 @@ constexpr int game_line_rule()
 }
 constexpr int GAME_LINE = game_line_rule();
 
-void parser::read_as(const statement_rule &rule, const line_tokens &t)
+// The rules' forms, as has_form reads them, and the rules whose keyword
+// begins with each byte (bit k: STATEMENTS[k]); so a line's keyword is
+// compared with the few that may be it.
+struct rule_index {
+    form_shape shapes[NUM_RULES];
+    std::uint32_t by_first[256];
+};
+static_assert(NUM_RULES <= 32, "a rule a bit");
+
+constexpr rule_index make_rule_index()
 {
-    if (!has_form(t, rule.form))
-        error("expected: %s", rule.usage);
+    rule_index index{};
+    for (int k = 0; k < NUM_RULES; k++) {
+        index.shapes[k] = shape_of(STATEMENTS[k].form);
+        if (STATEMENTS[k].keyword[0] != 0)
+            index.by_first[static_cast<unsigned char>(STATEMENTS[k].keyword[0])] |= 1u << k;
+    }
+    return index;
+}
+
+constexpr rule_index RULE_INDEX = make_rule_index();
+
+void parser::read_as(int k, const line_tokens &t)
+{
+    if (!has_form(t, RULE_INDEX.shapes[k]))
+        error("expected: %s", STATEMENTS[k].usage);
     else
-        rule.read(*this, t);
+        STATEMENTS[k].read(*this, t);
 }
 
 void parser::statement(const line_tokens &t)
@@ -1033,12 +1075,14 @@ void parser::statement(const line_tokens &t)
     const char *keyword = t.toks[0].text;
     // A line that begins with a digit is a game line.
     if (keyword[0] >= '0' && keyword[0] <= '9') {
-        read_as(STATEMENTS[GAME_LINE], t);
+        read_as(GAME_LINE, t);
         return;
     }
-    for (const statement_rule &rule : STATEMENTS) {
-        if (rule.keyword[0] == keyword[0] && std::strcmp(rule.keyword, keyword) == 0) {
-            read_as(rule, t);
+    for (std::uint32_t rules = RULE_INDEX.by_first[static_cast<unsigned char>(keyword[0])];
+         rules != 0; rules &= rules - 1) {
+        int k = std::countr_zero(rules);
+        if (std::strcmp(STATEMENTS[k].keyword, keyword) == 0) {
+            read_as(k, t);
             return;
         }
     }
@@ -1072,6 +1116,6 @@ void read_statements(reader_state &state, char *text, std::size_t size)
     }
 }
 
-int num_statement_forms() { return static_cast<int>(sizeof STATEMENTS / sizeof STATEMENTS[0]); }
+int num_statement_forms() { return NUM_RULES; }
 
 statement_form statement_form_at(int k) { return {STATEMENTS[k].keyword, STATEMENTS[k].form}; }

@@ -6,6 +6,7 @@
 #include "league/league.h"
 #include "reports/game_facts.h"
 #include "season/season.h"
+#include "text/bounded_text.h"
 #include "text/utf8.h"
 
 const char *date_note(int month, int day)
@@ -18,6 +19,11 @@ const char *date_note(int month, int day)
 
 namespace
 {
+
+// A game's line: two cities, the one padded to 14 columns, the game's words
+// and its note, as the reader's limits keep them.
+constexpr std::size_t GAME_LINE_SIZE =
+    5 + MAX_CITY_BYTES + 14 + 4 + MAX_CITY_BYTES + GAME_WORDS_SIZE + 1 + MAX_NOTE_BYTES + 2;
 
 class listing_sink final : public game_sink
 {
@@ -44,17 +50,27 @@ class listing_sink final : public game_sink
         }
         for (int i = 0; i < count; i++) {
             int h = games[i].host;
+            // A game's line, made whole and written at once: a bulk run of
+            // dates is mostly these lines, and a printf costs by its fields.
+            char line[GAME_LINE_SIZE];
+            bounded_text out = text_into(line, sizeof line);
             // The visitor's city in 14 columns: padded by the characters it shows.
             const char *visitor = team_city(games[i].visitor);
-            printf("     %-*s at %s", padded_width(visitor, 14), visitor, team_city(h));
+            add_bytes(out, "     ", 5);
+            add_text(out, visitor, -padded_width(visitor, 14));
+            add_bytes(out, " at ", 4);
+            add_text(out, team_city(h));
             if (league().num_facts > 0) {
                 char words[GAME_WORDS_SIZE];
-                fputs(game_words(words, day.index, h), stdout);
+                add_text(out, game_words(words, day.index, h));
             }
             const char *note = game_note(day.index, h);
-            if (note != nullptr)
-                printf(" %s", note);
-            printf("\n");
+            if (note != nullptr) {
+                add_char(out, ' ');
+                add_text(out, note);
+            }
+            add_char(out, '\n');
+            fwrite(line, 1, static_cast<std::size_t>(end_text(out)), stdout);
         }
     }
 

@@ -10,26 +10,36 @@
 #include "season/season.h"
 #include "text/bounded_text.h"
 
-// One game line: the day text in 18 columns, visitor at host, and the note.
+// One game line: the day text in 18 columns, visitor at host, the game's
+// words and its note; made whole and written at once, as a printf costs by
+// its fields.
 static void print_game(const walk_day &day, int visitor, int host)
 {
+    char line[5 + sizeof "Wednesday, -2147483648/-2147483648:" + MAX_CITY_BYTES + 4 +
+              MAX_CITY_BYTES + GAME_WORDS_SIZE + 1 + MAX_NOTE_BYTES + 2];
+    bounded_text out = text_into(line, sizeof line);
+    add_bytes(out, "     ", 5);
     // The day text, "%s, %d/%d:" left-justified in 18 columns.
-    char when[sizeof "Wednesday, -2147483648/-2147483648:"];
-    bounded_text out = text_into(when, sizeof when);
+    const char *when = out.p;
     add_text(out, weekday_name(day.weekday));
     add_text(out, ", ");
     add_number(out, day.month);
     add_char(out, '/');
     add_number(out, day.day);
     add_char(out, ':');
-    end_text(out);
-    const char *note = game_note(day.index, host);
+    add_chars(out, ' ', 18 - static_cast<int>(out.p - when));
+    add_text(out, team_city(visitor));
+    add_bytes(out, " at ", 4);
+    add_text(out, team_city(host));
     char words[GAME_WORDS_SIZE];
-    game_words(words, day.index, host);
-    if (note == nullptr)
-        printf("     %-18s%s at %s%s\n", when, team_city(visitor), team_city(host), words);
-    else
-        printf("     %-18s%s at %s%s %s\n", when, team_city(visitor), team_city(host), words, note);
+    add_text(out, game_words(words, day.index, host));
+    const char *note = game_note(day.index, host);
+    if (note != nullptr) {
+        add_char(out, ' ');
+        add_text(out, note);
+    }
+    add_char(out, '\n');
+    fwrite(line, 1, static_cast<std::size_t>(end_text(out)), stdout);
 }
 
 namespace

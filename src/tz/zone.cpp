@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 #include "season/date_core.h"
@@ -37,6 +38,7 @@ constexpr int MAX_WINDOW_YEAR = 10000;
 
 struct zone {
     char name[MAX_ZONE_NAME + 1];
+    std::size_t name_length;               // the bytes of name before its 0
     long first_offset;                     // in force at the window's start
     int num_changes;                       // the changes inside the window, in time order
     long long change_at[MAX_ZONE_CHANGES]; // UTC instant of each change
@@ -257,7 +259,7 @@ std::uint32_t get_u32(const unsigned char *p)
            static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
 }
 
-long long get_time(const unsigned char *p, int size)
+inline long long get_time(const unsigned char *p, int size)
 {
     if (size == 4)
         return static_cast<std::int32_t>(get_u32(p));
@@ -525,13 +527,21 @@ std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t
     data->num_times = times;
     data->num_types = types;
     data->time_size = time_size;
-    for (std::uint32_t i = 0; i < times; i++) {
+    for (std::uint32_t i = 0; i < times; i++)
         if (data->indices[i] >= types)
             return 0;
-        if (i > 0 && get_time(data->times + i * ts, time_size) <=
-                         get_time(data->times + (i - 1) * ts, time_size))
-            return 0;
-    }
+    // Each instant later than the one before; the loop made for each size of
+    // time, as the database's files hold hundreds.
+    auto in_order = [&](auto bytes) {
+        for (std::uint32_t i = 1; i < times; i++)
+            if (get_time(data->times + i * ts, bytes) <=
+                get_time(data->times + (i - 1) * ts, bytes))
+                return false;
+        return true;
+    };
+    if (!(time_size == 4 ? in_order(std::integral_constant<int, 4>{})
+                         : in_order(std::integral_constant<int, 8>{})))
+        return 0;
     for (std::uint32_t i = 0; i < types; i++) {
         long offset = type_offset(*data, i);
         const unsigned char *type = data->types + std::size_t{6} * i;
@@ -591,14 +601,26 @@ bool keep_window(const tzif_data &data, zone *z)
     z->first_offset = file_offset(data, window_start);
     z->num_changes = 0;
     long offset = z->first_offset;
-    long long last = window_start;
-    for (std::uint32_t i = 0; i < data.num_times; i++) {
+    // The transitions are in time order (parse_block checks it): those inside
+    // the window follow the first after its start, and each gives the offset
+    // of its own type.
+    std::uint32_t count = data.num_times;
+    std::uint32_t first = 0;
+    for (std::uint32_t high = count; first < high;) {
+        std::uint32_t mid = first + (high - first) / 2;
+        if (transition(data, mid) > window_start)
+            high = mid;
+        else
+            first = mid + 1;
+    }
+    for (std::uint32_t i = first; i < count; i++) {
         long long at = transition(data, i);
-        last = at > last ? at : last;
-        if (at > window_start && at < window_end &&
-            !add_change(z, &offset, at, file_offset(data, at)))
+        if (at >= window_end)
+            break;
+        if (!add_change(z, &offset, at, type_offset(data, data.indices[i])))
             return false;
     }
+    long long last = first < count ? transition(data, count - 1) : window_start;
     if (!data.footer.present || !data.footer.has_dst)
         return true;
     for (long long year = year_of(last); year <= year_of(window_end); year++) {
@@ -651,6 +673,10 @@ int load_zone(const char *name, std::size_t length, zone_fault *fault)
 {
     *fault = ZONE_OK;
     fault_reason = nullptr;
+    // A zone loaded before: its name passed the checks below.
+    for (int i = 0; i < num_zones; i++)
+        if (zones[i].name_length == length && std::memcmp(zones[i].name, name, length) == 0)
+            return i;
     if (!is_zone_name(name, length)) {
         *fault = ZONE_BAD_NAME;
         return -1;
@@ -659,9 +685,6 @@ int load_zone(const char *name, std::size_t length, zone_fault *fault)
         *fault = ZONE_NOT_A_ZONE;
         return -1;
     }
-    for (int i = 0; i < num_zones; i++)
-        if (std::strlen(zones[i].name) == length && std::memcmp(zones[i].name, name, length) == 0)
-            return i;
     if (num_zones == MAX_ZONES) {
         *fault = ZONE_TOO_MANY;
         return -1;
@@ -677,6 +700,7 @@ int load_zone(const char *name, std::size_t length, zone_fault *fault)
     zone *z = &zones[num_zones];
     std::memcpy(z->name, name, length);
     z->name[length] = '\0';
+    z->name_length = length;
     if (!keep_window(data, z)) {
         *fault = ZONE_TOO_CHANGING;
         return -1;

@@ -497,6 +497,43 @@ TEST_F(ZoneFiles, TheFirstBlockOfALaterVersionIsSkipped)
     }
 }
 
+// A version 1 file holds the 32-bit block alone, and it is read: the offset
+// of each transition's type from its instant on, the last one's after it; a
+// file whose instants do not each come after the one before is refused.
+TEST_F(ZoneFiles, AVersionOneFileIsReadFromItsOneBlock)
+{
+    const long long mar_2026 = 1772323200; // 2026-03-01T00:00:00Z
+    const long long nov_2026 = 1793491200; // 2026-11-01T00:00:00Z
+    auto version_one = [](const std::vector<long long> &times) {
+        std::string file = tzif({0, 3600}, times, {1, 0}, "");
+        file[4] = '\0';
+        return file.substr(0, 44 + times.size() * 5 + 2 * 6 + 4);
+    };
+    write_zone("One", version_one({mar_2026, nov_2026}));
+    reset_zones(2026, 2027);
+    zone_fault fault = ZONE_OK;
+    int handle = load("One", &fault);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(zone_offset(handle, mar_2026 - 1), 0);
+    EXPECT_EQ(zone_offset(handle, mar_2026), 3600);
+    EXPECT_EQ(zone_offset(handle, nov_2026 - 1), 3600);
+    EXPECT_EQ(zone_offset(handle, nov_2026), 0);
+    EXPECT_EQ(zone_offset(handle, nov_2026 + 300 * 86400LL), 0);
+    const struct {
+        const char *what;
+        std::vector<long long> times;
+    } bad[] = {
+        {"out of order", {nov_2026, mar_2026}},
+        {"twice the same instant", {mar_2026, mar_2026}},
+    };
+    for (const auto &c : bad) {
+        write_zone("One", version_one(c.times));
+        reset_zones(2026, 2027);
+        EXPECT_EQ(load("One", &fault), -1) << c.what;
+        EXPECT_EQ(fault, ZONE_UNREADABLE) << c.what;
+    }
+}
+
 TEST_F(ZoneFiles, AnEmptyTzdirMeansTheSystemDatabase)
 {
     setenv("TZDIR", "", 1);
