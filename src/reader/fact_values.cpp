@@ -951,6 +951,42 @@ bool read_time(reader_state &state, std::string_view text, game_extra &x, bool &
 
 } // namespace
 
+namespace
+{
+
+// The checks of a game's time once its row's facts are read: a time needs a
+// zone, and a time in another zone than the venue's its date there. `any`:
+// the row gave a fact. False after reporting a fault.
+[[gnu::always_inline]] inline bool time_checked(reader_state &state, const game_line &g,
+                                                game_extra &x, int host, int line, int source,
+                                                const row_fields &f, bool any)
+{
+    if (x.minutes < 0)
+        return any;
+    int at = venue_zone(state, host, x);
+    if (x.zone < 0 && at < 0) {
+        add_finding(state, line, source, false, false,
+                    "time \"%s\", but no time zone: give the league's with a \"zone\" line",
+                    shown_text(trim(f.time)).text);
+        return false;
+    }
+    // A time in another zone than the venue's may fall on another date there.
+    if (x.zone >= 0 && at >= 0 && x.zone != at) {
+        venue_date on(zone_utc(x.zone, g.year, g.month, g.day, x.minutes), at);
+        if (!on.is(g.year, g.month, g.day)) {
+            add_finding(state, line, source, false, false,
+                        "time \"%s\" in %s is on %s at the venue, not on %s",
+                        shown_text(trim(f.time)).text, zone_name(x.zone),
+                        date_words(on.month, on.day, on.year).text,
+                        date_words(g.month, g.day, g.year).text);
+            return false;
+        }
+    }
+    return any;
+}
+
+} // namespace
+
 bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                     int source, const row_fields &f)
 {
@@ -989,6 +1025,9 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.zone = state.lines.header_zones[source - 1] >= 0
                      ? state.lines.header_zones[source - 1]
                      : handle_of(state.lines.file_zones[source - 1]);
+    // A file of times alone, as most are, has none of the other facts.
+    if (!f.other_facts)
+        return time_checked(state, g, x, host, line, source, f, any);
     if (!f.status.empty()) {
         int status = field_status(f.status);
         if (status < 0) {
@@ -1129,28 +1168,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.given_start = true;
         return true;
     }
-    if (x.minutes < 0)
-        return any;
-    int at = venue_zone(state, host, x);
-    if (x.zone < 0 && at < 0) {
-        add_finding(state, line, source, false, false,
-                    "time \"%s\", but no time zone: give the league's with a \"zone\" line",
-                    shown_text(trim(f.time)).text);
-        return false;
-    }
-    // A time in another zone than the venue's may fall on another date there.
-    if (x.zone >= 0 && at >= 0 && x.zone != at) {
-        venue_date on(zone_utc(x.zone, g.year, g.month, g.day, x.minutes), at);
-        if (!on.is(g.year, g.month, g.day)) {
-            add_finding(state, line, source, false, false,
-                        "time \"%s\" in %s is on %s at the venue, not on %s",
-                        shown_text(trim(f.time)).text, zone_name(x.zone),
-                        date_words(on.month, on.day, on.year).text,
-                        date_words(g.month, g.day, g.year).text);
-            return false;
-        }
-    }
-    return any;
+    return time_checked(state, g, x, host, line, source, f, any);
 }
 
 void settle_result(reader_state &state, game_extra &x)

@@ -681,6 +681,9 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     has_decisions = where[COL_DECISION] >= 0;
     fields.host_first = host_first;
     fields.has_decisions = has_decisions;
+    fields.other_facts = false;
+    for (int col = COL_START; col < NUM_COLUMNS; col++)
+        fields.other_facts = fields.other_facts || where[col] >= 0;
     for (int k = 0; k < num_named && has_results && !has_decisions; k++)
         if (named[k].col == COL_EMPTY && num_marks < NUM_MARK_COLUMNS)
             where[COL_MARK_A + num_marks++] = named[k].at;

@@ -860,6 +860,8 @@ struct row_fields {
     std::string_view status;
     std::string_view venue;
     bool start_is_utc; // a start_utc column: every value is an instant
+    // The file has a column of a fact other than the time and the zone.
+    bool other_facts;
 };
 bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                     int source, const row_fields &f);
