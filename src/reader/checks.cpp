@@ -105,6 +105,8 @@ void check_venues(reader_state &state)
             add_finding(state, state.lines.sites[k].line, 0, true, false,
                         "no game is played at site \"%s\"",
                         shown_text({state.lines.sites[k].name, state.lines.sites[k].length}).text);
+    if (!state.lines.any_arena)
+        return;
     // The arenas games name that are no site, each with its first host.
     arena_use *uses = state.checks.uses;
     const char **last_seen = state.checks.last_seen;
@@ -146,6 +148,8 @@ void check_venues(reader_state &state)
 
 void check_results(reader_state &state)
 {
+    if (!state.lines.any_result_dropped)
+        return;
     for (int k = 0; k < state.lines.num_games; k++) {
         const game_line &g = state.lines.games[k];
         if (g.facts && state.lines.extras[k].result_dropped)

@@ -873,8 +873,10 @@ void settle_facts(reader_state &state)
             x.site = site_of(state, x.site_name);
             if (x.site >= 0)
                 state.lines.sites[x.site].named = true;
-            if (x.site < 0)
+            if (x.site < 0) {
                 x.venue = pooled(state, x.site_name);
+                state.lines.any_arena = true;
+            }
         }
         game_place at = place_of(state, team_of_code(state, g.host), &x);
         if (x.given_start) {
@@ -1103,6 +1105,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
             last = pooled(state, venue);
             last_length = venue.size();
             x.venue = last;
+            state.lines.any_arena = true;
         }
     }
     // A start column of clock times, as leagues publish them, is not one of
@@ -1179,6 +1182,7 @@ void settle_result(reader_state &state, game_extra &x)
     // played, or to one still under way, is no result.
     if (x.status == GAME_CANCELLED || x.status == GAME_POSTPONED) {
         x.result_dropped = true;
+        state.lines.any_result_dropped = true;
         x.visitor_goals = x.host_goals = NO_GOALS;
         x.decision = DECISION_NONE;
     } else if (x.status == GAME_LIVE) {

@@ -324,6 +324,10 @@ struct season_lines {
     // Results: any game with one; a source of results (a games file, or the
     // game lines) that gives no decisions; the game lines' marks, if any.
     bool has_results;
+    // Any game whose facts name an arena, or whose result is dropped: what
+    // the checks once the season is built look at.
+    bool any_arena;
+    bool any_result_dropped;
     bool results_without_decisions;
     bool game_line_results;
     bool game_line_marks;
