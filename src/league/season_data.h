@@ -72,7 +72,6 @@ struct game_facts {
     int host;             // the host's team index: day and host name the game in the grid
     long long start_utc;  // the start, seconds since 1970-01-01T00:00:00Z, when minutes >= 0
     short minutes;        // the start in the venue's zone, minutes after 0:00; or NO_TIME, TIME_TBD
-    short meeting;        // K of the identity VIS-HOST-K: the K-th game of the visitor at the host
     unsigned char status; // a game_status
     bool at_site;         // played at a neutral site (a site line), not at the host's
     // Its texts, as offsets into the season's fact_texts, -1 for none: a row

@@ -54,7 +54,7 @@ struct table_maker {
     } last_start; // the last start of a time in a zone
     table_scratch &scratch;
 
-    void add(int d, int h, int v, const game_extra *x);
+    void add(int d, int h, const game_extra *x);
     void scan(int d);
 
     // The place of the games at host h that name `site` and `venue`, and
@@ -83,19 +83,17 @@ struct table_maker {
     }
 };
 
-// Adds the row of the game of visitor v at host h on day d, and the facts
-// of `x`, or null for none: its host's venue alone.
-[[gnu::always_inline]] inline void table_maker::add(int d, int h, int v, const game_extra *x)
+// Adds the row of the game at host h on day d, and the facts of `x`, or
+// null for none: its host's venue alone.
+[[gnu::always_inline]] inline void table_maker::add(int d, int h, const game_extra *x)
 {
     game_facts &r = state.table.rows[n++];
-    short meeting = ++state.table.meetings[v][h];
     if (x == nullptr) {
         place_memo &place = place_at(h, -1, nullptr, nullptr);
         r = {d,
              h,
              0,
              NO_TIME,
-             meeting,
              GAME_SCHEDULED,
              false,
              -1,
@@ -112,7 +110,6 @@ struct table_maker {
     const place_memo &place = place_at(h, x->site, x->venue, x);
     r.day = d;
     r.host = h;
-    r.meeting = meeting;
     r.at_site = x->site >= 0;
     r.venue = place.venue_text;
     int at_zone = place.zone;
@@ -185,7 +182,7 @@ struct table_maker {
                                       (twice & both) == 0
                                   ? &state.lines.extras[k]
                                   : nullptr;
-        add(d, h, v, x);
+        add(d, h, x);
     }
 }
 
@@ -223,10 +220,6 @@ void fill_facts(reader_state &state, season_data &out)
     // The name of each zone a game is played in, kept at its first game.
     for (int &z : state.table.zone_text)
         z = -1;
-    int num_teams = out.num_teams;
-    for (int v = 0; v < num_teams; v++)
-        for (int h = 0; h < num_teams; h++)
-            state.table.meetings[v][h] = 0;
     // Game lines give their decisions when any of them marks one: then a
     // result without a mark was decided in regulation.
     for (int k = 0; k < state.lines.num_games && state.lines.game_line_marks; k++) {
@@ -235,6 +228,7 @@ void fill_facts(reader_state &state, season_data &out)
             x.visitor_goals != NO_GOALS && x.decision == DECISION_NONE)
             x.decision = DECISION_REGULATION;
     }
+    int num_teams = out.num_teams;
     table_scratch scratch{};
     for (int t = 0; t < num_teams; t++)
         scratch.places[t].site = -2;
@@ -266,8 +260,7 @@ void fill_facts(reader_state &state, season_data &out)
             for (; hosts != 0; hosts &= hosts - 1) {
                 int h = std::countr_zero(hosts);
                 int k = state.grid.host_game[d][h] - 1;
-                const game_line &g = state.lines.games[k];
-                m.add(d, h, m.team_of[g.visitor] - 1, g.facts ? &state.lines.extras[k] : nullptr);
+                m.add(d, h, state.lines.games[k].facts ? &state.lines.extras[k] : nullptr);
             }
         }
         if (++day > month_days[month]) {

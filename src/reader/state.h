@@ -743,13 +743,11 @@ struct check_state {
 };
 
 // The table of the games' facts and what makes it (facts.cpp): the rows of
-// the table and the first of each day; the meetings of two teams so far;
-// each site's place and each zone's name in the pool; and the arenas of the
+// the table and the first of each day; each site's place and each zone's name in the pool; and the arenas of the
 // venue and site lines as published.
 struct fact_table {
     game_facts rows[MAX_GAMES];
     int day_rows[MAX_SEASON_DAYS + 1];
-    short meetings[MAX_TEAMS][MAX_TEAMS];
     int site_place[MAX_SITES];
     int zone_text[MAX_ZONES];
     season_arena venues[MAX_TEAMS];

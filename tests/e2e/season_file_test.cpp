@@ -381,6 +381,17 @@ TEST_F(SeasonFile, EveryGameItsOwnIdentityOfOneScheme)
     run_result r = run({"-f", taken, "-oics"});
     EXPECT_EQ(uids_of(r.out), "UID:aaa-bbb-2@Tiny\nUID:aaa-bbb-2-2@Tiny\nUID:aaa-bbb-2-3@Tiny\n");
     EXPECT_EQ(r.err, "");
+    // K counts the visitor's games at the host in date order, whatever the
+    // order of the lines, a day given as a row among them.
+    std::string ordered =
+        write("ordered.season", "season \"Tiny\"\ncredit \"the tests\"\nstart 1/20/1995 Friday\n"
+                                "end 1/26/1995\nteam aaa \"Alpha\" \"Aces\"\n"
+                                "team bbb \"Bravo\" \"Bears\"\nzone America/New_York\n"
+                                "1/24 aaa bbb\n1/20 aaa bbb\n1/23 bbb aaa\nrow 1/22 b+\n"
+                                "1/25 aaa bbb 19:00\n");
+    EXPECT_EQ(uids_of(run({"-f", ordered, "-oics"}).out),
+              "UID:aaa-bbb-1@Tiny\nUID:aaa-bbb-2@Tiny\nUID:bbb-aaa-1@Tiny\n"
+              "UID:aaa-bbb-3@Tiny\nUID:aaa-bbb-4@Tiny\n");
     // The CSV export gives the same identities, and reads back to the same.
     run_result csv = run({"-f", taken, "-ocsv"});
     EXPECT_NE(csv.out.find(",aaa-bbb-2-3,"), std::string::npos) << csv.out;

@@ -1,5 +1,5 @@
 // The facts the reader gives of each game: its start as an instant and in its
-// venue's zone, the venue and zone, its status, its meeting number and the
+// venue's zone, the venue and zone, its status and the
 // league's id, from game lines and from a games file's columns; the
 // schedule's revision and game length; and each bad value as one finding of
 // its file and line. The instants are known values of the zone database: 7 PM
@@ -48,7 +48,6 @@ struct want_facts {
     int host;
     int minutes;
     long long start_utc; // checked when minutes >= 0
-    int meeting;
     int status;
     bool at_site;
     const char *id;
@@ -74,141 +73,141 @@ TEST(ReaderFacts, EachGameHasItsFacts)
     const std::vector<facts_case> cases = {
         {"the league's zone, before and after the clocks go back",
          "zone America/New_York\n10/31 ana bos 19:00\n11/1 bos ana 19:00\n", "", 2,
-         {{1, BOS, 1140, OCT31_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, ANA, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+         {{1, BOS, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, ANA, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a venue's own zone, and a venue in the league's",
          "zone America/New_York\nvenue ana \"Honda Center\" America/Los_Angeles\n"
          "venue bos \"Garden\"\n10/31 bos ana 19:00\n10/31 chi det\n11/1 ana bos 19:00\n"
          "11/1 det chi\n", "", 4,
-         {{1, ANA, 1140, 1793498400, 1, GAME_SCHEDULED, false, nullptr, "Honda Center", LA},
-          {1, DET, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, BOS, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, "Garden", NY}}},
+         {{1, ANA, 1140, 1793498400, GAME_SCHEDULED, false, nullptr, "Honda Center", LA},
+          {1, DET, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, BOS, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, nullptr, "Garden", NY}}},
         {"a site named by at, in its own zone",
          "zone America/New_York\nvenue bos \"Garden\"\nsite \"Globe Arena\" Europe/Stockholm\n"
          "11/7 ana bos 19:00 at \"Globe Arena\"\n11/8 bos ana\n", "", 2,
-         {{8, BOS, 1140, 1794074400, 1, GAME_SCHEDULED, true, nullptr, "Globe Arena",
+         {{8, BOS, 1140, 1794074400, GAME_SCHEDULED, true, nullptr, "Globe Arena",
            "Europe/Stockholm"}}},
         {"tbd, status words and a note",
          "zone America/New_York\nnote A \"Opener\"\n10/31 ana bos A tbd postponed\n"
          "10/31 chi det cancelled\n11/1 det chi 19:00 at \"Rink\"\nsite \"Rink\" America/Chicago\n"
          "11/2 bos ana\n", "", 4,
-         {{1, BOS, TIME_TBD, 0, 1, GAME_POSTPONED, false, nullptr, nullptr, NY},
-          {1, DET, NO_TIME, 0, 1, GAME_CANCELLED, false, nullptr, nullptr, NY},
-          {2, CHI, 1140, NOV1_7PM_NY + 3600, 1, GAME_SCHEDULED, true, nullptr, "Rink",
+         {{1, BOS, TIME_TBD, 0, GAME_POSTPONED, false, nullptr, nullptr, NY},
+          {1, DET, NO_TIME, 0, GAME_CANCELLED, false, nullptr, nullptr, NY},
+          {2, CHI, 1140, NOV1_7PM_NY + 3600, GAME_SCHEDULED, true, nullptr, "Rink",
            "America/Chicago"}}},
-        {"meetings count a visitor's games at a host in date order, rows too",
+        {"a visitor's games at a host in no order of date, and a day given as a row",
          "zone America/New_York\n11/4 ana bos\n10/31 ana bos\n11/3 bos ana\nrow 11/2 b+--\n"
          "11/5 ana bos 19:00\n11/6 bos ana\n11/7 bos ana\n11/8 bos ana\n", "", 8,
-         {{1, BOS, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {3, BOS, NO_TIME, 0, 2, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {4, ANA, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {5, BOS, NO_TIME, 0, 3, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {6, BOS, 1140, 1793664000 + 3 * 86400, 4, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+         {{1, BOS, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {3, BOS, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {4, ANA, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {5, BOS, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {6, BOS, 1140, 1793664000 + 3 * 86400, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"games in no order of day or host, from the lines and a file: rows by day, then host",
          "zone America/New_York\n11/1 chi det 18:00 id d-1\n10/31 det chi 17:00\n"
          "11/1 ana bos 19:00\ngames \"g.csv\"\n10/31 bos ana 20:00 id a-1\n11/4 bos det\n"
          "11/3 chi ana\n11/3 bos det\n",
          "date,visitor,host,time\n2026-11-02,det,chi,16:00\n2026-11-02,ana,bos,15:00\n"
          "2026-10-30,det,bos,14:00\n", 10,
-         {{0, BOS, 840, OCT31_7PM_NY - 86400 - 5 * 3600, 1, GAME_SCHEDULED, false, nullptr,
+         {{0, BOS, 840, OCT31_7PM_NY - 86400 - 5 * 3600, GAME_SCHEDULED, false, nullptr,
            nullptr, NY},
-          {1, ANA, 1200, OCT31_7PM_NY + 3600, 1, GAME_SCHEDULED, false, "a-1", nullptr, NY},
-          {1, CHI, 1020, OCT31_7PM_NY - 2 * 3600, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, BOS, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, DET, 1080, NOV1_7PM_NY - 3600, 1, GAME_SCHEDULED, false, "d-1", nullptr, NY},
-          {3, BOS, 900, NOV1_7PM_NY + 86400 - 4 * 3600, 2, GAME_SCHEDULED, false, nullptr,
+          {1, ANA, 1200, OCT31_7PM_NY + 3600, GAME_SCHEDULED, false, "a-1", nullptr, NY},
+          {1, CHI, 1020, OCT31_7PM_NY - 2 * 3600, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, BOS, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, DET, 1080, NOV1_7PM_NY - 3600, GAME_SCHEDULED, false, "d-1", nullptr, NY},
+          {3, BOS, 900, NOV1_7PM_NY + 86400 - 4 * 3600, GAME_SCHEDULED, false, nullptr,
            nullptr, NY},
-          {3, CHI, 960, NOV1_7PM_NY + 86400 - 3 * 3600, 2, GAME_SCHEDULED, false, nullptr,
+          {3, CHI, 960, NOV1_7PM_NY + 86400 - 3 * 3600, GAME_SCHEDULED, false, nullptr,
            nullptr, NY},
-          {4, ANA, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {4, DET, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {5, DET, NO_TIME, 0, 2, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+          {4, ANA, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {4, DET, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {5, DET, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a zone word, in any case, read in its zone and shown in the venue's",
          "zone America/Los_Angeles\nzone-word ET America/New_York\nvenue bos \"Garden\"\n"
          "10/31 ana bos 19:00 et\n11/1 bos ana\n", "", 2,
-         {{1, BOS, 960, OCT31_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, "Garden", LA}}},
+         {{1, BOS, 960, OCT31_7PM_NY, GAME_SCHEDULED, false, nullptr, "Garden", LA}}},
         {"a game line's own arena and id, starts as instants and a time in a named zone",
          "zone America/New_York\nvenue ana \"Honda Center\" America/Los_Angeles\n"
          "10/31 ana bos at \"Rink\" id G1\n11/1 bos ana 2026-11-01T19:00:00-08:00\n"
          "11/1 chi det 2026-11-01T01:30:00-05:00 postponed id G2\n"
          "11/2 det chi 19:00 America/Chicago\n", "", 4,
-         {{1, BOS, NO_TIME, 0, 1, GAME_SCHEDULED, false, "G1", "Rink", NY},
-          {2, ANA, 1140, 1793588400, 1, GAME_SCHEDULED, false, nullptr, "Honda Center", LA},
-          {2, DET, 90, 1793514600, 1, GAME_POSTPONED, false, "G2", nullptr, NY},
-          {3, CHI, 1200, 1793667600, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+         {{1, BOS, NO_TIME, 0, GAME_SCHEDULED, false, "G1", "Rink", NY},
+          {2, ANA, 1140, 1793588400, GAME_SCHEDULED, false, nullptr, "Honda Center", LA},
+          {2, DET, 90, 1793514600, GAME_POSTPONED, false, "G2", nullptr, NY},
+          {3, CHI, 1200, 1793667600, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a games file's ids and times of 12 and 24 hours",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,Time,ID,status\n"
          "2026-10-31,ana,bos,7:00 PM,G-1.a,\n2026-11-01,bos,ana,7pm,G_2,PPD\n"
          "2026-11-03,chi,det,12 AM,,canceled\n2026-11-06,det,chi,12:00p,x,Scheduled\n"
          "2026-11-04,ana,chi,7 pm,,cncl\n2026-11-05,chi,ana,Tbd,,postponed\n", 6,
-         {{1, BOS, 1140, OCT31_7PM_NY, 1, GAME_SCHEDULED, false, "G-1.a", nullptr, NY},
-          {2, ANA, 1140, NOV1_7PM_NY, 1, GAME_POSTPONED, false, "G_2", nullptr, NY},
-          {4, DET, 0, 1793682000, 1, GAME_CANCELLED, false, nullptr, nullptr, NY},
-          {7, CHI, 720, 1793725200 + 3 * 86400, 1, GAME_SCHEDULED, false, "x", nullptr, NY},
-          {5, CHI, 1140, 1793664000 + 2 * 86400, 1, GAME_CANCELLED, false, nullptr, nullptr, NY},
-          {6, ANA, TIME_TBD, 0, 1, GAME_POSTPONED, false, nullptr, nullptr, NY}}},
+         {{1, BOS, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, "G-1.a", nullptr, NY},
+          {2, ANA, 1140, NOV1_7PM_NY, GAME_POSTPONED, false, "G_2", nullptr, NY},
+          {4, DET, 0, 1793682000, GAME_CANCELLED, false, nullptr, nullptr, NY},
+          {7, CHI, 720, 1793725200 + 3 * 86400, GAME_SCHEDULED, false, "x", nullptr, NY},
+          {5, CHI, 1140, 1793664000 + 2 * 86400, GAME_CANCELLED, false, nullptr, nullptr, NY},
+          {6, ANA, TIME_TBD, 0, GAME_POSTPONED, false, nullptr, nullptr, NY}}},
         {"starts as instants, with Z and with an offset; a start of clock times left out",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,start_utc,time\n"
          "2026-11-01,ana,bos,2026-11-02T00:00:00Z,\n2026-10-31,bos,ana,2026-10-31T19:00-04:00,"
          "19:00\n", 2,
-         {{1, ANA, 1140, OCT31_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, BOS, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+         {{1, ANA, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, BOS, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a start in the hour that comes twice, with its clock time: the first 1:30 or the second",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,start_utc,time\n"
          "2026-11-01,ana,bos,2026-11-01T05:30:00Z,01:30\n"
          "2026-11-01,chi,det,2026-11-01T06:30:00Z,1:30 AM\n"
          "2026-11-02,bos,ana,,\n2026-11-02,det,chi,,\n", 4,
-         {{2, BOS, 90, 1793511000, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, DET, 90, 1793514600, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {3, ANA, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {3, CHI, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+         {{2, BOS, 90, 1793511000, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, DET, 90, 1793514600, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {3, ANA, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {3, CHI, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a start column whose first value is a clock time is left out, all of it",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,start,time\n2026-10-31,ana,bos,,\n2026-10-31,chi,det,7:00 PM,\n"
          "2026-11-01,bos,ana,2026-11-02T00:00Z,\n2026-11-01,det,chi,,\n", 4,
-         {{1, BOS, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {1, DET, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, ANA, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, CHI, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+         {{1, BOS, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {1, DET, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, ANA, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, CHI, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a start column of instants, its first field empty",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,start\n2026-10-31,ana,bos,\n2026-11-01,bos,ana,2026-11-02T00:00Z\n",
          2,
-         {{1, BOS, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, ANA, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+         {{1, BOS, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, ANA, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a start column whose first field is TBD, in any case: a column of instants",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,start\n2026-10-31,ana,bos,TBD\n2026-11-01,bos,ana,2026-11-02T00:00Z\n"
          "2026-11-02,chi,det, tbd \n2026-11-03,det,chi,\n", 4,
-         {{1, BOS, TIME_TBD, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, ANA, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {3, DET, TIME_TBD, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {4, CHI, NO_TIME, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+         {{1, BOS, TIME_TBD, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, ANA, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {3, DET, TIME_TBD, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {4, CHI, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"TBD on a game line, in any case",
          "zone America/New_York\n10/31 ana bos TBD\n11/1 bos ana Tbd postponed\n", "", 2,
-         {{1, BOS, TIME_TBD, 0, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, ANA, TIME_TBD, 0, 1, GAME_POSTPONED, false, nullptr, nullptr, NY}}},
+         {{1, BOS, TIME_TBD, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, ANA, TIME_TBD, 0, GAME_POSTPONED, false, nullptr, nullptr, NY}}},
         {"a games file's zone, a row's zone column, and a zone word over both",
          "zone America/New_York\nzone-word pt America/Los_Angeles\n"
          "games \"g.csv\" America/Chicago\n",
          "date,visitor,host,time,zone\n2026-10-31,ana,bos,19:00,\n"
          "2026-10-31,chi,det,19:00,America/Los_Angeles\n"
          "2026-11-01,bos,ana,4:00 PM PT,America/Chicago\n2026-11-02,det,chi,,\n", 4,
-         {{1, BOS, 1200, 1793491200, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {1, DET, 1320, 1793498400, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {2, ANA, 1140, NOV1_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+         {{1, BOS, 1200, 1793491200, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {1, DET, 1320, 1793498400, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, ANA, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a games file's venues: a site, and an arena in the host's zone",
          "zone America/New_York\nvenue ana \"Honda Center\" America/Los_Angeles\n"
          "site \"Globe Arena\" Europe/Stockholm\ngames \"g.csv\"\n",
          "date,visitor,host,time,venue\n2026-11-07,ana,bos,19:00,Globe Arena\n"
          "2026-10-31,bos,ana,19:00,Arrowhead Pond\n2026-10-31,chi,det,19:00,\n"
          "2026-11-01,det,chi,,\n", 4,
-         {{1, ANA, 1140, 1793498400, 1, GAME_SCHEDULED, false, nullptr, "Arrowhead Pond", LA},
-          {1, DET, 1140, OCT31_7PM_NY, 1, GAME_SCHEDULED, false, nullptr, nullptr, NY},
-          {8, BOS, 1140, 1794074400, 1, GAME_SCHEDULED, true, nullptr, "Globe Arena",
+         {{1, ANA, 1140, 1793498400, GAME_SCHEDULED, false, nullptr, "Arrowhead Pond", LA},
+          {1, DET, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {8, BOS, 1140, 1794074400, GAME_SCHEDULED, true, nullptr, "Globe Arena",
            "Europe/Stockholm"}}},
     };
     // clang-format on
@@ -239,7 +238,6 @@ TEST(ReaderFacts, EachGameHasItsFacts)
             if (w.minutes >= 0) {
                 EXPECT_EQ(got->start_utc, w.start_utc);
             }
-            EXPECT_EQ(got->meeting, w.meeting);
             EXPECT_EQ(got->status, w.status);
             EXPECT_EQ(got->at_site, w.at_site);
             EXPECT_EQ(fact_text_or_null(s, got->id), text_or_null(w.id));

@@ -99,7 +99,6 @@ TEST(SeasonValue, ReaderGivesTheTablesOfTheBuild)
         EXPECT_EQ(g.host, w.host) << game;
         EXPECT_EQ(g.start_utc, w.start_utc) << game;
         EXPECT_EQ(g.minutes, w.minutes) << game;
-        EXPECT_EQ(g.meeting, w.meeting) << game;
         EXPECT_EQ(g.status, w.status) << game;
         EXPECT_EQ(g.at_site, w.at_site) << game;
         expect_text(fact_text(got, g.id), fact_text(want, w.id), game + " id");

@@ -130,7 +130,7 @@ season_tables copy_season(const season_read &read)
         for (const arena_entry &v : src.venues)
             if (v.code == src.teams[static_cast<std::size_t>(f.host)].code && v.zone)
                 venue_has_zone = true;
-        out.facts.push_back({f.day, f.host, f.start_utc, f.minutes, f.meeting, f.status, f.at_site,
+        out.facts.push_back({f.day, f.host, f.start_utc, f.minutes, f.status, f.at_site,
                              optional_text(fact_text(f.id)), optional_text(fact_text(f.venue)),
                              optional_text(fact_text(f.zone)),
                              start_word(out, f, fact_text(f.zone), venue_has_zone), f.visitor_goals,

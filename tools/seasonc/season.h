@@ -112,7 +112,6 @@ struct fact_entry {
     int host;
     long long start_utc;
     int minutes;
-    int meeting;
     int status;
     bool at_site;
     std::optional<std::string> id;

@@ -329,14 +329,14 @@ void write_tables(const season_tables &season, const std::string &source_name, s
             return g == NO_GOALS ? std::string("NO_GOALS") : std::to_string(g);
         };
         out << "    {" << f.day << ", " << f.host << ", " << f.start_utc << "LL, " << f.minutes
-            << ", " << f.meeting << ", " << statuses[static_cast<std::size_t>(f.status)] << ", "
+            << ", " << statuses[static_cast<std::size_t>(f.status)] << ", "
             << (f.at_site ? "true" : "false") << ", " << id << ", " << venue << ", " << zone << ", "
             << goals(f.visitor_goals) << ", " << goals(f.host_goals) << ", "
             << decisions[static_cast<std::size_t>(f.decision)] << ", "
             << phases[static_cast<std::size_t>(f.phase)] << ", " << phase_text << "},\n";
     }
     if (season.facts.empty())
-        out << "    {0, 0, 0LL, NO_TIME, 0, GAME_SCHEDULED, false, -1, -1, -1, NO_GOALS, NO_GOALS, "
+        out << "    {0, 0, 0LL, NO_TIME, GAME_SCHEDULED, false, -1, -1, -1, NO_GOALS, NO_GOALS, "
                "DECISION_NONE, PHASE_REGULAR, -1},\n";
     out << "};\n"
         << "const int day_facts[] = {";
