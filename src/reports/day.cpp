@@ -60,17 +60,7 @@ class listing_sink final : public game_sink
             add_text(out, visitor, -padded_width(visitor, 14));
             add_bytes(out, " at ", 4);
             add_text(out, team_city(h));
-            if (league().num_facts > 0) {
-                char words[GAME_WORDS_SIZE];
-                add_text(out, game_words(words, day.index, h));
-            }
-            const char *note = game_note(day.index, h);
-            if (note != nullptr) {
-                add_char(out, ' ');
-                add_text(out, note);
-            }
-            add_char(out, '\n');
-            fwrite(line, 1, static_cast<std::size_t>(end_text(out)), stdout);
+            end_game_line(out, line, day.index, h);
         }
     }
 

@@ -123,6 +123,20 @@ const char *game_words(char *out, int d, int h)
     return out;
 }
 
+void end_game_line(bounded_text &out, const char *line, int d, int h)
+{
+    if (league().num_facts > 0) {
+        char words[GAME_WORDS_SIZE];
+        add_text(out, game_words(words, d, h));
+    }
+    if (const char *note = game_note(d, h); note != nullptr) {
+        add_char(out, ' ');
+        add_text(out, note);
+    }
+    add_char(out, '\n');
+    std::fwrite(line, 1, static_cast<std::size_t>(end_text(out)), stdout);
+}
+
 bool game_is_on(int d, int h) { return game_is_on(game_facts_of(d, h)); }
 
 bool game_is_on(const game_facts *f)

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "league/season_data.h"
+#include "text/bounded_text.h"
 
 // "scheduled", "postponed" or "cancelled".
 const char *status_word(int status);
@@ -33,6 +34,10 @@ constexpr std::size_t GAME_WORDS_SIZE = 40;
 // (" (postponed)"). Empty for a game of which the season says none of that.
 // Returns out.
 const char *game_words(char *out, int d, int h);
+// Ends the text line `out` of host h's game on day index d, begun at `line`,
+// after its host city: its words, its note after a space and a line break;
+// and writes the line whole.
+void end_game_line(bounded_text &out, const char *line, int d, int h);
 
 // True when host h's game on day d counts as one to be played: not postponed
 // or cancelled.

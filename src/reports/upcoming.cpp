@@ -31,15 +31,7 @@ static void print_game(const walk_day &day, int visitor, int host)
     add_text(out, team_city(visitor));
     add_bytes(out, " at ", 4);
     add_text(out, team_city(host));
-    char words[GAME_WORDS_SIZE];
-    add_text(out, game_words(words, day.index, host));
-    const char *note = game_note(day.index, host);
-    if (note != nullptr) {
-        add_char(out, ' ');
-        add_text(out, note);
-    }
-    add_char(out, '\n');
-    fwrite(line, 1, static_cast<std::size_t>(end_text(out)), stdout);
+    end_game_line(out, line, day.index, host);
 }
 
 namespace
