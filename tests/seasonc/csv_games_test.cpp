@@ -355,15 +355,22 @@ TEST(CsvGames, FindingsShowQuotedTextSafely)
     }
 }
 
+// The tables of `base`, a season whose games file gives ana at bos on 12/30
+// and bos at ana on 1/1, with those two games as game lines instead.
+bool two_games_read(const std::string &base, season_tables &tables)
+{
+    const season_read *read =
+        compile_season(base.substr(0, base.find("games")) + "12/30 ana bos\n1/1 bos ana\n", tables);
+    return read != nullptr && read->num_errors == 0;
+}
+
 // A games file may end its lines with CR alone, as with CRLF or LF; a CR in a
 // quoted field stays in it and still counts as a line for the findings after.
 TEST(CsvGames, LinesEndedByCarriageReturnsAlone)
 {
     std::string base = BASE.substr(0, BASE.find("note A")) + "games \"g.csv\"\n";
     season_tables reference;
-    const season_read *read = compile_season(
-        base.substr(0, base.find("games")) + "12/30 ana bos\n1/1 bos ana\n", reference);
-    ASSERT_TRUE(read != nullptr && read->num_errors == 0);
+    ASSERT_TRUE(two_games_read(base, reference));
     for (const char *eol : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(testing::PrintToString(eol));
         std::string csv = "date,Start,visitor,host" + std::string(eol) + "12/30/1999,\"7 PM" + eol +
@@ -383,9 +390,7 @@ TEST(CsvGames, RecordsOfEveryLengthReadAlike)
 {
     std::string base = BASE.substr(0, BASE.find("note A")) + "games \"g.csv\"\n";
     season_tables reference;
-    const season_read *read = compile_season(
-        base.substr(0, base.find("games")) + "12/30 ana bos\n1/1 bos ana\n", reference);
-    ASSERT_TRUE(read != nullptr && read->num_errors == 0);
+    ASSERT_TRUE(two_games_read(base, reference));
     for (std::size_t length = 0; length <= 230; length++) {
         SCOPED_TRACE(length);
         std::string pad(length, 'x');
