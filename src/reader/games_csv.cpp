@@ -845,8 +845,8 @@ void csv_reader::end_of_results()
 // its quoted fields. False after reporting a quote out of place, which ends
 // the reading of the file.
 template <typename reporter, typename take_field>
-bool read_record(reporter &reader, char *&p, char *end, int &line, int &num_fields,
-                 take_field take, char delimiter)
+bool read_record(reporter &reader, char *&p, char *end, int &line, int &num_fields, take_field take,
+                 char delimiter)
 {
     num_fields = 0;
     for (;;) {
