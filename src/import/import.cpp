@@ -60,19 +60,6 @@ bool is_date(std::string_view f, long long &day)
     return true;
 }
 
-// Whether a field is a time of day, or TBD, as the season reader reads a time
-// column with no zone-word line: a zone word after it is one every season
-// knows. *zone_word tells whether one follows; *clock whether it is a time,
-// not TBD.
-bool is_time(std::string_view f, bool &zone_word, bool &clock)
-{
-    std::string_view word;
-    int minutes = field_minutes(f, word);
-    zone_word = !word.empty();
-    clock = minutes >= 0;
-    return (minutes >= 0 || minutes == TIME_TBD) && (word.empty() || is_known_zone_word(word));
-}
-
 bool is_result(std::string_view f)
 {
     int first = 0;
@@ -126,6 +113,8 @@ struct column {
     int num_names = 0;
     bool many_names = false; // more than MAX_TEAMS distinct texts
     bool not_ids = false;    // a text could be no game's id (letters, digits, "-_.", 64 bytes)
+    bool not_times = false;  // a text is neither a time of day nor TBD, zone word aside
+    std::string_view unknown_word; // the first zone word after a time that no season knows
 };
 
 constinit column columns[MAX_CSV_FIELDS];
@@ -149,12 +138,18 @@ void take_field(column &c, std::string_view f)
         if (c.filled == 1 || day > c.last)
             c.last = day;
     }
-    bool zone_word = false;
-    bool clock = false;
-    if (is_time(f, zone_word, clock)) {
+    // A time of day or TBD, as the reader reads a time column of a season
+    // with no zone-word line: a zone word after it is one every season knows.
+    std::string_view word;
+    int minutes = field_minutes(f, word);
+    if ((minutes < 0 && minutes != TIME_TBD) || (!word.empty() && !is_zone_word(word)))
+        c.not_times = true;
+    else if (!word.empty() && !is_known_zone_word(word))
+        c.unknown_word = c.unknown_word.empty() ? word : c.unknown_word;
+    else {
         kinds |= K_TIME;
-        c.clock = c.clock || clock;
-        c.zone_words = c.zone_words && (zone_word || !clock);
+        c.clock = c.clock || minutes >= 0;
+        c.zone_words = c.zone_words && (!word.empty() || minutes < 0);
     }
     kinds |= is_weekday(f) ? K_WEEKDAY : 0;
     kinds |= is_result(f) ? K_RESULT : 0;
@@ -850,6 +845,29 @@ void put_columns_comment()
             seen = same_name(columns[j].header, h);
         if (used || seen || h.empty())
             continue;
+        bool unknown_words = !columns[k].not_times && !columns[k].unknown_word.empty();
+        if (unknown_words && known_header(R_TIME, h)) {
+            // A column the reader reads as times by its header alone, which it
+            // cannot read until the word is declared.
+            comment_writer note{"#"};
+            note.text("The column");
+            note.word(h);
+            note.text("holds times with the zone word");
+            char word[16];
+            std::snprintf(word, sizeof word, "\"%.*s\",",
+                          static_cast<int>(columns[k].unknown_word.size()),
+                          columns[k].unknown_word.data());
+            note.word(word);
+            note.text("which the reader reads once a zone-word line declares it:");
+            std::snprintf(word, sizeof word, "%.*s",
+                          static_cast<int>(columns[k].unknown_word.size()),
+                          columns[k].unknown_word.data());
+            note.text("zone-word");
+            note.word(word);
+            note.word("AREA/LOCATION");
+            note.end();
+            continue;
+        }
         printf("# Left out: ");
         put_comment_text(h);
         int kind = kind_of(columns[k]);
@@ -862,7 +880,12 @@ void put_columns_comment()
             printf(" (weekdays)");
         else if (kind == static_cast<int>(K_TIME) && role_column[R_START] >= 0)
             printf(" (times of day: the starts are read as instants)");
-        else if (kind == -1)
+        else if (unknown_words) {
+            // Times the reader would refuse, a zone word of them unknown.
+            printf(" (times with the zone word \"");
+            put_comment_text(columns[k].unknown_word);
+            printf("\", which a zone-word line must declare)");
+        } else if (kind == -1)
             printf(" (empty)");
         printf("\n");
     }
@@ -909,7 +932,8 @@ void print_import(const char *games_path, const char *teams_path)
         fatal("%s: no header line: a games file's first line names its columns\n", games_path);
     num_columns = record.count;
     for (int k = 0; k < num_columns; k++)
-        columns[k] = {record.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, {}, 0, false, false};
+        columns[k] = {
+            record.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, {}, 0, false, false, false, {}};
     while (next_record(games_path, cur, record)) {
         num_rows++;
         for (int k = 0; k < num_columns && k < record.count; k++)

@@ -721,8 +721,6 @@ game_place place_of(reader_state &state, int host, const game_extra *x);
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
 int clock_minutes(std::string_view text);
-// True for a word a time may end with for its zone: 1 to 8 ASCII letters.
-bool is_zone_word(std::string_view word);
 // The zone of a zone word in any case: the one a zone-word line declares,
 // else one every season knows (ET, CT, MT, PT, AT, UTC); -2 for another
 // word, -1 for a zone that cannot be used.

@@ -370,14 +370,46 @@ TEST_F(Import, PublishedFormsReadBack)
         std::string games_line = r.out.substr(line + 1, r.out.find('\n', line + 1) - line - 1);
         EXPECT_EQ(games_line, "games \"games.csv\"" + (c.mapped.empty() ? ONLY_TEAMS : c.mapped))
             << r.out;
-        if (!c.not_mapped.empty())
+        if (!c.not_mapped.empty()) {
             EXPECT_EQ(games_line.find(c.not_mapped), std::string::npos);
+        }
         write("games.season", r.out);
         run_result back = run_here({"-f", "games.season", "-ocsv"});
         EXPECT_EQ(back.err, "");
         EXPECT_EQ(back.status, 0);
         EXPECT_EQ(exported_columns(back.out), c.games);
     }
+}
+
+// Times after which a zone word comes that no season knows: a column the
+// reader would find by its header alone is named with the line that makes
+// it read, any other is left out with the word that keeps it out.
+TEST_F(Import, TimesOfAZoneWordNoSeasonKnows)
+{
+    const std::string rows = "2026-10-07,TOR,MTL,7:00 PM EST\n2026-10-08,MTL,TOR,TBD\n";
+    write("time.csv", "date,away,home,Time\n" + rows);
+    write("anpfiff.csv", "date,away,home,Anpfiff\n" + rows);
+    run_result r = run_here({"-I", "anpfiff.csv"});
+    EXPECT_NE(r.out.find("\n# Left out: Anpfiff (times with the zone word \"EST\", which a "
+                         "zone-word line must declare)\ngames \"anpfiff.csv\"\n"),
+              std::string::npos)
+        << r.out;
+    r = run_here({"-I", "time.csv"});
+    EXPECT_NE(r.out.find("\n# The column Time holds times with the zone word \"EST\", which the "
+                         "reader reads\n# once a zone-word line declares it: zone-word EST "
+                         "AREA/LOCATION\ngames \"time.csv\"\n"),
+              std::string::npos)
+        << r.out;
+    write("time.season", r.out);
+    EXPECT_EQ(run_here({"-f", "time.season", "10/7"}).err,
+              "time.csv:2: unknown zone word \"EST\"\n");
+    // The line the comment names makes the season read.
+    write("time.season", r.out + "zone-word EST America/New_York\n");
+    run_result back = run_here({"-f", "time.season", "-ocsv"});
+    EXPECT_EQ(back.err, "");
+    EXPECT_EQ(back.status, 0);
+    EXPECT_NE(back.out.find(",19:00,America/New_York,2026-10-07T23:00:00Z,"), std::string::npos)
+        << back.out;
 }
 
 // Times whose zone is in their header or after each of them need no zone line.
