@@ -11,7 +11,12 @@
 // may fail on a row of the games file (an empty date, a team that plays
 // itself) or on the teams file (a code twice), which the reader names; but
 // the lines -I wrote are the reader's to take: a finding other than a warning
-// on a line of the season file itself is a fault of -I.
+// on a line of the season file itself is a fault of -I. So is a finding on a
+// row of the games file about a field of a column that the games line maps by
+// what it holds (time=, date=, status=, decision=, result=): -I maps such a
+// column only when the reader reads each of its fields as one, and a mapped
+// column is found by its mapped header alone. (Not start=: a start_utc column
+// the reader finds by its name gives the same findings.)
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +70,80 @@ bool findings_on_lines_only_warn(const program_run &read)
         at = line_end + 1;
     }
     return true;
+}
+
+// The columns the games line of a season file maps ("time", "date"...), each
+// a bit of `keys`: the words before '=' after the games file's name, a value
+// being a word or a string with its \" and \\.
+constexpr const char *MAPPED_KEYS[] = {"time", "date", "status", "decision", "result"};
+
+unsigned mapped_keys(const program_run &made)
+{
+    std::string_view text(made.out, static_cast<size_t>(made.out_size));
+    size_t at = text.find("\ngames \"");
+    if (at == text.npos)
+        return 0;
+    at = text.find('"', at + 8); // past the name, which holds no quote
+    if (at == text.npos)
+        return 0;
+    unsigned keys = 0;
+    for (at++; at < text.size() && text[at] == ' ';) {
+        size_t key = ++at;
+        while (at < text.size() && text[at] != '=' && text[at] != '\n')
+            at++;
+        if (at >= text.size() || text[at] != '=')
+            break;
+        std::string_view name = text.substr(key, at - key);
+        for (size_t k = 0; k < sizeof MAPPED_KEYS / sizeof MAPPED_KEYS[0]; k++)
+            if (name == MAPPED_KEYS[k])
+                keys |= 1u << k;
+        if (++at < text.size() && text[at] == '"') {
+            for (at++; at < text.size() && text[at] != '"'; at++)
+                if (text[at] == '\\')
+                    at++;
+            at++;
+        } else {
+            while (at < text.size() && text[at] != ' ' && text[at] != '\n')
+                at++;
+        }
+    }
+    return keys;
+}
+
+// Whether a finding on a row of the games file (a line of standard error that
+// begins "PATH:LINE: ") is about a field of a column the games line maps.
+bool finding_on_mapped_column(const program_run &read, unsigned keys)
+{
+    // The findings each mapped column's fields may give, by MAPPED_KEYS.
+    static const char *const FINDINGS[][2] = {
+        {"bad time \"", "unknown zone word \""}, {"bad date \"", nullptr},
+        {"unknown status \"", nullptr},          {"bad decision \"", nullptr},
+        {"bad result \"", "result \""},
+    };
+    std::string_view err(read.err, static_cast<size_t>(read.err_size));
+    const std::string &path = games_path;
+    for (size_t at = 0; at < err.size();) {
+        size_t end = err.find('\n', at);
+        if (end == err.npos)
+            end = err.size();
+        std::string_view line = err.substr(at, end - at);
+        at = end + 1;
+        if (line.size() <= path.size() || line.compare(0, path.size(), path) != 0 ||
+            line[path.size()] != ':')
+            continue;
+        size_t k = path.size() + 1;
+        while (k < line.size() && line[k] >= '0' && line[k] <= '9')
+            k++;
+        if (k + 2 > line.size() || line.compare(k, 2, ": ") != 0)
+            continue;
+        std::string_view finding = line.substr(k + 2);
+        for (size_t m = 0; m < sizeof MAPPED_KEYS / sizeof MAPPED_KEYS[0]; m++)
+            for (const char *start : FINDINGS[m])
+                if ((keys & (1u << m)) != 0 && start != nullptr &&
+                    finding.compare(0, std::strlen(start), start) == 0)
+                    return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -121,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!write_input_file(season_path.c_str(), made.out, static_cast<size_t>(made.out_size)))
         abort();
 
+    unsigned keys = mapped_keys(made);
     static const char *const LINES[][4] = {
         {"-ocsv"},
         {"-T"},
@@ -138,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const program_run &read = run_program_twice(n, back);
         if (read.status == 0)
             continue;
-        if (!findings_on_lines_only_warn(read))
+        if (!findings_on_lines_only_warn(read) || finding_on_mapped_column(read, keys))
             abort();
     }
     return 0;

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "process/process.h"
+
 long read_whole_file(const char *path, char *into, std::size_t room, const char **why)
 {
     // Opened as the season reader opens its files: without waiting, so that a
@@ -49,110 +51,21 @@ long read_whole_file(const char *path, char *into, std::size_t room, const char 
     return size;
 }
 
-csv_cursor csv_start(char *text, std::size_t size)
+bool next_record(const char *path, csv_text &c, csv_record &r)
 {
-    std::size_t at = 0;
-    if (size >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0)
-        at = 3;
-    // The delimiter the header line (the first that holds anything) holds
-    // most of: a comma, a semicolon or a tab; the earlier of two as many.
-    const char candidates[] = {',', ';', '\t'};
-    int counts[3] = {0, 0, 0};
-    bool quoted = false;
-    std::size_t header = at;
-    while (header < size && (text[header] == '\n' || text[header] == '\r'))
-        header++;
-    for (std::size_t i = header; i < size; i++) {
-        char ch = text[i];
-        if (ch == '"')
-            quoted = !quoted;
-        else if (!quoted && (ch == '\n' || ch == '\r'))
-            break;
-        else if (!quoted)
-            for (int k = 0; k < 3; k++)
-                counts[k] += ch == candidates[k] ? 1 : 0;
-    }
-    int best = 0;
-    for (int k = 1; k < 3; k++)
-        if (counts[k] > counts[best])
-            best = k;
-    return {text, size, at, candidates[best]};
-}
-
-namespace
-{
-
-bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
-
-// Spaces and tabs around a field left out; a tab delimiter is never one of them.
-std::string_view trimmed(std::string_view f, char delimiter)
-{
-    auto blank = [&](char ch) { return is_blank(ch) && ch != delimiter; };
-    while (!f.empty() && blank(f.front()))
-        f.remove_prefix(1);
-    while (!f.empty() && blank(f.back()))
-        f.remove_suffix(1);
-    return f;
-}
-
-} // namespace
-
-bool next_record(csv_cursor &c, csv_record &r)
-{
-    while (c.at < c.size) {
-        r.count = 0;
+    for (;;) {
+        int n = read_csv_record(c, r.fields, MAX_CSV_FIELDS);
+        if (n < 0)
+            fatal("%s:%d: %s\n", path, c.fault_line, c.fault);
+        if (n == 0)
+            return false;
+        r.count = n < MAX_CSV_FIELDS ? n : MAX_CSV_FIELDS;
         bool any = false;
-        bool end_of_record = false;
-        while (!end_of_record) {
-            // One field, unquoted in place: its text is written from `start`
-            // on, never past the byte being read.
-            std::size_t start = c.at;
-            std::size_t out = c.at;
-            bool quoted = false;
-            while (c.at < c.size) {
-                char ch = c.text[c.at];
-                if (quoted) {
-                    if (ch == '"' && c.at + 1 < c.size && c.text[c.at + 1] == '"') {
-                        c.text[out++] = '"';
-                        c.at += 2;
-                    } else if (ch == '"') {
-                        quoted = false;
-                        c.at++;
-                    } else {
-                        c.text[out++] = ch;
-                        c.at++;
-                    }
-                    continue;
-                }
-                if (ch == '"') {
-                    quoted = true;
-                    c.at++;
-                } else if (ch == c.delimiter || ch == '\n' || ch == '\r') {
-                    break;
-                } else {
-                    c.text[out++] = ch;
-                    c.at++;
-                }
-            }
-            std::string_view field =
-                trimmed(std::string_view(c.text + start, out - start), c.delimiter);
-            if (!field.empty())
-                any = true;
-            if (r.count < MAX_CSV_FIELDS)
-                r.fields[r.count++] = field;
-            if (c.at < c.size && c.text[c.at] == c.delimiter) {
-                c.at++;
-                continue;
-            }
-            // A record ends with CRLF, LF or CR, or with the text.
-            if (c.at < c.size && c.text[c.at] == '\r')
-                c.at++;
-            if (c.at < c.size && c.text[c.at] == '\n')
-                c.at++;
-            end_of_record = true;
+        for (int k = 0; k < r.count; k++) {
+            r.fields[k] = trim(r.fields[k]);
+            any = any || !r.fields[k].empty();
         }
         if (any)
             return true;
     }
-    return false;
 }

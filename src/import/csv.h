@@ -1,12 +1,14 @@
 // The bytes of a games or teams file for -I: the file read whole into a buffer
-// of the caller's, and split into records of fields as the season reader
-// splits a games file (RFC 4180, a comma, semicolon or tab between fields,
-// found from the header line). Fields are unquoted in place, so each stays
-// valid as long as the buffer.
+// of the caller's, and split into records of fields by the season reader's
+// own reading of a games file (RFC 4180, a comma, semicolon or tab between
+// fields, found from the header line). Fields are unquoted in place, so each
+// stays valid as long as the buffer.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
+
+#include "reader/field_values.h"
 
 // Reads the regular file at path into `into` (room bytes): its size, room + 1
 // for a larger file, or -1 with the reason in *why.
@@ -20,18 +22,8 @@ struct csv_record {
     int count = 0;
 };
 
-// A file's text being split: the text, its delimiter and the place reached.
-struct csv_cursor {
-    char *text;
-    std::size_t size;
-    std::size_t at;
-    char delimiter;
-};
-
-// A cursor at the start of text, past a byte order mark, with the delimiter
-// that the header line holds most of outside double quotes (a comma when it
-// holds none, the earlier in the order comma, semicolon, tab of two as many).
-csv_cursor csv_start(char *text, std::size_t size);
-
-// The next record that holds anything; false at the end of the text.
-bool next_record(csv_cursor &c, csv_record &r);
+// The next record that holds anything, its fields without the blanks around
+// them, read as the season reader reads a games or teams file (the file at
+// `path`); false at the end of the text. A quote out of place, which ends the
+// reader's reading of the file, ends the program with the reader's words.
+bool next_record(const char *path, csv_text &c, csv_record &r);

@@ -8,6 +8,7 @@
 
 #include "import/csv.h"
 #include "league/limits.h"
+#include "league/season_data.h"
 #include "process/process.h"
 #include "season/date_core.h"
 #include "text/case_fold.h"
@@ -19,15 +20,19 @@ namespace
 // ---- What a field holds ----------------------------------------------------------
 
 // The kinds of field a column may hold, one bit each; a column is of the first
-// kind, in this order, that every field of it that holds anything has.
+// kind, in this order, that every field of it that holds anything has. A field
+// is of a kind the season reader reads as it reads that column
+// (reader/field_values.h), so that whatever column is called times here the
+// reader reads as times; the weekdays, which the reader leaves out, are the
+// import's own.
 constexpr unsigned K_INSTANT = 1u << 0;  // 2026-10-10T23:00:00Z, with an offset or a fraction
 constexpr unsigned K_DATE = 1u << 1;     // 2026-10-10, 10/10/2026 or 10.10.2026
 constexpr unsigned K_WEEKDAY = 1u << 2;  // Sat, Saturday, Sa, Samstag, samedi
-constexpr unsigned K_TIME = 1u << 3;     // 19:00, 7:00 PM, 7pm, TBD, and a zone word after it
+constexpr unsigned K_TIME = 1u << 3;     // 19:00, 7:00 PM, 7 p.m., 7pm, TBD, and ET after it
 constexpr unsigned K_RESULT = 1u << 4;   // 3:2, 3-2
-constexpr unsigned K_DECISION = 1u << 5; // OT, SO
+constexpr unsigned K_DECISION = 1u << 5; // REG, OT, 2OT, SO
 constexpr unsigned K_STATUS = 1u << 6;   // scheduled, postponed, cancelled and their short forms
-constexpr unsigned K_SCORE = 1u << 7;    // a number of goals, 0 to 99
+constexpr unsigned K_SCORE = 1u << 7;    // a number of goals, 0 to 999
 constexpr unsigned ALL_KINDS = (1u << 8) - 1;
 
 // The n bytes of s from pos on, as many as it has: substr without its check,
@@ -43,178 +48,29 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool same_ascii(std::string_view a, std::string_view b)
+// Whether a field is a date, and which: as the season reader reads a date column.
+bool is_date(std::string_view f, long long &day)
 {
-    if (a.size() != b.size())
+    int year = 0;
+    int month = 0;
+    int date = 0;
+    if (!field_date(f, year, month, date))
         return false;
-    for (std::size_t k = 0; k < a.size(); k++)
-        if (lower(a[k]) != lower(b[k]))
-            return false;
+    day = days_from_civil(year, month, date);
     return true;
-}
-
-// Reads from 1 to `most` digits at `at`; false when there are fewer than `least`.
-bool digits(std::string_view s, std::size_t &at, int least, int most, int &value)
-{
-    int n = 0;
-    value = 0;
-    while (at < s.size() && is_digit(s[at]) && n < most) {
-        value = value * 10 + (s[at++] - '0');
-        n++;
-    }
-    return n >= least;
-}
-
-bool take(std::string_view s, std::size_t &at, char c)
-{
-    if (at < s.size() && s[at] == c) {
-        at++;
-        return true;
-    }
-    return false;
-}
-
-struct ymd {
-    int year, month, day;
-};
-
-// A date at the start of s, as year-month-day, month/day/year or day.month.year;
-// `at` is left after it.
-bool date_at(std::string_view s, std::size_t &at, ymd &date)
-{
-    std::size_t start = at;
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    if (digits(s, at, 4, 4, a) && take(s, at, '-') && digits(s, at, 1, 2, b) && take(s, at, '-') &&
-        digits(s, at, 1, 2, c))
-        date = {a, b, c};
-    else if ((at = start, digits(s, at, 1, 2, a)) && at < s.size() &&
-             (s[at] == '/' || s[at] == '.')) {
-        char separator = s[at++];
-        if (!digits(s, at, 1, 2, b) || !take(s, at, separator) || !digits(s, at, 4, 4, c))
-            return false;
-        // A dot puts the day first.
-        date = separator == '.' ? ymd{c, b, a} : ymd{c, a, b};
-    } else {
-        return false;
-    }
-    return is_real_date(date.year, date.month, date.day);
-}
-
-bool is_date(std::string_view f, ymd &date)
-{
-    std::size_t at = 0;
-    return date_at(f, at, date) && at == f.size();
-}
-
-// hh:mm, and :ss and a fraction after it.
-bool clock_at(std::string_view s, std::size_t &at, int most_hour)
-{
-    int hour = 0;
-    int minute = 0;
-    if (!digits(s, at, 1, 2, hour) || !take(s, at, ':') || !digits(s, at, 2, 2, minute))
-        return false;
-    if (hour > most_hour || minute > 59)
-        return false;
-    int second = 0;
-    if (take(s, at, ':') && (!digits(s, at, 2, 2, second) || second > 60))
-        return false;
-    if (take(s, at, '.'))
-        while (at < s.size() && is_digit(s[at]))
-            at++;
-    return true;
-}
-
-bool is_instant(std::string_view f, ymd &date)
-{
-    std::size_t at = 0;
-    if (!date_at(f, at, date) || f.size() < 5 || f[4] != '-' || !take(f, at, 'T') ||
-        !clock_at(f, at, 23))
-        return false;
-    if (take(f, at, 'Z'))
-        return at == f.size();
-    if (at >= f.size() || (f[at] != '+' && f[at] != '-'))
-        return false;
-    at++;
-    int hours = 0;
-    int minutes = 0;
-    if (!digits(f, at, 2, 2, hours))
-        return false;
-    take(f, at, ':');
-    return digits(f, at, 2, 2, minutes) && at == f.size() && hours <= 23 && minutes <= 59;
-}
-
-// A time of day as a games file's time column writes it: 19:00, 7:00 PM,
-// 7:00p, 7pm, 7 pm or TBD, and after it a zone word (1 to 8 letters).
-// *zone_word tells whether one follows; *clock whether it is a time, not TBD.
-bool is_time(std::string_view f, bool &zone_word, bool &clock)
-{
-    zone_word = false;
-    clock = false;
-    if (same_ascii(f, "TBD"))
-        return true;
-    std::size_t at = 0;
-    int hour = 0;
-    int minute = 0;
-    if (!digits(f, at, 1, 2, hour))
-        return false;
-    bool minutes = take(f, at, ':');
-    if (minutes && !digits(f, at, 2, 2, minute))
-        return false;
-    while (at < f.size() && f[at] == ' ')
-        at++;
-    // am or pm, a or p, a.m. or p.m.
-    bool half_day = false;
-    if (at < f.size() && (lower(f[at]) == 'a' || lower(f[at]) == 'p')) {
-        std::size_t after = at + 1;
-        take(f, after, '.');
-        if (after < f.size() && lower(f[after]) == 'm') {
-            after++;
-            take(f, after, '.');
-        }
-        if (after == f.size() || f[after] == ' ') {
-            half_day = true;
-            at = after;
-        }
-    }
-    if (half_day ? hour < 1 || hour > 12 : !minutes || hour > 23)
-        return false;
-    if (minute > 59)
-        return false;
-    clock = true;
-    while (at < f.size() && f[at] == ' ')
-        at++;
-    if (at == f.size())
-        return true;
-    std::size_t word = at;
-    while (at < f.size() && is_letter(f[at]))
-        at++;
-    zone_word = at == f.size() && at - word <= 8;
-    return zone_word;
 }
 
 bool is_result(std::string_view f)
 {
-    std::size_t at = 0;
-    int a = 0;
-    int b = 0;
-    if (!digits(f, at, 1, 2, a))
-        return false;
-    while (at < f.size() && f[at] == ' ')
-        at++;
-    if (at >= f.size() || (f[at] != ':' && f[at] != '-'))
-        return false;
-    at++;
-    while (at < f.size() && f[at] == ' ')
-        at++;
-    return digits(f, at, 1, 2, b) && at == f.size();
+    int first = 0;
+    int second = 0;
+    return field_result(f, first, second);
 }
 
 bool one_of(std::string_view f, std::initializer_list<const char *> words)
 {
     for (const char *w : words)
-        if (same_ascii(f, w))
+        if (same_ascii_any_case(f, w))
             return true;
     return false;
 }
@@ -233,23 +89,11 @@ bool is_weekday(std::string_view f)
             "lundi",    "mardi",  "mercredi", "jeudi",    "vendredi",   "samedi",  "dimanche"});
 }
 
-bool is_decision(std::string_view f)
-{
-    return one_of(f, {"OT", "SO", "OT/SO", "2OT", "3OT", "n.V.", "n.P.", "nV", "nP", "PS"});
-}
-
-bool is_status(std::string_view f)
-{
-    return one_of(f, {"scheduled", "FUT", "future", "preview", "final", "OFF", "official", "live",
-                      "postponed", "PPD", "cancelled", "canceled", "CNCL"});
-}
-
-bool is_score(std::string_view f)
-{
-    std::size_t at = 0;
-    int value = 0;
-    return digits(f, at, 1, 2, value) && at == f.size();
-}
+// A decision, a status and a score as the season reader reads them; an empty
+// field is none (the reader reads it as no decision, scheduled, no goals).
+bool is_decision(std::string_view f) { return decision_of(f) > DECISION_NONE; }
+bool is_status(std::string_view f) { return field_game_status(f) >= 0; }
+bool is_score(std::string_view f) { return field_goals(f) >= 0; }
 
 // ---- What a column holds ---------------------------------------------------------
 // The tables of a run are constinit and all zeros: in the program's bss, with no
@@ -262,13 +106,15 @@ struct column {
     int filled = 0;          // fields that hold anything
     bool clock = false;      // a field is a time of day (not TBD)
     bool zone_words = false; // every time of day has a zone word after it
-    long long first = 0;     // the first and last date of its dates or instants
+    long long first = 0;     // the first and last date of its dates
     long long last = 0;
     std::string_view names[MAX_TEAMS]; // its distinct texts, in the order they come
     int first_rows[MAX_TEAMS] = {};    // the row each of them comes in first
     int num_names = 0;
     bool many_names = false; // more than MAX_TEAMS distinct texts
     bool not_ids = false;    // a text could be no game's id (letters, digits, "-_.", 64 bytes)
+    bool not_times = false;  // a text is neither a time of day nor TBD, zone word aside
+    std::string_view unknown_word; // the first zone word after a time that no season knows
 };
 
 constinit column columns[MAX_CSV_FIELDS];
@@ -281,29 +127,29 @@ void take_field(column &c, std::string_view f)
         return;
     c.filled++;
     unsigned kinds = 0;
-    ymd date{};
     long long day = 0;
-    bool has_day = false;
-    if (is_instant(f, date)) {
+    long long utc = 0;
+    if (read_instant(f, utc))
         kinds |= K_INSTANT;
-        has_day = true;
-    } else if (is_date(f, date)) {
+    if (is_date(f, day)) {
         kinds |= K_DATE;
-        has_day = true;
-    }
-    if (has_day) {
-        day = days_from_civil(date.year, date.month, date.day);
         if (c.filled == 1 || day < c.first)
             c.first = day;
         if (c.filled == 1 || day > c.last)
             c.last = day;
     }
-    bool zone_word = false;
-    bool clock = false;
-    if (is_time(f, zone_word, clock)) {
+    // A time of day or TBD, as the reader reads a time column of a season
+    // with no zone-word line: a zone word after it is one every season knows.
+    std::string_view word;
+    int minutes = field_minutes(f, word);
+    if ((minutes < 0 && minutes != TIME_TBD) || (!word.empty() && !is_zone_word(word)))
+        c.not_times = true;
+    else if (!word.empty() && !is_known_zone_word(word))
+        c.unknown_word = c.unknown_word.empty() ? word : c.unknown_word;
+    else {
         kinds |= K_TIME;
-        c.clock = c.clock || clock;
-        c.zone_words = c.zone_words && (zone_word || !clock);
+        c.clock = c.clock || minutes >= 0;
+        c.zone_words = c.zone_words && (!word.empty() || minutes < 0);
     }
     kinds |= is_weekday(f) ? K_WEEKDAY : 0;
     kinds |= is_result(f) ? K_RESULT : 0;
@@ -361,24 +207,6 @@ bool header_is(std::string_view header, std::initializer_list<const char *> name
     return false;
 }
 
-// Whether a header names a zone with a word of its own: start_time_ET, Time (ET).
-bool header_zone_word(std::string_view header)
-{
-    std::size_t at = 0;
-    while (at < header.size()) {
-        std::size_t start = at;
-        while (at < header.size() && is_letter(header[at]))
-            at++;
-        std::string_view word = piece(header, start, at - start);
-        for (const char *z : {"ET", "CT", "MT", "PT", "AT", "UTC"})
-            if (word == z)
-                return true;
-        if (at == start)
-            at++;
-    }
-    return false;
-}
-
 // ---- The teams file ----------------------------------------------------------------
 
 struct listed_team {
@@ -393,9 +221,9 @@ bool listed_venues;    // the teams file gives every team an arena
 
 void read_teams(const char *path, char *text, std::size_t size)
 {
-    csv_cursor cur = csv_start(text, size);
+    csv_text cur = csv_text_of(text, size);
     csv_record r{};
-    if (!next_record(cur, r))
+    if (!next_record(path, cur, r))
         fatal("%s: no header line: a teams file's first line names its columns\n", path);
     int code = -1;
     int city = -1;
@@ -422,7 +250,7 @@ void read_teams(const char *path, char *text, std::size_t size)
     listed_zones = zone >= 0;
     listed_venues = venue >= 0;
     auto field = [&](int k) { return k >= 0 && k < r.count ? r.fields[k] : std::string_view(); };
-    while (next_record(cur, r)) {
+    while (next_record(path, cur, r)) {
         if (field(code).empty())
             continue;
         if (num_listed == MAX_TEAMS)
@@ -471,7 +299,7 @@ bool code_taken(const char *code, const made_team &t)
             return true;
     }
     for (int k = 0; k < num_listed; k++)
-        if (same_ascii(listed[k].code, code) || same_name(listed[k].city, code) ||
+        if (same_ascii_any_case(listed[k].code, code) || same_name(listed[k].city, code) ||
             same_name(listed[k].name, code))
             return true;
     return false;
@@ -969,8 +797,7 @@ void put_phase_comment()
         return;
     const column &c = columns[k];
     for (int n = 0; n < c.num_names; n++) {
-        if (one_of(c.names[n], {"1", "PR", "pre", "preseason", "exhibition", "2", "R", "RS",
-                                "regular", "regular season", "3", "P", "playoffs", "postseason"}))
+        if (is_phase_word(c.names[n]))
             continue;
         comment_writer out{"#"};
         out.text("The column");
@@ -1018,6 +845,29 @@ void put_columns_comment()
             seen = same_name(columns[j].header, h);
         if (used || seen || h.empty())
             continue;
+        bool unknown_words = !columns[k].not_times && !columns[k].unknown_word.empty();
+        if (unknown_words && known_header(R_TIME, h)) {
+            // A column the reader reads as times by its header alone, which it
+            // cannot read until the word is declared.
+            comment_writer note{"#"};
+            note.text("The column");
+            note.word(h);
+            note.text("holds times with the zone word");
+            char word[16];
+            std::snprintf(word, sizeof word, "\"%.*s\",",
+                          static_cast<int>(columns[k].unknown_word.size()),
+                          columns[k].unknown_word.data());
+            note.word(word);
+            note.text("which the reader reads once a zone-word line declares it:");
+            std::snprintf(word, sizeof word, "%.*s",
+                          static_cast<int>(columns[k].unknown_word.size()),
+                          columns[k].unknown_word.data());
+            note.text("zone-word");
+            note.word(word);
+            note.word("AREA/LOCATION");
+            note.end();
+            continue;
+        }
         printf("# Left out: ");
         put_comment_text(h);
         int kind = kind_of(columns[k]);
@@ -1030,7 +880,12 @@ void put_columns_comment()
             printf(" (weekdays)");
         else if (kind == static_cast<int>(K_TIME) && role_column[R_START] >= 0)
             printf(" (times of day: the starts are read as instants)");
-        else if (kind == -1)
+        else if (unknown_words) {
+            // Times the reader would refuse, a zone word of them unknown.
+            printf(" (times with the zone word \"");
+            put_comment_text(columns[k].unknown_word);
+            printf("\", which a zone-word line must declare)");
+        } else if (kind == -1)
             printf(" (empty)");
         printf("\n");
     }
@@ -1072,13 +927,14 @@ void print_import(const char *games_path, const char *teams_path)
     }
 
     // The games file: its header, then every row into its columns.
-    csv_cursor cur = csv_start(buffer, games_size);
-    if (!next_record(cur, record))
+    csv_text cur = csv_text_of(buffer, games_size);
+    if (!next_record(games_path, cur, record))
         fatal("%s: no header line: a games file's first line names its columns\n", games_path);
     num_columns = record.count;
     for (int k = 0; k < num_columns; k++)
-        columns[k] = {record.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, {}, 0, false, false};
-    while (next_record(cur, record)) {
+        columns[k] = {
+            record.fields[k], ALL_KINDS, 0, false, true, 0, 0, {}, {}, 0, false, false, false, {}};
+    while (next_record(games_path, cur, record)) {
         num_rows++;
         for (int k = 0; k < num_columns && k < record.count; k++)
             take_field(columns[k], record.fields[k]);
@@ -1142,9 +998,11 @@ void print_import(const char *games_path, const char *teams_path)
     // Whether the times of day have a zone: in their header, a word after
     // each, a zone column, the teams file's.
     int time = role_column[R_TIME];
-    bool zone_known = role_column[R_ZONE] >= 0 || listed_zones ||
-                      (time >= 0 && (header_zone_word(columns[time].header) ||
-                                     (columns[time].clock && columns[time].zone_words)));
+    std::string_view before;
+    bool zone_known =
+        role_column[R_ZONE] >= 0 || listed_zones ||
+        (time >= 0 && (!header_known_zone_word(columns[time].header, before).empty() ||
+                       (columns[time].clock && columns[time].zone_words)));
     bool guess_zone = !zone_known && time >= 0 && columns[time].clock;
 
     comment_writer intro{"#"};

@@ -445,17 +445,18 @@ bool is_letters(std::string_view word)
     return true;
 }
 
-// "am", "pm", "a" or "p" in any case: 0 for AM, 12 for PM, -1 for another word.
+// "am", "pm", "a", "p", "a.m." or "p.m." in any case: 0 for AM, 12 for PM,
+// -1 for another word.
 int meridiem(std::string_view word)
 {
-    if (same_ascii_word(word, "am") || same_ascii_word(word, "a"))
+    if (same_ascii_word(word, "am") || same_ascii_word(word, "a") || same_ascii_word(word, "a.m."))
         return 0;
-    if (same_ascii_word(word, "pm") || same_ascii_word(word, "p"))
+    if (same_ascii_word(word, "pm") || same_ascii_word(word, "p") || same_ascii_word(word, "p.m."))
         return 12;
     return -1;
 }
 
-// A games file's time: "19:00", "7:00 PM", "7:00p", "7pm", "7 pm" or "TBD",
+// A games file's time: "19:00", "7:00 PM", "7:00p", "7pm", "7 pm", "7 p.m." or "TBD",
 // and a zone word after a space. NO_TIME for an empty field, -3 for a bad one.
 constexpr int BAD_TIME = -3;
 int field_time(std::string_view text, std::string_view &word)
@@ -590,6 +591,20 @@ const char *named_phase(reader_state &state, std::string_view text, int line, in
     return state.facts.phase_names[state.facts.num_phases++] = pooled(state, text);
 }
 
+// A result field's two numbers as written, in the file's order, without the
+// blanks around them (either may be empty); false for a field without a
+// '-' or ':' between them.
+bool result_parts(std::string_view result, std::string_view &first_goals,
+                  std::string_view &second_goals)
+{
+    std::size_t mark = result.find_first_of("-:");
+    if (mark == std::string_view::npos)
+        return false;
+    first_goals = trim(first(result, mark));
+    second_goals = trim(from(result, mark + 1));
+    return true;
+}
+
 // The result of a row: its goals from one result column of two numbers, in
 // the order of the file's team columns, or from a column of each team's
 // goals. False after reporting a bad one; no result leaves both NO_GOALS.
@@ -600,8 +615,7 @@ bool read_result(reader_state &state, const row_fields &f, short &visitor, short
     std::string_view first_goals;
     std::string_view second_goals;
     if (!result.empty()) {
-        std::size_t mark = result.find_first_of("-:");
-        if (mark == std::string_view::npos) {
+        if (!result_parts(result, first_goals, second_goals)) {
             if (goals_of(result) >= 0) {
                 add_finding(state, line, source, false, false,
                             "result \"%s\" gives one score without the other",
@@ -613,8 +627,6 @@ bool read_result(reader_state &state, const row_fields &f, short &visitor, short
             }
             return false;
         }
-        first_goals = trim(first(result, mark));
-        second_goals = trim(from(result, mark + 1));
         if (first_goals.empty() != second_goals.empty()) {
             add_finding(state, line, source, false, false,
                         "result \"%s\" gives one score without the other", shown_text(result).text);
@@ -929,7 +941,7 @@ bool read_time(reader_state &state, std::string_view text, game_extra &x, bool &
     int minutes = field_time(text, word);
     if (minutes == BAD_TIME) {
         add_finding(state, line, source, false, false,
-                    "bad time \"%s\"; expected 19:00, 7:00 PM, 7pm or TBD",
+                    "bad time \"%s\"; expected 19:00, 7:00 PM, 7 p.m., 7pm or TBD",
                     shown_text(trim(text)).text);
         return false;
     }
@@ -1271,3 +1283,37 @@ bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int
     x.id = pooled(state, id);
     return true;
 }
+
+// ---- A field as the reader reads it, for -I (field_values.h) ---------------
+
+bool same_ascii_any_case(std::string_view a, std::string_view b) { return same_ascii_word(a, b); }
+
+int field_minutes(std::string_view text, std::string_view &zone_word)
+{
+    return field_time(text, zone_word);
+}
+
+bool is_known_zone_word(std::string_view word)
+{
+    for (const known_word &known : KNOWN_WORDS)
+        if (same_ascii_word(word, known.word))
+            return true;
+    return false;
+}
+
+int field_game_status(std::string_view text) { return field_status(text); }
+
+int field_goals(std::string_view text) { return goals_of(trim(text)); }
+
+bool field_result(std::string_view text, int &first_goals, int &second_goals)
+{
+    std::string_view a;
+    std::string_view b;
+    if (!result_parts(trim(text), a, b))
+        return false;
+    first_goals = goals_of(a);
+    second_goals = goals_of(b);
+    return first_goals >= 0 && second_goals >= 0;
+}
+
+bool is_phase_word(std::string_view text) { return phase_words(trim(text)) != PHASE_NAMED; }

@@ -329,10 +329,9 @@ int column_of(reader_state &state, std::string_view name, int source)
     return -1;
 }
 
-// The zone word a header ends with, "Time (ET)", "start_time_ET" or "Start ET",
-// and the header before it; empty when it ends with none a season knows.
-std::string_view header_zone_word(reader_state &state, std::string_view header,
-                                  std::string_view &before)
+// The word a header ends with that may be a zone word, "Time (ET)",
+// "start_time_ET" or "Start ET", and the header before it; empty for none.
+std::string_view header_end_word(std::string_view header, std::string_view &before)
 {
     std::string_view word;
     if (!header.empty() && header.back() == ')') {
@@ -349,7 +348,18 @@ std::string_view header_zone_word(reader_state &state, std::string_view header,
         before = {header.data(), cut};
     }
     before = trim(before);
-    if (before.empty() || !is_zone_word(word) || zone_word_handle(state, word) == -2)
+    if (before.empty() || !is_zone_word(word))
+        return {};
+    return word;
+}
+
+// The zone word a header ends with, and the header before it; empty when it
+// ends with none a season knows.
+std::string_view header_zone_word(reader_state &state, std::string_view header,
+                                  std::string_view &before)
+{
+    std::string_view word = header_end_word(header, before);
+    if (word.empty() || zone_word_handle(state, word) == -2)
         return {};
     return word;
 }
@@ -851,9 +861,9 @@ void skip_byte_order_mark(char *&text, std::size_t &size)
 // (its CR or LF, or the end of the text) and `line` past the line breaks in
 // its quoted fields. False after reporting a quote out of place, which ends
 // the reading of the file.
-template <typename take_field>
-bool read_record(csv_reader &reader, char *&p, char *end, int &line, int &num_fields,
-                 take_field take, char delimiter)
+template <typename reporter, typename take_field>
+bool read_record(reporter &reader, char *&p, char *end, int &line, int &num_fields, take_field take,
+                 char delimiter)
 {
     num_fields = 0;
     for (;;) {
@@ -1475,4 +1485,78 @@ int first_year_of(const char *text, std::size_t size)
             return number(at + 1, 4);
     }
     return -1;
+}
+
+// ---- A file's records and dates as the reader reads them, for -I -----------
+
+namespace
+{
+
+// A record's fault kept for read_csv_record's caller, not reported.
+struct kept_fault {
+    const char *text = nullptr;
+    int line = 0;
+
+    void error(int at, const char *message)
+    {
+        text = message;
+        line = at;
+    }
+};
+
+} // namespace
+
+csv_text csv_text_of(char *text, std::size_t size)
+{
+    if (size >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
+        text += 3;
+        size -= 3;
+    }
+    return {text, text + size, delimiter_of(text, text + size), 1, nullptr, 0};
+}
+
+int read_csv_record(csv_text &t, std::string_view *fields, int room)
+{
+    while (t.at < t.end && (*t.at == '\n' || *t.at == '\r')) {
+        if (*t.at++ == '\r' && t.at < t.end && *t.at == '\n')
+            t.at++;
+        t.line++;
+    }
+    if (t.at >= t.end)
+        return 0;
+    kept_fault fault;
+    int n = 0;
+    auto take = [&](int k, const field &f) {
+        if (k < room)
+            fields[k] = f.view();
+    };
+    if (!read_record(fault, t.at, t.end, t.line, n, take, t.delimiter)) {
+        t.fault = fault.text;
+        t.fault_line = fault.line;
+        t.at = t.end;
+        return -1;
+    }
+    if (t.at < t.end) {
+        if (*t.at++ == '\r' && t.at < t.end && *t.at == '\n')
+            t.at++;
+        t.line++;
+    }
+    return n;
+}
+
+bool field_date(std::string_view text, int &year, int &month, int &day)
+{
+    calendar_date date{};
+    if (!read_date(trim(text), date))
+        return false;
+    year = date.year;
+    month = date.month;
+    day = date.day;
+    return true;
+}
+
+std::string_view header_known_zone_word(std::string_view header, std::string_view &before)
+{
+    std::string_view word = header_end_word(trim(header), before);
+    return is_known_zone_word(word) ? word : std::string_view();
 }

@@ -14,6 +14,7 @@
 
 #include "league/cell_code.h"
 #include "league/limits.h"
+#include "reader/field_values.h"
 #include "reader/reader.h"
 #include "season/date_core.h"
 #include "text/utf8.h"
@@ -25,22 +26,6 @@ struct reader_state;
 constexpr int CODES = 26 * 26 * 26;
 // The number of a code, or -1 for a text that is not one.
 int code_number(std::string_view text);
-
-// A text without the blanks (spaces and tabs) at either end; most texts have
-// none, and are as they are.
-inline std::string_view trim(std::string_view text)
-{
-    if (text.empty() || (static_cast<unsigned char>(text.front()) > ' ' &&
-                         static_cast<unsigned char>(text.back()) > ' '))
-        return text;
-    const char *begin = text.data();
-    const char *end = begin + text.size();
-    while (begin < end && (*begin == ' ' || *begin == '\t'))
-        begin++;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
-        end--;
-    return {begin, static_cast<std::size_t>(end - begin)};
-}
 
 // True when a and b (of one size) hold the same bytes, read in words that
 // overlap: 8 bytes at a time, the last 8 overlapping the others; of a text of
@@ -417,9 +402,6 @@ void read_statements(reader_state &state, char *text, std::size_t size);
 // Reads the teams file of the teams line, the file of `source`: its teams
 // before those of the team lines, its venues, zones and divisions.
 void read_teams_file(reader_state &state, char *text, std::size_t size, int source);
-// The delimiter of a CSV text's fields, as its header line shows it: ',',
-// ';' or a tab, whichever it has most of (a comma when it has none).
-char delimiter_of(const char *text, const char *end);
 // The year of the first date a games file writes; -1 for none.
 int first_year_of(const char *text, std::size_t size);
 // Reads the games file of the k-th games line (`source`) into the lines.
@@ -743,8 +725,8 @@ struct check_state {
 };
 
 // The table of the games' facts and what makes it (facts.cpp): the rows of
-// the table and the first of each day; each site's place and each zone's name in the pool; and the arenas of the
-// venue and site lines as published.
+// the table and the first of each day; each site's place and each zone's name in the pool; and the
+// arenas of the venue and site lines as published.
 struct fact_table {
     game_facts rows[MAX_GAMES];
     int day_rows[MAX_SEASON_DAYS + 1];
@@ -841,8 +823,6 @@ inline game_place place_of(const reader_state &state, int host, const game_extra
 // The minutes after 0:00 of a time H:MM or HH:MM, from 0:00 to 23:59; -1 for
 // any other text.
 int clock_minutes(std::string_view text);
-// True for a word a time may end with for its zone: 1 to 8 ASCII letters.
-bool is_zone_word(std::string_view word);
 // The zone of a zone word in any case: the one a zone-word line declares,
 // else one every season knows (ET, CT, MT, PT, AT, UTC); -2 for another
 // word, -1 for a zone that cannot be used.
@@ -868,9 +848,6 @@ struct row_fields {
 bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                     int source, const row_fields &f);
 void fill_facts(reader_state &state, season_data &out);
-// A game's decision mark, in any case: REG or empty, OT, 2OT..., SO; -1 for
-// another text.
-int decision_of(std::string_view mark);
 // Gives game x the result of its mark `mark` once its file's decision column
 // is known (a column with an empty name); false after reporting a mark on a
 // game without a result.
@@ -897,9 +874,6 @@ void local_date_text(long long utc, int zone, char *out);
 // season is built: a site no game names, a venue one character away from a
 // site's name, an arena that is no site at which two teams play home games.
 void check_venues(reader_state &state);
-// An instant of ISO 8601, YYYY-MM-DDTHH:MM[:SS] and Z or an offset +HH:MM or
-// -HH:MM, in seconds since 1970; false for any other text.
-bool read_instant(std::string_view text, long long &utc);
 // Gives game k, of `line` of `source`, the league's id `id`; false after
 // reporting an id of the wrong form or one an earlier game was given.
 bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source);

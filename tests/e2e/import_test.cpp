@@ -171,6 +171,15 @@ const shape SHAPES[] = {
          "2026-10-17,Toronto,Boston,,scheduled",
          "2026-10-17,New York,Montreal,,scheduled",
      }},
+    // Times as a newspaper writes them, with a.m. and p.m.
+    {"twelve_hour",
+     {"twelve_hour.csv"},
+     {
+         "2026-10-06,Frostburg,Amberfield,19:00,scheduled",
+         "2026-10-07,Amberfield,Frostburg,19:30,scheduled",
+         "2026-10-10,Frostburg,Amberfield,13:00,scheduled",
+         "2026-10-11,Amberfield,Frostburg,11:30,scheduled",
+     }},
     // A league's games and teams files: ids, instants, arenas, codes in
     // capitals; the teams, their divisions and conferences from the teams file.
     {"league",
@@ -230,6 +239,177 @@ TEST_F(Import, ReadBackGameByGame)
         SCOPED_TRACE(s.name);
         read_back(s);
     }
+}
+
+// The games of an export (-ocsv), one "date,visitor city,host city,time,status"
+// line each, "-" for a column the export does not have (a season of no
+// times or statuses has neither).
+std::vector<std::string> exported_columns(const std::string &csv)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos;
+             start = comma + 1)
+            fields.push_back(line.substr(start, comma - start));
+        fields.push_back(line.substr(start));
+        rows.push_back(fields);
+    }
+    std::vector<std::string> games;
+    for (std::size_t r = 1; r < rows.size(); r++) {
+        std::string game;
+        for (const char *name : {"date", "visitor_city", "host_city", "time", "status"}) {
+            std::string field = "-";
+            for (std::size_t k = 0; k < rows[0].size() && k < rows[r].size(); k++)
+                if (rows[0][k] == name)
+                    field = rows[r][k];
+            game += (game.empty() ? "" : ",") + field;
+        }
+        games.push_back(game);
+    }
+    return games;
+}
+
+const std::string ONLY_TEAMS = " date=Datum visitor=Gast host=Heim";
+
+// Forms of published columns under headers the reader does not know, so
+// that only -I's mapping can make it read them: a column -I maps is one the
+// reader reads, field by field, and one the reader would refuse is left out.
+// Each season file read back gives every game, and not one finding.
+TEST_F(Import, PublishedFormsReadBack)
+{
+    struct {
+        const char *name;
+        std::string csv;
+        std::string mapped;     // the games line's mapping; empty for the dates and teams alone
+        std::string not_mapped; // a mapping the games line must not hold
+        std::vector<std::string> games; // date, visitor, host, time, status ("-" for no column)
+    } const cases[] = {
+        {"twelve-hour times with dots, in any case",
+         "Datum,Gast,Heim,Anpfiff\n2026-10-07,TOR,MTL,7 p.m.\n2026-10-08,MTL,TOR,7:30 P.M.\n"
+         "2026-10-09,TOR,MTL,11:00 a.m.\n2026-10-10,MTL,TOR,TBD\n",
+         " date=Datum time=Anpfiff visitor=Gast host=Heim",
+         "",
+         {"2026-10-07,TOR,MTL,19:00,scheduled", "2026-10-08,MTL,TOR,19:30,scheduled",
+          "2026-10-09,TOR,MTL,11:00,scheduled", "2026-10-10,MTL,TOR,TBD,scheduled"}},
+        {"times with a zone word the reader knows, in any case",
+         "Datum,Gast,Heim,Anpfiff\n2026-10-07,TOR,MTL,7:00 PM et\n2026-10-08,MTL,TOR,7 p.m. ET\n",
+         " date=Datum time=Anpfiff visitor=Gast host=Heim",
+         "",
+         {"2026-10-07,TOR,MTL,19:00,scheduled", "2026-10-08,MTL,TOR,19:00,scheduled"}},
+        {"times with a zone word no season knows",
+         "Datum,Gast,Heim,Anpfiff\n2026-10-07,TOR,MTL,7:00 PM EST\n2026-10-08,MTL,TOR,7 PM "
+         "EST\n",
+         "",
+         "time=",
+         {"2026-10-07,TOR,MTL,-,-", "2026-10-08,MTL,TOR,-,-"}},
+        {"a time past 12 on a 12-hour clock",
+         "Datum,Gast,Heim,Anpfiff\n2026-10-07,TOR,MTL,7:00 PM\n2026-10-08,MTL,TOR,13:00 PM\n",
+         "",
+         "time=",
+         {"2026-10-07,TOR,MTL,-,-", "2026-10-08,MTL,TOR,-,-"}},
+        {"instants in lowercase",
+         "Datum,Gast,Heim,Beginn\n2026-10-07,TOR,MTL,2026-10-07t23:00:00z\n"
+         "2026-10-08,MTL,TOR,2026-10-08T23:30:00-0000\n",
+         " date=Datum start=Beginn visitor=Gast host=Heim",
+         "",
+         {"2026-10-07,TOR,MTL,,scheduled", "2026-10-08,MTL,TOR,,scheduled"}},
+        {"a fraction of a minute, which no instant has",
+         "Datum,Gast,Heim,Beginn\n2026-10-07,TOR,MTL,2026-10-07T23:00.5Z\n"
+         "2026-10-08,MTL,TOR,2026-10-08T23:00.5Z\n",
+         "",
+         "start=",
+         {"2026-10-07,TOR,MTL,-,-", "2026-10-08,MTL,TOR,-,-"}},
+        {"statuses in any case",
+         "Datum,Gast,Heim,Stand\n2026-10-07,TOR,MTL,Final\n2026-10-08,MTL,TOR,PPD\n"
+         "2026-10-09,TOR,MTL,cncl\n2026-10-10,MTL,TOR,Scheduled\n",
+         " date=Datum visitor=Gast host=Heim status=Stand",
+         "",
+         {"2026-10-07,TOR,MTL,,final", "2026-10-08,MTL,TOR,,postponed",
+          "2026-10-09,TOR,MTL,,cancelled", "2026-10-10,MTL,TOR,,scheduled"}},
+        {"a status the reader does not know",
+         "Datum,Gast,Heim,Stand\n2026-10-07,TOR,MTL,final\n2026-10-08,MTL,TOR,delayed\n",
+         "",
+         "status=",
+         {"2026-10-07,TOR,MTL,-,-", "2026-10-08,MTL,TOR,-,-"}},
+        {"results and decisions the reader reads",
+         "Datum,Gast,Heim,Ergebnis,Wertung\n2026-10-07,TOR,MTL,3:2,OT\n"
+         "2026-10-08,MTL,TOR,1 - 4,REG\n2026-10-09,TOR,MTL,2-3,so\n2026-10-10,MTL,TOR,,\n",
+         " date=Datum visitor=Gast host=Heim result=Ergebnis decision=Wertung",
+         "",
+         {"2026-10-07,TOR,MTL,,final", "2026-10-08,MTL,TOR,,final", "2026-10-09,TOR,MTL,,final",
+          "2026-10-10,MTL,TOR,,scheduled"}},
+        {"decisions the reader does not read",
+         "Datum,Gast,Heim,Ergebnis,Wertung\n2026-10-07,TOR,MTL,3:2,n.V.\n"
+         "2026-10-08,MTL,TOR,1:4,PS\n",
+         " date=Datum visitor=Gast host=Heim result=Ergebnis",
+         "decision=",
+         {"2026-10-07,TOR,MTL,,final", "2026-10-08,MTL,TOR,,final"}},
+        {"a result of no two numbers",
+         "Datum,Gast,Heim,Ergebnis\n2026-10-07,TOR,MTL,3:2\n2026-10-08,MTL,TOR,3:\n",
+         "",
+         "result=",
+         {"2026-10-07,TOR,MTL,-,-", "2026-10-08,MTL,TOR,-,-"}},
+        {"goals of three digits",
+         "Datum,Gast,G,Heim,G\n2026-10-07,TOR,100,MTL,2\n2026-10-08,MTL,1,TOR,4\n",
+         "",
+         "",
+         {"2026-10-07,TOR,MTL,,final", "2026-10-08,MTL,TOR,,final"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        write("games.csv", c.csv);
+        run_result r = run_here({"-I", "games.csv"});
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+        std::size_t line = r.out.find("\ngames \"games.csv\"");
+        ASSERT_NE(line, std::string::npos) << r.out;
+        std::string games_line = r.out.substr(line + 1, r.out.find('\n', line + 1) - line - 1);
+        EXPECT_EQ(games_line, "games \"games.csv\"" + (c.mapped.empty() ? ONLY_TEAMS : c.mapped))
+            << r.out;
+        if (!c.not_mapped.empty()) {
+            EXPECT_EQ(games_line.find(c.not_mapped), std::string::npos);
+        }
+        write("games.season", r.out);
+        run_result back = run_here({"-f", "games.season", "-ocsv"});
+        EXPECT_EQ(back.err, "");
+        EXPECT_EQ(back.status, 0);
+        EXPECT_EQ(exported_columns(back.out), c.games);
+    }
+}
+
+// Times after which a zone word comes that no season knows: a column the
+// reader would find by its header alone is named with the line that makes
+// it read, any other is left out with the word that keeps it out.
+TEST_F(Import, TimesOfAZoneWordNoSeasonKnows)
+{
+    const std::string rows = "2026-10-07,TOR,MTL,7:00 PM EST\n2026-10-08,MTL,TOR,TBD\n";
+    write("time.csv", "date,away,home,Time\n" + rows);
+    write("anpfiff.csv", "date,away,home,Anpfiff\n" + rows);
+    run_result r = run_here({"-I", "anpfiff.csv"});
+    EXPECT_NE(r.out.find("\n# Left out: Anpfiff (times with the zone word \"EST\", which a "
+                         "zone-word line must declare)\ngames \"anpfiff.csv\"\n"),
+              std::string::npos)
+        << r.out;
+    r = run_here({"-I", "time.csv"});
+    EXPECT_NE(r.out.find("\n# The column Time holds times with the zone word \"EST\", which the "
+                         "reader reads\n# once a zone-word line declares it: zone-word EST "
+                         "AREA/LOCATION\ngames \"time.csv\"\n"),
+              std::string::npos)
+        << r.out;
+    write("time.season", r.out);
+    EXPECT_EQ(run_here({"-f", "time.season", "10/7"}).err,
+              "time.csv:2: unknown zone word \"EST\"\n");
+    // The line the comment names makes the season read.
+    write("time.season", r.out + "zone-word EST America/New_York\n");
+    run_result back = run_here({"-f", "time.season", "-ocsv"});
+    EXPECT_EQ(back.err, "");
+    EXPECT_EQ(back.status, 0);
+    EXPECT_NE(back.out.find(",19:00,America/New_York,2026-10-07T23:00:00Z,"), std::string::npos)
+        << back.out;
 }
 
 // Times whose zone is in their header or after each of them need no zone line.
@@ -425,6 +605,14 @@ TEST_F(Import, Refuses)
     write("no_codes.csv", "place,common\nToronto,Maple Leafs\n");
     write("two_years.csv", "date,away,home\n2026-10-07,TOR,MTL\n2027-10-01,MTL,TOR\n");
     write("instants_alone.csv", "start,away,home\n2026-10-07T23:00:00Z,TOR,MTL\n");
+    // Dates of a form the reader does not read, a month and a day of one digit
+    // after the year; a quote in the middle of a field, which ends the
+    // reader's reading of a file.
+    write("short_dates.csv", "date,away,home\n2026-1-5,TOR,MTL\n2026-1-6,MTL,TOR\n");
+    write("open_quote.csv", "date,away,home,note\n2026-10-07,TOR,MTL,\"6'\n2026-10-08,MTL,TOR,\n");
+    write("inner_quote.csv",
+          "date,away,home,note\n2026-10-07,TOR,MTL,\n2026-10-08,MTL,TOR,6'5\"\n");
+    write("teams_quote.csv", "abbrev,place,common\nTOR,Toronto,\"Maple\" Leafs\n");
     // A name the season file could not hold: a byte that begins no UTF-8 sequence.
     write("not_utf8.csv", "date,away,home\n2026-10-07,TOR,MTL\n2026-10-08,Harbor\xd4 City,TOR\n");
     struct {
@@ -447,6 +635,18 @@ TEST_F(Import, Refuses)
         {"dates of no form it reads",
          {"-I", "no_dates.csv"},
          "schedule: no_dates.csv: no column of dates found\n"},
+        {"dates the reader does not read",
+         {"-I", "short_dates.csv"},
+         "schedule: short_dates.csv: no column of dates found\n"},
+        {"a quote without its closing quote",
+         {"-I", "open_quote.csv"},
+         "schedule: open_quote.csv:2: a quoted field without its closing quote\n"},
+        {"a quote inside a field",
+         {"-I", "inner_quote.csv"},
+         "schedule: inner_quote.csv:3: a quote inside a field that does not begin with one\n"},
+        {"text after a closing quote in the teams file",
+         {"-I", "codes.csv", "teams_quote.csv"},
+         "schedule: teams_quote.csv:2: text after the closing quote of a field\n"},
         {"instants and no dates",
          {"-I", "instants_alone.csv"},
          "schedule: instants_alone.csv: no column of dates found\n"},

@@ -147,6 +147,12 @@ TEST(ReaderFacts, EachGameHasItsFacts)
           {7, CHI, 720, 1793725200 + 3 * 86400, GAME_SCHEDULED, false, "x", nullptr, NY},
           {5, CHI, 1140, 1793664000 + 2 * 86400, GAME_CANCELLED, false, nullptr, nullptr, NY},
           {6, ANA, TIME_TBD, 0, GAME_POSTPONED, false, nullptr, nullptr, NY}}},
+        {"a games file's times with a.m. and p.m., in any case and before a zone word",
+         "zone America/New_York\ngames \"g.csv\"\n",
+         "date,visitor,host,time\n"
+         "2026-10-31,ana,bos,7:00 p.m.\n2026-11-01,bos,ana,12 A.M. ET\n", 2,
+         {{1, BOS, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {2, ANA, 0, OCT31_7PM_NY + 5 * 3600, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"starts as instants, with Z and with an offset; a start of clock times left out",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,start_utc,time\n"
@@ -396,9 +402,11 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "g.csv:2: unknown status \"delayed\"; expected scheduled, final, live, postponed or "
          "cancelled\n"},
         {"a time of 13 PM", games, header + "2026-10-31,ana,bos,13 PM,,,,\n",
-         "g.csv:2: bad time \"13 PM\"; expected 19:00, 7:00 PM, 7pm or TBD\n"},
+         "g.csv:2: bad time \"13 PM\"; expected 19:00, 7:00 PM, 7 p.m., 7pm or TBD\n"},
+        {"p.m without its last dot", games, header + "2026-10-31,ana,bos,7:00 p.m,,,,\n",
+         "g.csv:2: bad time \"7:00 p.m\"; expected 19:00, 7:00 PM, 7 p.m., 7pm or TBD\n"},
         {"a bare hour", games, header + "2026-10-31,ana,bos,19,,,,\n",
-         "g.csv:2: bad time \"19\"; expected 19:00, 7:00 PM, 7pm or TBD\n"},
+         "g.csv:2: bad time \"19\"; expected 19:00, 7:00 PM, 7 p.m., 7pm or TBD\n"},
         {"a games file's time in no zone", "games \"g.csv\"\n",
          header + "2026-10-31,ana,bos,7:00 PM,,,,\n",
          "g.csv:2: time \"7:00 PM\", but no time zone: give the league's with a \"zone\" "
