@@ -947,11 +947,11 @@ struct plain_record {
 }
 
 // Finds the record at `p` when it holds no quote and no control character,
-// not even a tab, and ends within 192 bytes: 16 bytes at a time, each block's
+// not even a tab, and ends within 192 bytes: 32 bytes at a time, each block's
 // commas and the bytes that stop a plain record (quotes and bytes of CR or
 // less: CR, LF, 0 and the control characters below them) a bit each. False
 // for any other record, which the general reading takes. It reads past the
-// end of the text by up to 15 bytes; the text buffer holds more than that
+// end of the text by up to 31 bytes; the text buffer holds more than that
 // after every file, and a 0 at its end.
 [[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
 {
@@ -961,17 +961,28 @@ struct plain_record {
     const __m128i comma = _mm_set1_epi8(',');
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i cr = _mm_set1_epi8('\r');
-    for (std::ptrdiff_t base = 0; base < 192; base += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + base));
-        auto commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
-        auto stops = static_cast<unsigned>(_mm_movemask_epi8(
+    auto bits = [&](const char *at, std::uint64_t &commas, std::uint64_t &stops) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
+        stops = static_cast<unsigned>(_mm_movemask_epi8(
             _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_max_epu8(v, cr), cr))));
+    };
+    for (std::ptrdiff_t base = 0; base < 192; base += 32) {
+        std::uint64_t commas;
+        std::uint64_t stops;
+        std::uint64_t more_commas;
+        std::uint64_t more_stops;
+        bits(p + base, commas, stops);
+        bits(p + base + 16, more_commas, more_stops);
+        commas |= more_commas << 16;
+        stops |= more_stops << 16;
         if (stops != 0)
-            commas &= (1u << __builtin_ctz(stops)) - 1;
+            commas &= (std::uint64_t{1} << __builtin_ctzll(stops)) - 1;
         for (; commas != 0; commas &= commas - 1)
-            r.starts[++n] = base + __builtin_ctz(commas) + 1;
+            r.starts[++n] = base + static_cast<std::ptrdiff_t>(__builtin_ctzll(commas)) + 1;
         if (stops != 0)
-            return end_plain(p, end, r, base + __builtin_ctz(stops), n);
+            return end_plain(p, end, r, base + static_cast<std::ptrdiff_t>(__builtin_ctzll(stops)),
+                             n);
     }
 #else
     for (std::ptrdiff_t k = 0; k < 192; k++) {
