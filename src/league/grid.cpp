@@ -5,26 +5,8 @@
 #include "league/cell_code.h"
 #include "league/league.h"
 
-// The team each cell character names (-1 for none), looked up rather than
-// searched: the reports ask for it once per team and day.
-struct cell_table {
-    std::int8_t team[256];
-};
-static constexpr cell_table CELL_TABLE = [] {
-    cell_table table{};
-    for (int c = 0; c < 256; c++)
-        table.team[c] = static_cast<std::int8_t>(cell_team(static_cast<char>(c)));
-    return table;
-}();
 
 static bool is_home_cell(char c) { return c == '+' || (c >= 'A' && c <= 'I'); }
-
-int away_opponent(int d, int t)
-{
-    int host = CELL_TABLE.team[static_cast<unsigned char>(league().schedule[d][t])];
-    // A character past the last team names no one.
-    return host < league().num_teams ? host : -1;
-}
 
 int home_opponent(int d, int t)
 {

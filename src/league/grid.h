@@ -2,10 +2,32 @@
 // team. A day index d is 0..season_length-1 and a team index 0..NUM_TEAMS-1.
 #pragma once
 
+#include <cstdint>
+
+#include "league/cell_code.h"
+#include "league/league.h"
 #include "league/season_data.h"
 
-// The host that team t visits on day d, or -1 when t is not a visitor that day.
-int away_opponent(int d, int t);
+// The team each cell character names (-1 for none), looked up rather than
+// searched: the reports ask for it once per team and day.
+struct cell_table {
+    std::int8_t team[256];
+};
+inline constexpr cell_table CELL_TABLE = [] {
+    cell_table table{};
+    for (int c = 0; c < 256; c++)
+        table.team[c] = static_cast<std::int8_t>(cell_team(static_cast<char>(c)));
+    return table;
+}();
+
+// The host that team t visits on day d, or -1 when t is not a visitor that
+// day. Inline: the walk of a whole league asks it of every team every day.
+inline int away_opponent(int d, int t)
+{
+    int host = CELL_TABLE.team[static_cast<unsigned char>(league().schedule[d][t])];
+    // A character past the last team names no one.
+    return host < league().num_teams ? host : -1;
+}
 // The visitor of host t on day d (the first cell naming t), or -1.
 int home_opponent(int d, int t);
 // The note of host h's game on day d, or null when it carries none.
