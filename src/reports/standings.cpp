@@ -140,7 +140,8 @@ static void finish_standings()
 }
 
 // The row of facts of each host's game on the day count_day looks at, -1 for
-// none: a day's rows are found once, not once a game.
+// none: a day's rows are found once, not once a game. A row of another day is
+// a host's of a day before, with no game that day.
 static int host_facts[MAX_TEAMS];
 static bool host_facts_ready;
 
@@ -161,7 +162,8 @@ static void count_day(int d, const game *games, int count)
             host_facts[s.facts[k].host] = k;
     for (int i = 0; i < count; i++) {
         int v = games[i].visitor, h = games[i].host;
-        if (v < 0 || v >= MAX_TEAMS || h < 0 || h >= MAX_TEAMS || host_facts[h] < 0)
+        if (v < 0 || v >= MAX_TEAMS || h < 0 || h >= MAX_TEAMS || host_facts[h] < 0 ||
+            s.facts[host_facts[h]].day != d)
             continue;
         const game_facts &f = s.facts[host_facts[h]];
         if (f.status != GAME_FINAL || f.phase != PHASE_REGULAR || f.visitor_goals < 0 ||
@@ -177,9 +179,6 @@ static void count_day(int d, const game *games, int count)
         add_game(v, h, f.visitor_goals, f.host_goals, results[visitor_end][by], false);
         add_game(h, v, f.host_goals, f.visitor_goals, results[host_end][by], true);
     }
-    for (int k = s.day_facts[d]; k < s.day_facts[d + 1]; k++)
-        if (s.facts[k].host >= 0 && s.facts[k].host < MAX_TEAMS)
-            host_facts[s.facts[k].host] = -1;
 }
 
 // ---- Ranking -------------------------------------------------------------------
