@@ -26,15 +26,13 @@ std::string read_file(const std::string &path)
     return text.str();
 }
 
-// The games of an export (-ocsv), one "date,visitor city,host city,time,status"
-// line each: the fields of each game a season reads, by their headers.
-std::vector<std::string> exported_games(const std::string &csv)
+// The fields of each line of an export in CSV whose fields hold no comma.
+std::vector<std::vector<std::string>> csv_rows(const std::string &csv)
 {
     std::vector<std::vector<std::string>> rows;
     std::istringstream lines(csv);
     std::string line;
     while (std::getline(lines, line)) {
-        EXPECT_EQ(line.find('"'), std::string::npos) << "a quoted field: " << line;
         std::vector<std::string> fields;
         std::size_t start = 0;
         for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos;
@@ -43,6 +41,17 @@ std::vector<std::string> exported_games(const std::string &csv)
         fields.push_back(line.substr(start));
         rows.push_back(fields);
     }
+    return rows;
+}
+
+// The games of an export (-ocsv), one "date,visitor city,host city,time,status"
+// line each: the fields of each game a season reads, by their headers.
+std::vector<std::string> exported_games(const std::string &csv)
+{
+    std::vector<std::vector<std::string>> rows = csv_rows(csv);
+    for (const auto &row : rows)
+        for (const std::string &field : row)
+            EXPECT_EQ(field.find('"'), std::string::npos) << "a quoted field: " << field;
     std::vector<std::string> games;
     if (rows.empty())
         return games;
@@ -246,18 +255,7 @@ TEST_F(Import, ReadBackGameByGame)
 // times or statuses has neither).
 std::vector<std::string> exported_columns(const std::string &csv)
 {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(csv);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::vector<std::string> fields;
-        std::size_t start = 0;
-        for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos;
-             start = comma + 1)
-            fields.push_back(line.substr(start, comma - start));
-        fields.push_back(line.substr(start));
-        rows.push_back(fields);
-    }
+    std::vector<std::vector<std::string>> rows = csv_rows(csv);
     std::vector<std::string> games;
     for (std::size_t r = 1; r < rows.size(); r++) {
         std::string game;
