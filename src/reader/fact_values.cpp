@@ -941,7 +941,7 @@ bool read_time(reader_state &state, std::string_view text, game_extra &x, bool &
     int minutes = field_time(text, word);
     if (minutes == BAD_TIME) {
         add_finding(state, line, source, false, false,
-                    "bad time \"%s\"; expected 19:00, 7:00 PM, 7 p.m., 7pm or TBD",
+                    "bad time \"%s\"; expected 19:00, 7:00 PM, 7pm or TBD",
                     shown_text(trim(text)).text);
         return false;
     }

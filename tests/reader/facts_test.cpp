@@ -402,11 +402,11 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "g.csv:2: unknown status \"delayed\"; expected scheduled, final, live, postponed or "
          "cancelled\n"},
         {"a time of 13 PM", games, header + "2026-10-31,ana,bos,13 PM,,,,\n",
-         "g.csv:2: bad time \"13 PM\"; expected 19:00, 7:00 PM, 7 p.m., 7pm or TBD\n"},
+         "g.csv:2: bad time \"13 PM\"; expected 19:00, 7:00 PM, 7pm or TBD\n"},
         {"p.m without its last dot", games, header + "2026-10-31,ana,bos,7:00 p.m,,,,\n",
-         "g.csv:2: bad time \"7:00 p.m\"; expected 19:00, 7:00 PM, 7 p.m., 7pm or TBD\n"},
+         "g.csv:2: bad time \"7:00 p.m\"; expected 19:00, 7:00 PM, 7pm or TBD\n"},
         {"a bare hour", games, header + "2026-10-31,ana,bos,19,,,,\n",
-         "g.csv:2: bad time \"19\"; expected 19:00, 7:00 PM, 7 p.m., 7pm or TBD\n"},
+         "g.csv:2: bad time \"19\"; expected 19:00, 7:00 PM, 7pm or TBD\n"},
         {"a games file's time in no zone", "games \"g.csv\"\n",
          header + "2026-10-31,ana,bos,7:00 PM,,,,\n",
          "g.csv:2: time \"7:00 PM\", but no time zone: give the league's with a \"zone\" "
