@@ -1,10 +1,7 @@
 #include "league/grid.h"
 
-#include <cstdint>
-
 #include "league/cell_code.h"
 #include "league/league.h"
-
 
 static bool is_home_cell(char c) { return c == '+' || (c >= 'A' && c <= 'I'); }
 
