@@ -191,6 +191,7 @@ struct builder {
     void rows();
     void game_fault(const game_line &g, int d, int v, int h);
     void second_game(const game_line &g, int t, const game_line &other);
+    int game_day(const game_line &g) const;
     void record_busy(int d) const;
     void lay_again(int k, int d, int v, int h);
     void lay_games();
@@ -519,6 +520,15 @@ void builder::rows()
           state.lines.has_facts ? "; its games that day have no start, arena, status or id" : "");
 }
 
+// The day index of game g's date: -1 outside the season, -2 for no such date.
+[[gnu::noinline]] int builder::game_day(const game_line &g) const
+{
+    // A games file's date of another year than the season gives that month.
+    return g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
+           : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
+                                          : -2;
+}
+
 // The game of each team on day d, and the teams in one, as the lay keeps
 // them from the first team in two games that day: until then, from the
 // hosts and their games.
@@ -591,10 +601,7 @@ void builder::lay_games()
             std::uint32_t{g.year} | std::uint32_t{g.month} << 16 | std::uint32_t{g.day} << 24;
         if (game_date != date) {
             date = game_date;
-            // A games file's date of another year than the season gives that month.
-            d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
-                : g.month <= 12 && g.day <= 31 ? grid.day_index[g.month][g.day]
-                                               : -2;
+            d = game_day(g);
             row = d >= 0 && grid.row_given[d] == 0 ? grid.rows[d] : nullptr;
             keep_busy = d >= 0 && grid.busy_teams[d] != 0;
         }
