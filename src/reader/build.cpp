@@ -1,6 +1,7 @@
 // Builds a season from its lines: checks that the lines agree with one
 // another, computes the calendar with the program's own date core, lays the
 // games into the grid, and fills the season value's tables.
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -190,6 +191,8 @@ struct builder {
     void rows();
     void game_fault(const game_line &g, int d, int v, int h);
     void second_game(const game_line &g, int t, const game_line &other);
+    int game_day(const game_line &g) const;
+    void record_busy(int d) const;
     void lay_again(int k, int d, int v, int h);
     void lay_games();
     void clear_grid() const;
@@ -517,10 +520,37 @@ void builder::rows()
           state.lines.has_facts ? "; its games that day have no start, arena, status or id" : "");
 }
 
+// The day index of game g's date: -1 outside the season, -2 for no such date.
+[[gnu::noinline]] int builder::game_day(const game_line &g) const
+{
+    // A games file's date of another year than the season gives that month.
+    return g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
+           : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
+                                          : -2;
+}
+
+// The game of each team on day d, and the teams in one, as the lay keeps
+// them from the first team in two games that day: until then, from the
+// hosts and their games.
+void builder::record_busy(int d) const
+{
+    std::uint64_t &busy_teams = state.grid.busy_teams[d];
+    if (busy_teams != 0)
+        return;
+    for (std::uint64_t hosts = state.grid.hosts[d]; hosts != 0; hosts &= hosts - 1) {
+        int h = std::countr_zero(hosts);
+        unsigned short game = state.grid.host_game[d][h];
+        int v = state.build.team_of[state.lines.games[game - 1].visitor] - 1;
+        state.grid.busy[d][v] = state.grid.busy[d][h] = game;
+        busy_teams |= std::uint64_t{1} << v | std::uint64_t{1} << h;
+    }
+}
+
 // Lays game k, of a team that already has a cell on day d: the second game
 // of a team that day (a fixture's clash), reported with the first.
 [[gnu::noinline]] void builder::lay_again(int k, int d, int v, int h)
 {
+    record_busy(d);
     const game_line &g = state.lines.games[k];
     char *row = state.grid.rows[d];
     unsigned short *busy = state.grid.busy[d];
@@ -557,24 +587,35 @@ void builder::lay_games()
     const std::int8_t *team_of = state.build.team_of;
     const int num_notes = state.lines.num_notes;
     season_grid &grid = state.grid;
+    // The day of the last date met, and its row unless a day given as a row
+    // or outside the season: a games file mostly gives the games of a day
+    // together. Once a day has a team in two games, its games keep each
+    // team's game.
+    std::uint32_t date = 0xffffffffu; // none: no date is of the year 65535
+    int d = -2;
+    char *row = nullptr;
+    bool keep_busy = false;
     for (int k = 0; k < num_games; k++) {
         const game_line &g = games[k];
-        // A games file's date of another year than the season gives that month.
-        int d = g.year != 0 && g.year != grid.year_of_month[g.month] ? -1
-                : g.month <= 12 && g.day <= 31 ? grid.day_index[g.month][g.day]
-                                               : -2;
+        const std::uint32_t game_date =
+            std::uint32_t{g.year} | std::uint32_t{g.month} << 16 | std::uint32_t{g.day} << 24;
+        if (game_date != date) {
+            date = game_date;
+            d = game_day(g);
+            row = d >= 0 && grid.row_given[d] == 0 ? grid.rows[d] : nullptr;
+            keep_busy = d >= 0 && grid.busy_teams[d] != 0;
+        }
         int v = team_of[g.visitor] - 1;
         int h = team_of[g.host] - 1;
-        if ((d | v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= num_notes) ||
-            grid.row_given[d] != 0) {
+        if (row == nullptr || (v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= num_notes)) {
             game_fault(g, d, v, h);
             continue;
         }
         // A visitor's cell names a team of the season, a host's is '+' or a
         // note's letter: a cell of neither team yet is a day each is free.
-        char *row = grid.rows[d];
         if (row[v] != '-' || row[h] != '-') {
             lay_again(k, d, v, h);
+            keep_busy = true;
             continue;
         }
         row[v] = TEAM_CELLS[h];
@@ -582,10 +623,12 @@ void builder::lay_games()
         grid.away[v]++;
         grid.home[h]++;
         auto game = static_cast<unsigned short>(k + 1);
-        grid.busy[d][v] = grid.busy[d][h] = game;
-        grid.busy_teams[d] |= std::uint64_t{1} << v | std::uint64_t{1} << h;
         grid.hosts[d] |= std::uint64_t{1} << h;
         grid.host_game[d][h] = game;
+        if (keep_busy) {
+            grid.busy[d][v] = grid.busy[d][h] = game;
+            grid.busy_teams[d] |= std::uint64_t{1} << v | std::uint64_t{1} << h;
+        }
     }
 }
 

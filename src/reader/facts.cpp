@@ -167,6 +167,10 @@ struct table_maker {
         }
     }
     const std::uint64_t twice = state.grid.twice[d];
+    const std::uint64_t hosts_laid = state.grid.hosts[d];
+    const unsigned short *host_game = state.grid.host_game[d];
+    const game_line *games = state.lines.games;
+    const game_extra *extras = state.lines.extras;
     for (int i = 0; i < num_hosts; i++) {
         int h = hosts[i];
         if (scratch.visitor_day[h] != d + 1)
@@ -176,12 +180,11 @@ struct table_maker {
         // the facts of its host's venue alone, as a game of a day given as
         // a row has.
         const std::uint64_t both = std::uint64_t{1} << v | std::uint64_t{1} << h;
-        int k = (state.grid.hosts[d] >> h & 1) != 0 ? state.grid.host_game[d][h] - 1 : -1;
-        const game_extra *x = k >= 0 && state.lines.games[k].facts &&
-                                      team_of[state.lines.games[k].visitor] - 1 == v &&
-                                      (twice & both) == 0
-                                  ? &state.lines.extras[k]
-                                  : nullptr;
+        int k = (hosts_laid >> h & 1) != 0 ? host_game[h] - 1 : -1;
+        const game_extra *x =
+            k >= 0 && games[k].facts && team_of[games[k].visitor] - 1 == v && (twice & both) == 0
+                ? &extras[k]
+                : nullptr;
         add(d, h, x);
     }
 }
@@ -244,6 +247,8 @@ void fill_facts(reader_state &state, season_data &out)
                   {-1, -1, -1, 0},
                   scratch};
     const int *month_days = state.build.months.days_in_month;
+    const game_line *games = state.lines.games;
+    const game_extra *extras = state.lines.extras;
     int month = m.month;
     int day = m.day;
     for (int d = 0; d < num_days; d++) {
@@ -257,10 +262,11 @@ void fill_facts(reader_state &state, season_data &out)
             m.month = month;
             m.day = day;
             // Each team in one game at most: each host's one game, in order of host.
+            const unsigned short *host_game = state.grid.host_game[d];
             for (; hosts != 0; hosts &= hosts - 1) {
                 int h = std::countr_zero(hosts);
-                int k = state.grid.host_game[d][h] - 1;
-                m.add(d, h, state.lines.games[k].facts ? &state.lines.extras[k] : nullptr);
+                int k = host_game[h] - 1;
+                m.add(d, h, games[k].facts ? &extras[k] : nullptr);
             }
         }
         if (++day > month_days[month]) {

@@ -437,7 +437,8 @@ struct season_grid {
     int row_given[MAX_SEASON_DAYS]; // the line that gave a day as a row; 0 if none
     // The game each team plays on a day, to find a second one: its index + 1,
     // for the teams of the day's busy_teams (a bit for each team); the others'
-    // cells are of an earlier read.
+    // cells are of an earlier read. Kept only for a day that has a team in two
+    // games: none (busy_teams 0) until one comes.
     unsigned short busy[MAX_SEASON_DAYS][MAX_TEAMS];
     std::uint64_t busy_teams[MAX_SEASON_DAYS];
     static_assert(MAX_GAMES <= 0xffff, "a game's index + 1 in a busy cell");

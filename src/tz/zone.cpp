@@ -32,6 +32,8 @@ constexpr std::size_t MAX_ZONE_FILE = std::size_t{256} * 1024;
 // Local times of a year lie within this of its UTC days: offsets stay under
 // 26 hours.
 constexpr long long WINDOW_MARGIN = 2 * 86400LL;
+// Past every offset a zone file's types and TZ string may give.
+constexpr long long MAX_OFFSET = 26 * 3600LL;
 // The years a window may span: a season's dates are years 1 to 9999.
 constexpr int MIN_WINDOW_YEAR = 0;
 constexpr int MAX_WINDOW_YEAR = 10000;
@@ -726,9 +728,19 @@ long long zone_utc(int handle, int year, int month, int day, int minutes)
         return local;
     // A change takes a local time from the later of its two readings on: a
     // time in the gap it opens, or twice in the hour it repeats, keeps the
-    // offset before it.
-    long offset = z->first_offset;
-    for (int i = 0; i < z->num_changes; i++) {
+    // offset before it. Offsets stay under 26 hours: no change made by UTC
+    // 26 hours before the local time takes it, and the first that may is
+    // found by halving.
+    int first = 0;
+    for (int high = z->num_changes; first < high;) {
+        int mid = (first + high) / 2;
+        if (z->change_at[mid] <= local - MAX_OFFSET)
+            first = mid + 1;
+        else
+            high = mid;
+    }
+    long offset = first == 0 ? z->first_offset : z->change_offset[first - 1];
+    for (int i = first; i < z->num_changes; i++) {
         long later = z->change_offset[i] > offset ? z->change_offset[i] : offset;
         if (local < z->change_at[i] + later)
             break;

@@ -211,6 +211,50 @@ TEST(ReaderGamesFiles, GiveWhatGameLinesGive)
     }
 }
 
+// A team's second game on a day names the first, in whatever order the day's
+// games come: after games of free teams, after an earlier clash that day,
+// and with the games of other days between.
+TEST(ReaderClashes, ASecondGameNamesTheFirstOfItsTeam)
+{
+    const std::string season =
+        TWO_TEAMS + "team chi \"Chicago\" \"Blackhawks\"\nteam det \"Detroit\" \"Red Wings\"\n"
+                    "team edm \"Edmonton\" \"Oilers\"\nteam fla \"Florida\" \"Panthers\"\n";
+    struct clash_case {
+        const char *name;
+        std::string games; // from line 11
+        std::string clashes;
+    };
+    const std::vector<clash_case> cases = {
+        {"after games of free teams", "1/2 ana bos\n1/2 chi det\n1/2 edm chi\n",
+         "s:13: chi already plays on 1/2, on line 12\n"},
+        {"a visitor and a host, each in a second game",
+         "1/2 ana bos\n1/2 chi det\n1/2 ana edm\n1/2 fla det\n",
+         "s:13: ana already plays on 1/2, on line 11\n"
+         "s:14: det already plays on 1/2, on line 12\n"},
+        {"after a clash, a game of free teams, then a clash with it",
+         "1/2 ana bos\n1/2 chi bos\n1/2 det edm\n1/2 fla edm\n",
+         "s:12: bos already plays on 1/2, on line 11\n"
+         "s:14: edm already plays on 1/2, on line 13\n"},
+        {"another day's games between",
+         "1/2 ana bos\n1/3 ana bos\n1/2 chi ana\n1/3 chi det\n1/2 det edm\n1/2 fla det\n"
+         "1/3 edm det\n",
+         "s:13: ana already plays on 1/2, on line 11\n"
+         "s:16: det already plays on 1/2, on line 15\n"
+         "s:17: det already plays on 1/3, on line 14\n"},
+    };
+    for (const clash_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string lines = finding_lines(read_text(season + c.games));
+        std::string clashes;
+        for (std::size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos;
+             at = end + 1)
+            if (std::string line = lines.substr(at, end + 1 - at);
+                line.find("already plays") != std::string::npos)
+                clashes += line;
+        EXPECT_EQ(clashes, c.clashes);
+    }
+}
+
 // Each read starts afresh: a name of an earlier read's teams names no team of
 // the next one, however the reader kept it.
 TEST(ReaderGamesFiles, NamesOfAnEarlierReadAreForgotten)
