@@ -1,5 +1,6 @@
 #include "reports/standings.h"
 
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -314,6 +315,14 @@ static int table_teams(const selection &sel, int (&teams)[MAX_TEAMS])
 
 // ---- Writing ---------------------------------------------------------------------
 
+// Each field's key as a JSON row writes it before the value, `"rank": ` for
+// the first and `, "code": ` for the others, made once when the program is
+// built: 16 bytes of room, `length` of them the key's.
+struct json_key {
+    char text[16];
+    std::size_t length;
+};
+
 // The lines of a table and the rows of data, gathered in memory and written
 // to standard output a row at a time: a character at a time through stdio
 // costs more. A row of figures is at most ROW_BYTES long (each cell and its
@@ -332,6 +341,12 @@ struct line_buffer {
             flush();
     }
     void add(char c) { text[length++] = c; }
+    // A JSON row's key, copied whole: the row's room holds its 16 bytes.
+    void add(const json_key &key)
+    {
+        std::memcpy(text + length, key.text, sizeof key.text);
+        length += key.length;
+    }
     void add(const char *piece)
     {
         for (; *piece != '\0'; piece++)
@@ -744,11 +759,28 @@ static const char *const RULE_NAMES[NUM_TIEBREAK_RULES] = {"pct", "rw", "row", "
                                                            "h2h", "gd", "gf"};
 
 // The scalar fields of a team, in the order JSON and CSV write them.
-static const char *const FIELD_NAMES[] = {
+constexpr const char *FIELD_NAMES[] = {
     "rank", "code", "city", "name", "gp", "w",    "l",    "otl",  "t",      "pts",
     "pct",  "rw",   "row",  "gf",   "ga", "diff", "home", "away", "last10", "streak",
 };
 constexpr int NUM_FIELDS = sizeof FIELD_NAMES / sizeof FIELD_NAMES[0];
+
+// The keys of the fields (json_key).
+constexpr auto JSON_KEYS = [] {
+    std::array<json_key, NUM_FIELDS> keys{};
+    for (int k = 0; k < NUM_FIELDS; k++) {
+        json_key &key = keys[static_cast<std::size_t>(k)];
+        auto add = [&key](const char *piece) {
+            for (; *piece != '\0'; piece++)
+                key.text[key.length++] = *piece;
+        };
+        add(k == 0 ? "\"" : ", \"");
+        add(FIELD_NAMES[k]);
+        add("\": ");
+    }
+    return keys;
+}();
+static_assert(sizeof ", \"streak\": " <= sizeof(json_key::text), "room for every key");
 
 // A row of figures fits the line buffer's room for one: a cell of the table
 // with its blank and its padding, a field of data with its name and quotes.
@@ -873,9 +905,7 @@ static void write_json(const selection &sel, int last_day, const int *teams, int
         line.begin_row();
         line.add(i == 0 ? "\n    {" : ",\n    {");
         for (int k = 0; k < NUM_FIELDS; k++) {
-            line.add(k == 0 ? "\"" : ", \"");
-            line.add(FIELD_NAMES[k]);
-            line.add("\": ");
+            line.add(JSON_KEYS[static_cast<std::size_t>(k)]);
             switch (fields[k].kind) {
             case FIELD_NULL: line.add("null"); break;
             case FIELD_NUMBER: line.add(fields[k].text); break;
