@@ -446,13 +446,13 @@ struct record {
 };
 
 // The text of the last good date of a games file, of 8 to 16 bytes as
-// dates are, and the date.
+// dates are, and a game of the date, ready to be given the rest of a row.
 struct date_memo {
     std::uint64_t first = 0; // its first and last 8 bytes
     std::uint64_t last = 0;
     static constexpr std::size_t NONE = ~std::size_t{0}; // no text's length
     std::size_t length = NONE;
-    calendar_date date = {0, 0, 0};
+    game_line game{};
 
     bool holds(std::string_view text) const
     {
@@ -471,7 +471,9 @@ struct date_memo {
             std::memcpy(&first, text.data(), 8);
             std::memcpy(&last, text.data() + length - 8, 8);
         }
-        date = d;
+        game.year = static_cast<unsigned short>(d.year);
+        game.month = static_cast<unsigned char>(d.month);
+        game.day = static_cast<unsigned char>(d.day);
     }
 };
 
@@ -741,16 +743,13 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         full_games = true;
         return -1;
     }
+    // The game of the date, copied whole, given the row's line, teams and note.
     game_line &g = state.lines.games[state.lines.num_games++];
+    std::memcpy(&g, &last_date.game, sizeof g);
     g.line = line;
     g.visitor = state.names.code_of[visitor];
     g.host = state.names.code_of[host];
-    g.year = static_cast<unsigned short>(last_date.date.year);
-    g.month = static_cast<unsigned char>(last_date.date.month);
-    g.day = static_cast<unsigned char>(last_date.date.day);
     g.note = static_cast<char>(letter);
-    g.source = static_cast<unsigned char>(source);
-    g.facts = false;
     return host;
 }
 
@@ -1121,6 +1120,7 @@ void reset_games_files(reader_state &state) { state.names.made = false; }
 void read_games_file(reader_state &state, char *text, std::size_t size, int source)
 {
     csv_reader reader{state, source, false, {}};
+    reader.last_date.game.source = static_cast<unsigned char>(source);
     make_names(state);
     skip_byte_order_mark(text, size);
     char *p = text;
