@@ -1095,6 +1095,43 @@ template <typename column_field>
     }
 }
 
+// Reads the rows from `p` on that the quick reading finds, and the lines
+// that hold nothing between them, counting them in `games`; stops at the end
+// of the text or at a record that the general reading takes.
+[[gnu::always_inline]] inline void read_plain_rows(csv_reader &reader, games_layout &layout,
+                                                   char *&text, char *end, int &line_of_text,
+                                                   int &games)
+{
+    // The place, the line and the count in locals, which the stores of the
+    // games do not change for the compiler.
+    char *p = text;
+    int line = line_of_text;
+    int count = 0;
+    plain_record plain;
+    while (p < end) {
+        if (*p == '\n' || *p == '\r') {
+            past_line_break(p, end, line);
+            continue;
+        }
+        if (!scan_plain(p, end, plain))
+            break;
+        if (plain.num_commas + 1 != layout.num_fields)
+            reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
+                         layout.num_fields);
+        else
+            take_row(reader, layout, line,
+                     [&](int col) { return plain.field(p, layout.place[col]); });
+        count++;
+        // Past the record and its CR, LF or CRLF, which the quick reading found.
+        p += plain.length;
+        if (p < end)
+            past_line_break(p, end, line);
+    }
+    text = p;
+    line_of_text = line;
+    games += count;
+}
+
 } // namespace
 
 char delimiter_of(const char *p, const char *end)
@@ -1136,25 +1173,19 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
     int games = 0;
     // Records read the quick way, once the header has its columns.
     bool quick = false;
-    plain_record plain;
     while (p < end) {
         // Lines that hold nothing are no records.
         if (*p == '\n' || *p == '\r') {
             past_line_break(p, end, line);
             continue;
         }
+        if (quick) {
+            read_plain_rows(reader, layout, p, end, line, games);
+            if (p >= end)
+                break;
+        }
         int record_line = line;
-        if (quick && scan_plain(p, end, plain)) {
-            if (plain.num_commas + 1 != layout.num_fields)
-                reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
-                             layout.num_fields);
-            else
-                take_row(reader, layout, line,
-                         [&](int col) { return plain.field(p, layout.place[col]); });
-            games++;
-            // Past the record's CR, LF or CRLF, which the quick reading found.
-            p += plain.length;
-        } else {
+        {
             record r{{}, 0};
             auto take = [&](int k, const field &f) {
                 if (stage == HEADER) {
