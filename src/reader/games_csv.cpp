@@ -409,8 +409,10 @@ bool read_date(std::string_view text, calendar_date &date)
         date.month = read_digits(text, at, 2, 2);
         at++;
         date.day = read_digits(text, at, 2, 2);
-    } else if (text.find('.') != std::string_view::npos) {
-        // A dot puts the day first: D.M.YYYY.
+    } else if (std::size_t first = 0;
+               read_digits(text, first, 0, 2) >= 0 && first < text.size() && text[first] == '.') {
+        // A dot after the first number puts the day first: D.M.YYYY. (A date
+        // with a dot has no slash, one with a slash no dot.)
         date.day = read_digits(text, at, 1, 2);
         if (at >= text.size() || text[at++] != '.')
             return false;
