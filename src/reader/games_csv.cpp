@@ -102,6 +102,11 @@ struct name_words {
                 std::memcpy(&low, b, 4);
                 std::memcpy(&high, b + n - 4, 4);
                 first = low | std::uint64_t{high} << (8 * (n - 4));
+            } else if (n == 3) {
+                // A team's code, as many files name teams.
+                std::uint16_t low;
+                std::memcpy(&low, b, 2);
+                first = low | std::uint64_t{b[2]} << 16;
             } else if (n > 0) {
                 first = b[0] | std::uint64_t{b[n / 2]} << (8 * (n / 2)) |
                         std::uint64_t{b[n - 1]} << (8 * (n - 1));
