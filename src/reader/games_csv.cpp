@@ -623,6 +623,14 @@ struct csv_reader {
         }
     }
     void facts(int line, int host);
+    void time_facts(int line, int host, std::string_view time, std::string_view zone)
+    {
+        season_lines &lines = state.lines;
+        int k = lines.num_games - 1;
+        game_line &g = lines.games[k];
+        g.facts = read_time_facts(state, g, lines.extras[k], host, line, source, time, zone);
+        lines.has_facts = lines.has_facts || g.facts;
+    }
     void end_of_results();
 };
 
@@ -1048,6 +1056,8 @@ struct games_layout {
     // Rows may have facts to read: a column of facts, or a start column not
     // yet left out.
     bool wants_facts;
+    // The only columns of facts are a time and a zone, or one of them.
+    bool times_alone;
 
     void make(const int (&columns)[NUM_COLUMNS], int fields)
     {
@@ -1063,6 +1073,9 @@ struct games_layout {
         start_column = where[COL_START] >= 0 ? START_UNSEEN : START_LEFT_OUT;
         facts.make(where);
         wants_facts = has_facts || start_column == START_UNSEEN;
+        times_alone = true;
+        for (int col = COL_TIME; col < NUM_COLUMNS; col++)
+            times_alone = times_alone && (col == COL_TIME || col == COL_ZONE || where[col] < 0);
     }
     // Decides what the start column is by its first field that is not empty.
     void see_start(std::string_view start)
@@ -1095,7 +1108,9 @@ template <typename column_field>
         return;
     if (l.start_column == games_layout::START_UNSEEN)
         l.see_start(field(COL_START));
-    if (l.has_facts || l.start_column == games_layout::START_INSTANTS) {
+    if (!PLAIN && l.times_alone) {
+        reader.time_facts(line, host, field(COL_TIME), field(COL_ZONE));
+    } else if (l.has_facts || l.start_column == games_layout::START_INSTANTS) {
         for (int k = 0; k < l.facts.count; k++)
             reader.take_field(l.facts.col[k], field(l.facts.col[k]));
         reader.facts(line, host);
