@@ -404,7 +404,8 @@ int read_digits(std::string_view text, std::size_t &at, std::size_t least, std::
     return n < least ? -1 : value;
 }
 
-// A date as YYYY-MM-DD or M/D/YYYY; false when it is neither or no real date.
+// A date as YYYY-MM-DD, M/D/YYYY or D.M.YYYY; false when it is none of them or no
+// real date.
 bool read_date(std::string_view text, calendar_date &date)
 {
     std::size_t at = 0;
@@ -414,25 +415,19 @@ bool read_date(std::string_view text, calendar_date &date)
         date.month = read_digits(text, at, 2, 2);
         at++;
         date.day = read_digits(text, at, 2, 2);
-    } else if (std::size_t first = 0;
-               read_digits(text, first, 0, 2) >= 0 && first < text.size() && text[first] == '.') {
-        // A dot after the first number puts the day first: D.M.YYYY. (A date
-        // with a dot has no slash, one with a slash no dot.)
-        date.day = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != '.')
-            return false;
-        date.month = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != '.')
-            return false;
-        date.year = read_digits(text, at, 4, 4);
     } else {
-        date.month = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != '/')
+        // M/D/YYYY, or D.M.YYYY: a dot puts the day first.
+        int first = read_digits(text, at, 1, 2);
+        char mark = at < text.size() ? text[at] : '\0';
+        if (mark != '/' && mark != '.')
             return false;
-        date.day = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != '/')
+        at++;
+        int second = read_digits(text, at, 1, 2);
+        if (at >= text.size() || text[at++] != mark)
             return false;
         date.year = read_digits(text, at, 4, 4);
+        date.month = mark == '/' ? first : second;
+        date.day = mark == '/' ? second : first;
     }
     return at == text.size() && date.month >= 0 && date.day >= 0 && date.year >= 0 &&
            is_real_date(date.year, date.month, date.day);
