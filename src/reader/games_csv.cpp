@@ -232,7 +232,8 @@ void make_names(reader_state &state)
     int at = slot_of(words.hash(n));
     // An empty slot has no length: a name has one.
     exact_name *e = &state.names.exact[at];
-    if (e->length != n || e->first != words.first || e->last != words.last) {
+    // Most names are in the slot of their hash.
+    if (__builtin_expect(e->length != n || e->first != words.first || e->last != words.last, 0)) {
         e = &state.names.exact[(at + 1) % SLOTS];
         if (e->length != n || e->first != words.first || e->last != words.last)
             return nullptr;
@@ -514,7 +515,7 @@ struct csv_reader {
     [[gnu::always_inline]] int team(std::string_view name, const char *role, int line)
     {
         int t = name.empty() ? -1 : team_as_written(state, name);
-        return t >= 0 ? t : team_found(name, role, line);
+        return __builtin_expect(t >= 0, 1) ? t : team_found(name, role, line);
     }
 
     // The team of a name that no earlier row wrote as it is, kept by its
