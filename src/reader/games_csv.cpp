@@ -593,29 +593,30 @@ struct csv_reader {
     int game_by_start(int line, std::string_view start_field, std::string_view visitor_field,
                       std::string_view host_field, std::string_view note_field, bool has_note);
     // The fact fields of the row being read, those of the columns the file
-    // has (the others stay empty), which take_field sets.
+    // has (the others stay empty), which take_row sets through text_of.
     row_fields fields{};
     std::string_view start_text{};
     std::string_view start_utc_text{};
     std::string_view mark_texts[NUM_MARK_COLUMNS]{};
-    void take_field(int col, std::string_view text)
+    // Where the field of column `col`, a column of facts, goes.
+    std::string_view *text_of(int col)
     {
         switch (col) {
-        case COL_TIME: fields.time = text; break;
-        case COL_ZONE: fields.zone = text; break;
-        case COL_START: start_text = text; break;
-        case COL_START_UTC: start_utc_text = text; break;
-        case COL_ID: fields.id = text; break;
-        case COL_STATUS: fields.status = text; break;
-        case COL_VENUE: fields.venue = text; break;
-        case COL_VISITOR_SCORE: fields.visitor_score = text; break;
-        case COL_HOST_SCORE: fields.host_score = text; break;
-        case COL_RESULT: fields.result = text; break;
-        case COL_DECISION: fields.decision = text; break;
-        case COL_PHASE: fields.phase = text; break;
-        case COL_MARK_A: mark_texts[0] = text; break;
-        case COL_MARK_B: mark_texts[1] = text; break;
-        default: break;
+        case COL_TIME: return &fields.time;
+        case COL_ZONE: return &fields.zone;
+        case COL_START: return &start_text;
+        case COL_START_UTC: return &start_utc_text;
+        case COL_ID: return &fields.id;
+        case COL_STATUS: return &fields.status;
+        case COL_VENUE: return &fields.venue;
+        case COL_VISITOR_SCORE: return &fields.visitor_score;
+        case COL_HOST_SCORE: return &fields.host_score;
+        case COL_RESULT: return &fields.result;
+        case COL_DECISION: return &fields.decision;
+        case COL_PHASE: return &fields.phase;
+        case COL_MARK_A: return &mark_texts[0];
+        case COL_MARK_B: return &mark_texts[1];
+        default: return nullptr;
         }
     }
     void facts(int line, int host);
@@ -1015,20 +1016,20 @@ struct plain_record {
            (f.size() == 3 && (f[0] | 0x20) == 't' && (f[1] | 0x20) == 'b' && (f[2] | 0x20) == 'd');
 }
 
-// The columns of facts a file has, and where each is: a list, so that a
-// record reads those alone.
+// The columns of facts a file has, where each is and where the reader
+// keeps its field: a list, so that a record reads those alone.
 struct fact_columns {
     int col[NUM_COLUMNS];
-    int at[NUM_COLUMNS];
+    std::string_view *text[NUM_COLUMNS];
     int count;
 
-    void make(const int (&where)[NUM_COLUMNS])
+    void make(const int (&where)[NUM_COLUMNS], csv_reader &reader)
     {
         count = 0;
         for (int c = COL_TIME; c < NUM_COLUMNS; c++)
             if (where[c] >= 0) {
                 col[count] = c;
-                at[count++] = where[c];
+                text[count++] = reader.text_of(c);
             }
     }
 };
@@ -1055,7 +1056,7 @@ struct games_layout {
     // The only columns of facts are a time and a zone, or one of them.
     bool times_alone;
 
-    void make(const int (&columns)[NUM_COLUMNS], int fields)
+    void make(const int (&columns)[NUM_COLUMNS], int fields, csv_reader &reader)
     {
         num_fields = fields;
         has_facts = false;
@@ -1067,14 +1068,14 @@ struct games_layout {
         }
         dating_col = where[COL_START_UTC] >= 0 ? COL_START_UTC : COL_START;
         start_column = where[COL_START] >= 0 ? START_UNSEEN : START_LEFT_OUT;
-        facts.make(where);
+        facts.make(where, reader);
         wants_facts = has_facts || start_column == START_UNSEEN;
         times_alone = true;
         for (int col = COL_TIME; col < NUM_COLUMNS; col++)
             times_alone = times_alone && (col == COL_TIME || col == COL_ZONE || where[col] < 0);
     }
     // Decides what the start column is by its first field that is not empty.
-    void see_start(std::string_view start)
+    void see_start(std::string_view start, csv_reader &reader)
     {
         if (trim(start).empty())
             return;
@@ -1082,7 +1083,7 @@ struct games_layout {
         int kept[NUM_COLUMNS];
         for (int col = 0; col < NUM_COLUMNS; col++)
             kept[col] = col == COL_START && start_column == START_LEFT_OUT ? -1 : where[col];
-        facts.make(kept);
+        facts.make(kept, reader);
         wants_facts = has_facts || start_column == START_INSTANTS;
     }
 };
@@ -1103,12 +1104,12 @@ template <typename column_field>
     if (host < 0 || !l.wants_facts)
         return;
     if (l.start_column == games_layout::START_UNSEEN)
-        l.see_start(field(COL_START));
+        l.see_start(field(COL_START), reader);
     if (!PLAIN && l.times_alone) {
         reader.time_facts(line, host, field(COL_TIME), field(COL_ZONE));
     } else if (l.has_facts || l.start_column == games_layout::START_INSTANTS) {
         for (int k = 0; k < l.facts.count; k++)
-            reader.take_field(l.facts.col[k], field(l.facts.col[k]));
+            *l.facts.text[k] = field(l.facts.col[k]);
         reader.facts(line, host);
     }
 }
@@ -1223,7 +1224,7 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
             if (stage == HEADER) {
                 int where[NUM_COLUMNS];
                 stage = reader.header(named, num_named, record_line, where) ? GAMES : NO_GAMES;
-                layout.make(where, r.num_fields);
+                layout.make(where, r.num_fields, reader);
                 quick = stage == GAMES && delimiter == ',';
             } else if (stage == GAMES) {
                 if (r.num_fields != layout.num_fields)
