@@ -448,7 +448,7 @@ struct record {
     int num_fields;
 };
 
-// The text of the last good date of a games file, of 8 to 16 bytes as
+// The field of the last good date of a games file, of 8 to 16 bytes as
 // dates are, and a game of the date, ready to be given the rest of a row.
 struct date_memo {
     std::uint64_t first = 0; // its first and last 8 bytes
@@ -730,19 +730,19 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                                                    std::string_view host_field,
                                                    std::string_view note_field, bool has_note)
 {
-    std::string_view date_text = trim(date_field);
     // The games of a day mostly follow one another: the date of the game
-    // before is read again only when its text differs.
-    if (date_text.empty())
-        return NO_DATE;
-    if (!last_date.holds(date_text)) {
+    // before is read again only when its field differs.
+    if (!last_date.holds(date_field)) {
+        std::string_view date_text = trim(date_field);
+        if (date_text.empty())
+            return NO_DATE;
         calendar_date date{};
         if (!read_date(date_text, date)) {
             error(line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
                   shown_text(date_text).text);
             return -1;
         }
-        last_date.keep(date_text, date);
+        last_date.keep(date_field, date);
     }
     int visitor = team(visitor_field, "visitor", line);
     int host = team(host_field, "host", line);
