@@ -1052,11 +1052,11 @@ namespace
 } // namespace
 
 bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
-                     int source, std::string_view time, std::string_view zone)
+                     int source, const row_fields &f)
 {
     bool any = false;
-    return read_time_zone(state, x, time, zone, line, source, any) &&
-           time_checked(state, g, x, host, line, source, time, any);
+    return read_time_zone(state, x, f.time, f.zone, line, source, any) &&
+           time_checked(state, g, x, host, line, source, f.time, any);
 }
 
 bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,

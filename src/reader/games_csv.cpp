@@ -622,10 +622,12 @@ struct csv_reader {
     void facts(int line, int host);
     void time_facts(int line, int host, std::string_view time, std::string_view zone)
     {
+        fields.time = time;
+        fields.zone = zone;
         season_lines &lines = state.lines;
         int k = lines.num_games - 1;
         game_line &g = lines.games[k];
-        g.facts = read_time_facts(state, g, lines.extras[k], host, line, source, time, zone);
+        g.facts = read_time_facts(state, g, lines.extras[k], host, line, source, fields);
         lines.has_facts = lines.has_facts || g.facts;
     }
     void end_of_results();
