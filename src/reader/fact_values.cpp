@@ -973,7 +973,7 @@ namespace
 // the row gave a fact. False after reporting a fault.
 [[gnu::always_inline]] inline bool time_checked(reader_state &state, const game_line &g,
                                                 game_extra &x, int host, int line, int source,
-                                                const row_fields &f, bool any)
+                                                const std::string_view &time, bool any)
 {
     if (x.minutes < 0)
         return any;
@@ -981,7 +981,7 @@ namespace
     if (x.zone < 0 && at < 0) {
         add_finding(state, line, source, false, false,
                     "time \"%s\", but no time zone: give the league's with a \"zone\" line",
-                    shown_text(trim(f.time)).text);
+                    shown_text(trim(time)).text);
         return false;
     }
     // A time in another zone than the venue's may fall on another date there.
@@ -990,7 +990,7 @@ namespace
         if (!on.is(g.year, g.month, g.day)) {
             add_finding(state, line, source, false, false,
                         "time \"%s\" in %s is on %s at the venue, not on %s",
-                        shown_text(trim(f.time)).text, zone_name(x.zone),
+                        shown_text(trim(time)).text, zone_name(x.zone),
                         date_words(on.month, on.day, on.year).text,
                         date_words(g.month, g.day, g.year).text);
             return false;
@@ -1001,23 +1001,30 @@ namespace
 
 } // namespace
 
-bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
-                    int source, const row_fields &f)
+namespace
+{
+
+// Gives x the time and zone of a row's time and zone fields (empty for a
+// column the file lacks), the file's zone for a time without one, and nothing
+// else; `any`: the row gave one. False after reporting a fault.
+[[gnu::always_inline]] inline bool read_time_zone(reader_state &state, game_extra &x,
+                                                  const std::string_view &time,
+                                                  const std::string_view &zone_field, int line,
+                                                  int source, bool &any)
 {
     x = NO_EXTRA;
     bool has_word = false; // the time ends with a zone word
     if (const time_memo &last = state.facts.last_time;
-        !f.time.empty() && f.time.size() == last.length &&
-        same_bytes(f.time.data(), last.text, f.time.size())) {
+        !time.empty() && time.size() == last.length &&
+        same_bytes(time.data(), last.text, time.size())) {
         x.minutes = static_cast<short>(last.minutes);
         x.zone = last.zone;
         has_word = last.has_word;
-    } else if (!f.time.empty() && !read_time(state, f.time, x, has_word, line, source)) {
+    } else if (!time.empty() && !read_time(state, time, x, has_word, line, source)) {
         return false;
     }
-    const int minutes = x.minutes; // as written
-    bool any = minutes != NO_TIME;
-    std::string_view zone = trim(f.zone);
+    any = x.minutes != NO_TIME;
+    std::string_view zone = trim(zone_field);
     if (!zone.empty()) {
         any = true;
         int handle = state.facts.last_zone.handle;
@@ -1039,9 +1046,29 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.zone = state.lines.header_zones[source - 1] >= 0
                      ? state.lines.header_zones[source - 1]
                      : handle_of(state.lines.file_zones[source - 1]);
+    return true;
+}
+
+} // namespace
+
+bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                     int source, const row_fields &f)
+{
+    bool any = false;
+    return read_time_zone(state, x, f.time, f.zone, line, source, any) &&
+           time_checked(state, g, x, host, line, source, f.time, any);
+}
+
+bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                    int source, const row_fields &f)
+{
+    bool any = false;
+    if (!read_time_zone(state, x, f.time, f.zone, line, source, any))
+        return false;
+    const int minutes = x.minutes; // as written
     // A file of times alone, as most are, has none of the other facts.
     if (!f.other_facts)
-        return time_checked(state, g, x, host, line, source, f, any);
+        return time_checked(state, g, x, host, line, source, f.time, any);
     if (!f.status.empty()) {
         int status = field_status(f.status);
         if (status < 0) {
@@ -1183,7 +1210,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         x.given_start = true;
         return true;
     }
-    return time_checked(state, g, x, host, line, source, f, any);
+    return time_checked(state, g, x, host, line, source, f.time, any);
 }
 
 void settle_result(reader_state &state, game_extra &x)

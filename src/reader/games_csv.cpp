@@ -102,6 +102,11 @@ struct name_words {
                 std::memcpy(&low, b, 4);
                 std::memcpy(&high, b + n - 4, 4);
                 first = low | std::uint64_t{high} << (8 * (n - 4));
+            } else if (n == 3) {
+                // A team's code, as many files name teams.
+                std::uint16_t low;
+                std::memcpy(&low, b, 2);
+                first = low | std::uint64_t{b[2]} << 16;
             } else if (n > 0) {
                 first = b[0] | std::uint64_t{b[n / 2]} << (8 * (n / 2)) |
                         std::uint64_t{b[n - 1]} << (8 * (n - 1));
@@ -227,7 +232,8 @@ void make_names(reader_state &state)
     int at = slot_of(words.hash(n));
     // An empty slot has no length: a name has one.
     exact_name *e = &state.names.exact[at];
-    if (e->length != n || e->first != words.first || e->last != words.last) {
+    // Most names are in the slot of their hash.
+    if (__builtin_expect(e->length != n || e->first != words.first || e->last != words.last, 0)) {
         e = &state.names.exact[(at + 1) % SLOTS];
         if (e->length != n || e->first != words.first || e->last != words.last)
             return nullptr;
@@ -399,7 +405,8 @@ int read_digits(std::string_view text, std::size_t &at, std::size_t least, std::
     return n < least ? -1 : value;
 }
 
-// A date as YYYY-MM-DD or M/D/YYYY; false when it is neither or no real date.
+// A date as YYYY-MM-DD, M/D/YYYY or D.M.YYYY; false when it is none of them or no
+// real date.
 bool read_date(std::string_view text, calendar_date &date)
 {
     std::size_t at = 0;
@@ -409,23 +416,19 @@ bool read_date(std::string_view text, calendar_date &date)
         date.month = read_digits(text, at, 2, 2);
         at++;
         date.day = read_digits(text, at, 2, 2);
-    } else if (text.find('.') != std::string_view::npos) {
-        // A dot puts the day first: D.M.YYYY.
-        date.day = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != '.')
-            return false;
-        date.month = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != '.')
-            return false;
-        date.year = read_digits(text, at, 4, 4);
     } else {
-        date.month = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != '/')
+        // M/D/YYYY, or D.M.YYYY: a dot puts the day first.
+        int first = read_digits(text, at, 1, 2);
+        char mark = at < text.size() ? text[at] : '\0';
+        if (mark != '/' && mark != '.')
             return false;
-        date.day = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != '/')
+        at++;
+        int second = read_digits(text, at, 1, 2);
+        if (at >= text.size() || text[at++] != mark)
             return false;
         date.year = read_digits(text, at, 4, 4);
+        date.month = mark == '/' ? first : second;
+        date.day = mark == '/' ? second : first;
     }
     return at == text.size() && date.month >= 0 && date.day >= 0 && date.year >= 0 &&
            is_real_date(date.year, date.month, date.day);
@@ -445,14 +448,14 @@ struct record {
     int num_fields;
 };
 
-// The text of the last good date of a games file, of 8 to 16 bytes as
-// dates are, and the date.
+// The field of the last good date of a games file, of 8 to 16 bytes as
+// dates are, and a game of the date, ready to be given the rest of a row.
 struct date_memo {
     std::uint64_t first = 0; // its first and last 8 bytes
     std::uint64_t last = 0;
     static constexpr std::size_t NONE = ~std::size_t{0}; // no text's length
     std::size_t length = NONE;
-    calendar_date date = {0, 0, 0};
+    game_line game{};
 
     bool holds(std::string_view text) const
     {
@@ -471,7 +474,9 @@ struct date_memo {
             std::memcpy(&first, text.data(), 8);
             std::memcpy(&last, text.data() + length - 8, 8);
         }
-        date = d;
+        game.year = static_cast<unsigned short>(d.year);
+        game.month = static_cast<unsigned char>(d.month);
+        game.day = static_cast<unsigned char>(d.day);
     }
 };
 
@@ -510,7 +515,7 @@ struct csv_reader {
     [[gnu::always_inline]] int team(std::string_view name, const char *role, int line)
     {
         int t = name.empty() ? -1 : team_as_written(state, name);
-        return t >= 0 ? t : team_found(name, role, line);
+        return __builtin_expect(t >= 0, 1) ? t : team_found(name, role, line);
     }
 
     // The team of a name that no earlier row wrote as it is, kept by its
@@ -588,32 +593,43 @@ struct csv_reader {
     int game_by_start(int line, std::string_view start_field, std::string_view visitor_field,
                       std::string_view host_field, std::string_view note_field, bool has_note);
     // The fact fields of the row being read, those of the columns the file
-    // has (the others stay empty), which take_field sets.
+    // has (the others stay empty), which take_row sets through text_of.
     row_fields fields{};
     std::string_view start_text{};
     std::string_view start_utc_text{};
     std::string_view mark_texts[NUM_MARK_COLUMNS]{};
-    void take_field(int col, std::string_view text)
+    // Where the field of column `col`, a column of facts, goes.
+    std::string_view *text_of(int col)
     {
         switch (col) {
-        case COL_TIME: fields.time = text; break;
-        case COL_ZONE: fields.zone = text; break;
-        case COL_START: start_text = text; break;
-        case COL_START_UTC: start_utc_text = text; break;
-        case COL_ID: fields.id = text; break;
-        case COL_STATUS: fields.status = text; break;
-        case COL_VENUE: fields.venue = text; break;
-        case COL_VISITOR_SCORE: fields.visitor_score = text; break;
-        case COL_HOST_SCORE: fields.host_score = text; break;
-        case COL_RESULT: fields.result = text; break;
-        case COL_DECISION: fields.decision = text; break;
-        case COL_PHASE: fields.phase = text; break;
-        case COL_MARK_A: mark_texts[0] = text; break;
-        case COL_MARK_B: mark_texts[1] = text; break;
-        default: break;
+        case COL_TIME: return &fields.time;
+        case COL_ZONE: return &fields.zone;
+        case COL_START: return &start_text;
+        case COL_START_UTC: return &start_utc_text;
+        case COL_ID: return &fields.id;
+        case COL_STATUS: return &fields.status;
+        case COL_VENUE: return &fields.venue;
+        case COL_VISITOR_SCORE: return &fields.visitor_score;
+        case COL_HOST_SCORE: return &fields.host_score;
+        case COL_RESULT: return &fields.result;
+        case COL_DECISION: return &fields.decision;
+        case COL_PHASE: return &fields.phase;
+        case COL_MARK_A: return &mark_texts[0];
+        case COL_MARK_B: return &mark_texts[1];
+        default: return nullptr;
         }
     }
     void facts(int line, int host);
+    void time_facts(int line, int host, std::string_view time, std::string_view zone)
+    {
+        fields.time = time;
+        fields.zone = zone;
+        season_lines &lines = state.lines;
+        int k = lines.num_games - 1;
+        game_line &g = lines.games[k];
+        g.facts = read_time_facts(state, g, lines.extras[k], host, line, source, fields);
+        lines.has_facts = lines.has_facts || g.facts;
+    }
     void end_of_results();
 };
 
@@ -716,19 +732,19 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
                                                    std::string_view host_field,
                                                    std::string_view note_field, bool has_note)
 {
-    std::string_view date_text = trim(date_field);
     // The games of a day mostly follow one another: the date of the game
-    // before is read again only when its text differs.
-    if (date_text.empty())
-        return NO_DATE;
-    if (!last_date.holds(date_text)) {
+    // before is read again only when its field differs.
+    if (!last_date.holds(date_field)) {
+        std::string_view date_text = trim(date_field);
+        if (date_text.empty())
+            return NO_DATE;
         calendar_date date{};
         if (!read_date(date_text, date)) {
             error(line, "bad date \"%s\"; expected YYYY-MM-DD or M/D/YYYY",
                   shown_text(date_text).text);
             return -1;
         }
-        last_date.keep(date_text, date);
+        last_date.keep(date_field, date);
     }
     int visitor = team(visitor_field, "visitor", line);
     int host = team(host_field, "host", line);
@@ -741,16 +757,13 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         full_games = true;
         return -1;
     }
+    // The game of the date, copied whole, given the row's line, teams and note.
     game_line &g = state.lines.games[state.lines.num_games++];
+    std::memcpy(&g, &last_date.game, sizeof g);
     g.line = line;
     g.visitor = state.names.code_of[visitor];
     g.host = state.names.code_of[host];
-    g.year = static_cast<unsigned short>(last_date.date.year);
-    g.month = static_cast<unsigned char>(last_date.date.month);
-    g.day = static_cast<unsigned char>(last_date.date.day);
     g.note = static_cast<char>(letter);
-    g.source = static_cast<unsigned char>(source);
-    g.facts = false;
     return host;
 }
 
@@ -1005,20 +1018,20 @@ struct plain_record {
            (f.size() == 3 && (f[0] | 0x20) == 't' && (f[1] | 0x20) == 'b' && (f[2] | 0x20) == 'd');
 }
 
-// The columns of facts a file has, and where each is: a list, so that a
-// record reads those alone.
+// The columns of facts a file has, where each is and where the reader
+// keeps its field: a list, so that a record reads those alone.
 struct fact_columns {
     int col[NUM_COLUMNS];
-    int at[NUM_COLUMNS];
+    std::string_view *text[NUM_COLUMNS];
     int count;
 
-    void make(const int (&where)[NUM_COLUMNS])
+    void make(const int (&where)[NUM_COLUMNS], csv_reader &reader)
     {
         count = 0;
         for (int c = COL_TIME; c < NUM_COLUMNS; c++)
             if (where[c] >= 0) {
                 col[count] = c;
-                at[count++] = where[c];
+                text[count++] = reader.text_of(c);
             }
     }
 };
@@ -1042,8 +1055,10 @@ struct games_layout {
     // Rows may have facts to read: a column of facts, or a start column not
     // yet left out.
     bool wants_facts;
+    // The only columns of facts are a time and a zone, or one of them.
+    bool times_alone;
 
-    void make(const int (&columns)[NUM_COLUMNS], int fields)
+    void make(const int (&columns)[NUM_COLUMNS], int fields, csv_reader &reader)
     {
         num_fields = fields;
         has_facts = false;
@@ -1055,11 +1070,14 @@ struct games_layout {
         }
         dating_col = where[COL_START_UTC] >= 0 ? COL_START_UTC : COL_START;
         start_column = where[COL_START] >= 0 ? START_UNSEEN : START_LEFT_OUT;
-        facts.make(where);
+        facts.make(where, reader);
         wants_facts = has_facts || start_column == START_UNSEEN;
+        times_alone = true;
+        for (int col = COL_TIME; col < NUM_COLUMNS; col++)
+            times_alone = times_alone && (col == COL_TIME || col == COL_ZONE || where[col] < 0);
     }
     // Decides what the start column is by its first field that is not empty.
-    void see_start(std::string_view start)
+    void see_start(std::string_view start, csv_reader &reader)
     {
         if (trim(start).empty())
             return;
@@ -1067,7 +1085,7 @@ struct games_layout {
         int kept[NUM_COLUMNS];
         for (int col = 0; col < NUM_COLUMNS; col++)
             kept[col] = col == COL_START && start_column == START_LEFT_OUT ? -1 : where[col];
-        facts.make(kept);
+        facts.make(kept, reader);
         wants_facts = has_facts || start_column == START_INSTANTS;
     }
 };
@@ -1088,12 +1106,51 @@ template <typename column_field>
     if (host < 0 || !l.wants_facts)
         return;
     if (l.start_column == games_layout::START_UNSEEN)
-        l.see_start(field(COL_START));
-    if (l.has_facts || l.start_column == games_layout::START_INSTANTS) {
+        l.see_start(field(COL_START), reader);
+    if (!PLAIN && l.times_alone) {
+        reader.time_facts(line, host, field(COL_TIME), field(COL_ZONE));
+    } else if (l.has_facts || l.start_column == games_layout::START_INSTANTS) {
         for (int k = 0; k < l.facts.count; k++)
-            reader.take_field(l.facts.col[k], field(l.facts.col[k]));
+            *l.facts.text[k] = field(l.facts.col[k]);
         reader.facts(line, host);
     }
+}
+
+// Reads the rows from `p` on that the quick reading finds, and the lines
+// that hold nothing between them, counting them in `games`; stops at the end
+// of the text or at a record that the general reading takes.
+[[gnu::always_inline]] inline void read_plain_rows(csv_reader &reader, games_layout &layout,
+                                                   char *&text, char *end, int &line_of_text,
+                                                   int &games)
+{
+    // The place, the line and the count in locals, which the stores of the
+    // games do not change for the compiler.
+    char *p = text;
+    int line = line_of_text;
+    int count = 0;
+    plain_record plain;
+    while (p < end) {
+        if (*p == '\n' || *p == '\r') {
+            past_line_break(p, end, line);
+            continue;
+        }
+        if (!scan_plain(p, end, plain))
+            break;
+        if (plain.num_commas + 1 != layout.num_fields)
+            reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
+                         layout.num_fields);
+        else
+            take_row(reader, layout, line,
+                     [&](int col) { return plain.field(p, layout.place[col]); });
+        count++;
+        // Past the record and its CR, LF or CRLF, which the quick reading found.
+        p += plain.length;
+        if (p < end)
+            past_line_break(p, end, line);
+    }
+    text = p;
+    line_of_text = line;
+    games += count;
 }
 
 } // namespace
@@ -1121,6 +1178,7 @@ void reset_games_files(reader_state &state) { state.names.made = false; }
 void read_games_file(reader_state &state, char *text, std::size_t size, int source)
 {
     csv_reader reader{state, source, false, {}};
+    reader.last_date.game.source = static_cast<unsigned char>(source);
     make_names(state);
     skip_byte_order_mark(text, size);
     char *p = text;
@@ -1136,25 +1194,19 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
     int games = 0;
     // Records read the quick way, once the header has its columns.
     bool quick = false;
-    plain_record plain;
     while (p < end) {
         // Lines that hold nothing are no records.
         if (*p == '\n' || *p == '\r') {
             past_line_break(p, end, line);
             continue;
         }
+        if (quick) {
+            read_plain_rows(reader, layout, p, end, line, games);
+            if (p >= end)
+                break;
+        }
         int record_line = line;
-        if (quick && scan_plain(p, end, plain)) {
-            if (plain.num_commas + 1 != layout.num_fields)
-                reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
-                             layout.num_fields);
-            else
-                take_row(reader, layout, line,
-                         [&](int col) { return plain.field(p, layout.place[col]); });
-            games++;
-            // Past the record's CR, LF or CRLF, which the quick reading found.
-            p += plain.length;
-        } else {
+        {
             record r{{}, 0};
             auto take = [&](int k, const field &f) {
                 if (stage == HEADER) {
@@ -1174,7 +1226,7 @@ void read_games_file(reader_state &state, char *text, std::size_t size, int sour
             if (stage == HEADER) {
                 int where[NUM_COLUMNS];
                 stage = reader.header(named, num_named, record_line, where) ? GAMES : NO_GAMES;
-                layout.make(where, r.num_fields);
+                layout.make(where, r.num_fields, reader);
                 quick = stage == GAMES && delimiter == ',';
             } else if (stage == GAMES) {
                 if (r.num_fields != layout.num_fields)

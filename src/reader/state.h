@@ -848,6 +848,10 @@ struct row_fields {
 };
 bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                     int source, const row_fields &f);
+// The same for a file whose only columns of facts are a time and a zone: of
+// `f`, its time and zone alone (the field of a column it lacks empty).
+bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                     int source, const row_fields &f);
 void fill_facts(reader_state &state, season_data &out);
 // Gives game x the result of its mark `mark` once its file's decision column
 // is known (a column with an empty name); false after reporting a mark on a
