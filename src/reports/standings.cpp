@@ -564,20 +564,35 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
 // already, breaking lines between words.
 static void put_wrapped(int *used, const char *text)
 {
+    // The words and their breaks gathered, and written a buffer at a time.
+    char out[1024];
+    size_t n = 0;
     while (*text != '\0') {
         size_t length = strcspn(text, " ");
         int columns = display_width(std::string_view(text, length));
+        if (n + 1 + length > sizeof out) {
+            fwrite(out, 1, n, stdout);
+            n = 0;
+        }
         if (*used > 0 && *used + 1 + columns > TABLE_WIDTH) {
-            put('\n');
+            out[n++] = '\n';
             *used = 0;
         } else if (*used > 0) {
-            put(' ');
+            out[n++] = ' ';
             (*used)++;
         }
-        fwrite(text, 1, length, stdout);
+        if (length > sizeof out - n) {
+            fwrite(out, 1, n, stdout);
+            fwrite(text, 1, length, stdout);
+            n = 0;
+        } else {
+            memcpy(out + n, text, length);
+            n += length;
+        }
         *used += columns;
         text += text[length] == ' ' ? length + 1 : length;
     }
+    fwrite(out, 1, n, stdout);
 }
 
 static const char *const RULE_WORDS[NUM_TIEBREAK_RULES] = {
