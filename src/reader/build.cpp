@@ -563,6 +563,12 @@ void builder::record_busy(int d) const
     state.grid.twice[d] |= (row[v] != '-' ? bv : 0) | (row[h] != '-' ? bh : 0);
     if ((busy_teams & bv) != 0) {
         second_game(g, v, state.lines.games[busy[v] - 1]);
+        // Its host plays that day too: a third game of the host's is a
+        // second of its own.
+        if ((busy_teams & bh) == 0) {
+            busy[h] = game;
+            busy_teams |= bh;
+        }
     } else {
         busy[v] = game;
         busy_teams |= bv;

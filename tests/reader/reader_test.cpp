@@ -241,6 +241,10 @@ TEST(ReaderClashes, ASecondGameNamesTheFirstOfItsTeam)
          "s:13: ana already plays on 1/2, on line 11\n"
          "s:16: det already plays on 1/2, on line 15\n"
          "s:17: det already plays on 1/3, on line 14\n"},
+        {"a host in a game whose visitor already plays, then in a third",
+         "1/2 ana bos\n1/2 bos chi\n1/2 det chi\n",
+         "s:12: bos already plays on 1/2, on line 11\n"
+         "s:13: chi already plays on 1/2, on line 12\n"},
     };
     for (const clash_case &c : cases) {
         SCOPED_TRACE(c.name);
