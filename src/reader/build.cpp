@@ -502,7 +502,7 @@ void builder::rows()
 [[gnu::noinline]] void builder::second_game(const game_line &g, int t, const game_line &other)
 {
     if (!finding_formatted(state, g.line, g.source, true, false)) {
-        check(g.line, g.source, "%s", "");
+        add_unshown_check(state, g.line, g.source);
         return;
     }
     // Where the other game was given, as seen from this one.

@@ -73,8 +73,12 @@ void add_finding(reader_state &state, int line, int source, bool is_check, bool 
     va_end(args);
 }
 
-void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
-                   const char *format, va_list args)
+namespace
+{
+
+// Counts a finding and gives it its place among those kept: its slot, or
+// null when it is dropped. Its text is the caller's to write.
+finding_slot *place_finding(reader_state &state, int line, int source, bool is_check, bool is_total)
 {
     finding_place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found++};
     if (!is_check)
@@ -85,7 +89,7 @@ void add_finding_v(reader_state &state, int line, int source, bool is_check, boo
         finding_slot &last = state.findings.slots[state.findings.order[state.findings.kept - 1]];
         if (!before(at, last.where)) {
             drop(state, is_check);
-            return;
+            return nullptr;
         }
         drop(state, last.is_check);
         free_slot = state.findings.order[--state.findings.kept];
@@ -98,8 +102,6 @@ void add_finding_v(reader_state &state, int line, int source, bool is_check, boo
     s.is_check = is_check;
     s.is_total = is_total;
     s.text[0] = 0;
-    if (!is_check || !state.findings.fixture_checks_hidden || state.lines.fixture_line == 0)
-        std::vsnprintf(s.text, sizeof s.text, format, args);
     // Findings mostly come in order: look for the place from the end.
     int k = state.findings.kept;
     while (k > 0 && before(at, state.findings.slots[state.findings.order[k - 1]].where))
@@ -109,6 +111,23 @@ void add_finding_v(reader_state &state, int line, int source, bool is_check, boo
                      sizeof state.findings.order[0]);
     state.findings.order[k] = free_slot;
     state.findings.kept++;
+    return &s;
+}
+
+} // namespace
+
+void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
+                   const char *format, va_list args)
+{
+    finding_slot *s = place_finding(state, line, source, is_check, is_total);
+    if (s != nullptr &&
+        (!is_check || !state.findings.fixture_checks_hidden || state.lines.fixture_line == 0))
+        std::vsnprintf(s->text, sizeof s->text, format, args);
+}
+
+void add_unshown_check(reader_state &state, int line, int source)
+{
+    place_finding(state, line, source, true, false);
 }
 
 void publish_findings(reader_state &state, season_read &out)

@@ -151,7 +151,8 @@ void add_name(reader_state &state, const char *text, std::size_t length, int tea
         at = (at + 1) % SLOTS;
     if (state.names.exact[at].text == nullptr) {
         state.names.exact[at] = {words.first, words.last, text,  static_cast<std::uint32_t>(length),
-                                 -1,          e.hash,     ascii, team};
+                                 -1,          e.hash,     ascii, false,
+                                 team};
         state.names.exact_used[state.names.num_exact++] = at;
     }
 }
@@ -219,6 +220,7 @@ void make_names(reader_state &state)
         bool alone =
             e.ascii && state.names.num_ascii_others == 0 && state.names.any_case.alone(e.any_case);
         e.single = alone ? e.team : -1;
+        e.alone = alone;
     }
     state.names.made = true;
 }
@@ -280,8 +282,8 @@ void keep_written_name(reader_state &state, std::string_view name, int team)
         at = (at + 1) % SLOTS;
     if (state.names.exact[at].text == nullptr) {
         state.names.exact[at] = {
-            words.first, words.last, name.data(), static_cast<std::uint32_t>(name.size()),
-            team,        0,          false,       team};
+            words.first, words.last, name.data(), static_cast<std::uint32_t>(name.size()), team, 0,
+            false,       false,      team};
         state.names.exact_used[state.names.num_exact++] = at;
     }
 }
@@ -529,6 +531,16 @@ struct csv_reader {
             t = state.lines.by_code.team[code] - 1; // a code as the season writes it
         else
             t = name.empty() ? -1 : team_as_written(state, name);
+        if (t < 0 && name.size() == 3) {
+            // A code in capitals names what its code names in any case.
+            char lower[3];
+            for (std::size_t k = 0; k < 3; k++)
+                lower[k] =
+                    name[k] >= 'A' && name[k] <= 'Z' ? static_cast<char>(name[k] | 0x20) : name[k];
+            const exact_name *e = PLAIN ? nullptr : exact_entry(state, {lower, 3});
+            if (e != nullptr && e->alone)
+                t = e->team;
+        }
         if (t < 0)
             t = team_compared(name, role, line);
         if (t >= 0)

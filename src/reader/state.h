@@ -367,6 +367,9 @@ void add_finding_v(reader_state &state, int line, int source, bool is_check, boo
 // read shows none of. Such a finding is counted, in its place, with no text:
 // a caller may skip making the words it would have shown.
 bool finding_formatted(reader_state &state, int line, int source, bool is_check, bool is_total);
+// Counts a check at `line` of `source` that finding_formatted says is not
+// shown, in the place add_finding gives it, without its text.
+void add_unshown_check(reader_state &state, int line, int source);
 // Whether the caller of the read shows the checks of a fixture (their text is
 // made only then); true unless a read says otherwise.
 void show_fixture_checks(reader_state &state, bool shown);
@@ -584,6 +587,9 @@ struct alignas(64) exact_name { // a slot's place is a shift of its number
     int single;             // the one team it names; -1 for none or several, or not yet known
     std::uint64_t any_case; // its hash in any case
     bool ascii;
+    // The season's name that no other name is in any case: the name in any
+    // case names its team alone.
+    bool alone;
     int team;
 };
 

@@ -453,6 +453,22 @@ TEST(CsvGames, ExactCodeWinsOverOtherNames)
     }
 }
 
+// A name a row wrote before is found by its bytes at the rows after it, and
+// the same name in capitals is still looked for in every name: a code that
+// wins as written names no team alone in capitals when another name is it.
+TEST(CsvGames, ANameWrittenBeforeDecidesNothingInCapitals)
+{
+    std::string season = "season \"Codes\"\ncredit \"c\"\nstart 12/30/1999 Thursday\nend 1/2/2000\n"
+                         "team eee \"Eastham\" \"Eagles\"\nteam fff \"eee\" \"Codes\"\n"
+                         "team ggg \"Gull\" \"Gulls\"\nfixture\ngames \"g.csv\"\n";
+    compiled got = compile_with(season, HEAD + "12/30/1999,fff,eee\n12/31/1999,ggg,EEE\n" +
+                                            "1/1/2000,ggg,eee\n1/2/2000,GGG,fff\n");
+    std::string findings = got.findings;
+    for (std::size_t at; (at = findings.find("s/in.season:")) != std::string::npos;)
+        findings.erase(at, findings.find('\n', at) - at + 1);
+    EXPECT_EQ(findings, "s/g.csv:3: \"EEE\" names 2 teams; give its code\n");
+}
+
 // A note field names a note as written first, then as trimmed, then by its letter.
 TEST(CsvGames, NoteAsWrittenThenTrimmed)
 {
