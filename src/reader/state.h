@@ -534,8 +534,8 @@ struct name_entry {
     bool folds_to_ascii;
 };
 
-constexpr int SLOT_BITS = 12;
-constexpr int SLOTS = 1 << SLOT_BITS; // sixteen times the names at most: few share a slot
+constexpr int SLOT_BITS = 11;
+constexpr int SLOTS = 1 << SLOT_BITS; // eight times the names at most: few share a slot
 constexpr int MAX_NAMES = MAX_TEAMS * 4;
 // The season's names, and as many more as the games files write otherwise.
 constexpr int MAX_EXACT_NAMES = 2 * MAX_NAMES;
