@@ -163,6 +163,22 @@ query make_query(const command_line &c)
     }
 }
 
+void check_whole_records_query(const query &q, const char *option)
+{
+    if (q.home_only)
+        fatal("%s does not apply to %s\n", "-H", option);
+    if (q.away_only)
+        fatal("%s does not apply to %s\n", "-A", option);
+    if (q.months)
+        fatal("%s does not apply to %s\n", "-C", option);
+    if (q.limit_given)
+        fatal("%s does not apply to %s\n", "-n", option);
+    if (q.format == FORMAT_ICS)
+        fatal("%s does not apply to %s\n", "-oics", option);
+    if (q.sel.kind != SEL_NONE && q.sel.kind != SEL_TEAM && q.sel.kind != SEL_DIV)
+        fatal("%s takes one team or division, not two\n", option);
+}
+
 void read_dates(query &q, int most, const char *option)
 {
     if (q.args.count > most)

@@ -57,6 +57,11 @@ query make_query(const command_line &line);
 // program with a message.
 void read_dates(query &q, int most, const char *option);
 
+// Ends the program with a message when q asks -S or -T (option), a report of
+// its teams' whole records, for what would change a record: a filter (-H,
+// -A), a limit (-n), a calendar (-C), iCalendar output, or two selections.
+void check_whole_records_query(const query &q, const char *option);
+
 // Adds a team (is_div false) or a division to sel after those it holds, a team
 // put before a division; false, and sel unchanged, when it holds two already.
 bool add_to_selection(selection &sel, int index, bool is_div);

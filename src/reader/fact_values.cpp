@@ -435,16 +435,6 @@ bool instant_of(std::string_view text, day_memo &memo, long long &utc)
     return true;
 }
 
-bool is_letters(std::string_view word)
-{
-    if (word.empty())
-        return false;
-    for (char c : word)
-        if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
-            return false;
-    return true;
-}
-
 // "am", "pm", "a", "p", "a.m." or "p.m." in any case: 0 for AM, 12 for PM,
 // -1 for another word.
 int meridiem(std::string_view word)
@@ -497,7 +487,26 @@ int field_time(std::string_view text, std::string_view &word)
 }
 
 bool is_plain_text(std::string_view text);
-bool is_plain_text_of(std::string_view text) { return is_plain_text(text); }
+
+// True for the text of a fact a game keeps, its `what` ("phase", "venue"):
+// at most `most` bytes, and text as a season file's strings are, so that it
+// can be written in one. False after reporting why not.
+bool kept_text_ok(reader_state &state, std::string_view text, const char *what, int most, int line,
+                  int source)
+{
+    if (text.size() > static_cast<std::size_t>(most)) {
+        add_finding(state, line, source, false, false, "%s \"%s\" longer than %d bytes", what,
+                    shown_text(text).text, most);
+        return false;
+    }
+    if (!is_plain_text(text)) {
+        add_finding(state, line, source, false, false,
+                    "bad %s \"%s\"; a %s is UTF-8 text without control characters", what,
+                    shown_text(text).text, what);
+        return false;
+    }
+    return true;
+}
 
 // The status a games file gives, in any case; -1 for another word.
 int field_status(std::string_view text)
@@ -573,17 +582,8 @@ const char *named_phase(reader_state &state, std::string_view text, int line, in
     for (int k = 0; k < state.facts.num_phases; k++)
         if (text == state.facts.phase_names[k])
             return state.facts.phase_names[k];
-    if (text.size() > static_cast<std::size_t>(MAX_PHASE_BYTES)) {
-        add_finding(state, line, source, false, false, "phase \"%s\" longer than %d bytes",
-                    shown_text(text).text, MAX_PHASE_BYTES);
+    if (!kept_text_ok(state, text, "phase", MAX_PHASE_BYTES, line, source))
         return nullptr;
-    }
-    if (!is_plain_text_of(text)) {
-        add_finding(state, line, source, false, false,
-                    "bad phase \"%s\"; a phase is UTF-8 text without control characters",
-                    shown_text(text).text);
-        return nullptr;
-    }
     if (state.facts.num_phases == MAX_PHASES) {
         add_finding(state, line, source, false, false, "more than %d phases", MAX_PHASES);
         return nullptr;
@@ -1128,19 +1128,8 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         } else if ((x.site = site_of(state, venue)) >= 0) {
             state.lines.sites[x.site].named = true;
         } else {
-            if (venue.size() > static_cast<std::size_t>(MAX_ARENA_BYTES)) {
-                add_finding(state, line, source, false, false, "venue \"%s\" longer than %d bytes",
-                            shown_text(venue).text, MAX_ARENA_BYTES);
+            if (!kept_text_ok(state, venue, "venue", MAX_ARENA_BYTES, line, source))
                 return false;
-            }
-            // An arena is text as a season file's strings are, so that it
-            // can be written in one.
-            if (!is_plain_text(venue)) {
-                add_finding(state, line, source, false, false,
-                            "bad venue \"%s\"; a venue is UTF-8 text without control characters",
-                            shown_text(venue).text);
-                return false;
-            }
             last = pooled(state, venue);
             last_length = venue.size();
             x.venue = last;

@@ -69,6 +69,8 @@ bool field_date(std::string_view text, int &year, int &month, int &day);
 // season must know: see is_known_zone_word).
 int field_minutes(std::string_view text, std::string_view &zone_word);
 
+// True for a word of ASCII letters, one at least.
+bool is_letters(std::string_view word);
 // True for a word a time may end with for its zone: 1 to 8 ASCII letters.
 bool is_zone_word(std::string_view word);
 

@@ -66,15 +66,17 @@ int clock_minutes(std::string_view text)
     return hour <= 23 && minute <= 59 ? hour * 60 + minute : -1;
 }
 
-bool is_zone_word(std::string_view word)
+bool is_letters(std::string_view word)
 {
-    if (word.empty() || word.size() > 8)
+    if (word.empty())
         return false;
     for (char c : word)
         if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
             return false;
     return true;
 }
+
+bool is_zone_word(std::string_view word) { return word.size() <= 8 && is_letters(word); }
 
 int column_by_key(std::string_view key)
 {

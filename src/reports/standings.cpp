@@ -7,6 +7,7 @@
 
 #include "league/league.h"
 #include "options/number.h"
+#include "options/options.h"
 #include "process/process.h"
 #include "reports/data_text.h"
 #include "reports/describe.h"
@@ -21,18 +22,7 @@ void check_standings_query(const query &q)
     // would change what a record is.
     if (q.stats)
         fatal("%s does not apply to -T\n", "-S");
-    if (q.home_only)
-        fatal("%s does not apply to -T\n", "-H");
-    if (q.away_only)
-        fatal("%s does not apply to -T\n", "-A");
-    if (q.months)
-        fatal("%s does not apply to -T\n", "-C");
-    if (q.limit_given)
-        fatal("%s does not apply to -T\n", "-n");
-    if (q.format == FORMAT_ICS)
-        fatal("%s does not apply to -T\n", "-oics");
-    if (q.sel.kind != SEL_NONE && q.sel.kind != SEL_TEAM && q.sel.kind != SEL_DIV)
-        fatal("-T takes one team or division, not two\n");
+    check_whole_records_query(q, "-T");
 }
 
 int standings_day(const query &q, const civil_date &today)

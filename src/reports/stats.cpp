@@ -7,6 +7,7 @@
 #include "league/grid.h"
 #include "league/league.h"
 #include "options/number.h"
+#include "options/options.h"
 #include "process/process.h"
 #include "reports/data_text.h"
 #include "reports/describe.h"
@@ -23,18 +24,7 @@ void check_stats_query(const query &q)
 {
     // A team's figures count all of its games: a filter or a limit would
     // change what a back-to-back or a road trip is.
-    if (q.home_only)
-        fatal("%s does not apply to -S\n", "-H");
-    if (q.away_only)
-        fatal("%s does not apply to -S\n", "-A");
-    if (q.months)
-        fatal("%s does not apply to -S\n", "-C");
-    if (q.limit_given)
-        fatal("%s does not apply to -S\n", "-n");
-    if (q.format == FORMAT_ICS)
-        fatal("%s does not apply to -S\n", "-oics");
-    if (q.sel.kind != SEL_NONE && q.sel.kind != SEL_TEAM && q.sel.kind != SEL_DIV)
-        fatal("-S takes one team or division, not two\n");
+    check_whole_records_query(q, "-S");
 }
 
 day_range stats_range(const query &q)
