@@ -51,6 +51,9 @@ run_result run_program(const std::string &program, const std::vector<std::string
 // ("YYYY-MM-DD hh:mm:ss") as now, through faketime.
 std::vector<std::string> faketime_env(const std::string &when);
 
+// Each line of text, split at '\n'.
+std::vector<std::string> lines_of(const std::string &text);
+
 // One end-to-end case: arguments after argv[0], and the exact expected outputs.
 struct program_case {
     const char *name;

@@ -483,16 +483,6 @@ TEST(Standings, ColumnsLeftOutToFit)
           0}});
 }
 
-// Each line of text, split at '\n'.
-static std::vector<std::string> lines_of(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The 32-team league with a result for every game (make-results.py), after
 // the whole season and after a day, for the league, a division and a team:
 // every line within 80 columns, no blank at a line's end, a row per team.

@@ -218,16 +218,6 @@ TEST(Stats, Errors)
         });
 }
 
-// Each line of text, split at '\n'.
-static std::vector<std::string> lines_of(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The text fits 80 columns in both real-size leagues (26 teams with names like
 // "NY Islanders", 32 with "Xavier Springs"), for the league, each division and
 // a team; the league's has a row per team in the table and in each block of
