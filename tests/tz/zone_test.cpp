@@ -82,6 +82,23 @@ class ZoneFiles : public testing::Test
     std::vector<std::string> written;
 };
 
+// The big-endian 32-bit number at `at` of a zone file's bytes.
+unsigned get_u32(const std::string &bytes, std::size_t at)
+{
+    unsigned value = 0;
+    for (int i = 0; i < 4; i++)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// Where the second header of a version 2 or later zone file begins: after
+// the first header and its 32-bit block, whose size the header's counts give.
+std::size_t second_header(const std::string &file)
+{
+    return 44 + get_u32(file, 32) * 5 + get_u32(file, 36) * 6 + get_u32(file, 40) +
+           get_u32(file, 28) * 8 + get_u32(file, 24) + get_u32(file, 20);
+}
+
 } // namespace
 
 TEST(Zone, NamesOutsideTheDatabaseAreRefused)
@@ -238,16 +255,7 @@ TEST_F(ZoneFiles, MalformedFilesAreUnreadable)
             bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
         return bytes;
     };
-    auto get_u32 = [](const std::string &bytes, std::size_t at) {
-        unsigned value = 0;
-        for (int i = 0; i < 4; i++)
-            value =
-                value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        return value;
-    };
-    std::size_t v1_data = 44 + get_u32(good, 32) * 5 + get_u32(good, 36) * 6 + get_u32(good, 40) +
-                          get_u32(good, 28) * 8 + get_u32(good, 24) + get_u32(good, 20);
-    std::size_t h2 = v1_data;
+    std::size_t h2 = second_header(good);
     ASSERT_EQ(good.substr(h2, 4), "TZif");
     std::size_t times = get_u32(good, h2 + 32);
     std::size_t types = get_u32(good, h2 + 36);
@@ -462,15 +470,7 @@ TEST_F(ZoneFiles, TheFirstBlockOfALaterVersionIsSkipped)
 {
     std::string good = read_file(std::string(SYSTEM_ZONES) + "/Europe/Helsinki");
     ASSERT_GT(good.size(), 200u);
-    auto get_u32 = [](const std::string &bytes, std::size_t at) {
-        unsigned value = 0;
-        for (int i = 0; i < 4; i++)
-            value =
-                value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        return value;
-    };
-    std::size_t h2 = 44 + get_u32(good, 32) * 5 + get_u32(good, 36) * 6 + get_u32(good, 40) +
-                     get_u32(good, 28) * 8 + get_u32(good, 24) + get_u32(good, 20);
+    std::size_t h2 = second_header(good);
     ASSERT_EQ(good.substr(h2, 4), "TZif");
     std::string later = good.substr(h2);
     std::string zeroed_header = good.substr(0, 20) + std::string(24, '\0');
