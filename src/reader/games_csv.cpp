@@ -114,6 +114,26 @@ struct name_words {
             last = 0;
         }
     }
+    name_words(std::uint64_t first_word, std::uint64_t last_word)
+        : first(first_word), last(last_word)
+    {
+    }
+    // The words of a name of the text buffer, which holds 8 bytes or more
+    // from the start of any of its texts on (see READ_PADDING): for a name
+    // of fewer than 8 bytes, its 8 bytes with those past it cleared.
+    [[gnu::always_inline]] static name_words in_buffer(const char *text, std::size_t n)
+    {
+        // The bytes of a word that a name of 0 to 7 bytes fills.
+        static constexpr std::uint64_t FILLED[8] = {
+            0, 0xff, 0xffff, 0xffffff, 0xffffffff, 0xffffffffff, 0xffffffffffff, 0xffffffffffffff};
+        std::uint64_t head;
+        std::memcpy(&head, text, 8);
+        if (n < 8)
+            return {head & FILLED[n], 0};
+        std::uint64_t tail;
+        std::memcpy(&tail, text + n - 8, 8);
+        return {head, tail};
+    }
     std::uint64_t hash(std::size_t n) const
     {
         constexpr std::uint64_t K = 0x9e3779b97f4a7c15u;
@@ -226,11 +246,12 @@ void make_names(reader_state &state)
 }
 
 // The entry of `name` as it is written, among the season's names and those
-// the rows before wrote; null for none.
+// the rows before wrote; null for none. The name is a text of the text
+// buffer, or has 8 bytes to read from its start.
 [[gnu::always_inline]] inline exact_name *exact_entry(reader_state &state, std::string_view name)
 {
     std::size_t n = name.size();
-    name_words words(name);
+    name_words words = name_words::in_buffer(name.data(), n);
     int at = slot_of(words.hash(n));
     // An empty slot has no length: a name has one.
     exact_name *e = &state.names.exact[at];
@@ -533,7 +554,7 @@ struct csv_reader {
             t = name.empty() ? -1 : team_as_written(state, name);
         if (t < 0 && name.size() == 3) {
             // A code in capitals names what its code names in any case.
-            char lower[3];
+            char lower[8] = {}; // 8 bytes to read, as exact_entry reads them
             for (std::size_t k = 0; k < 3; k++)
                 lower[k] =
                     name[k] >= 'A' && name[k] <= 'Z' ? static_cast<char>(name[k] | 0x20) : name[k];
@@ -944,14 +965,15 @@ bool read_record(reporter &reader, char *&p, char *end, int &line, int &num_fiel
 // finds it: where each of its first fields begins, and two more places, after
 // its end, as if a comma ended the last field and an empty field followed.
 struct plain_record {
-    std::ptrdiff_t length; // to its CR, LF or the end of the text
+    int length; // to its CR, LF or the end of the text
     int num_commas;
-    std::ptrdiff_t starts[3 * 64 + 3]; // room for a comma at each of its bytes
+    std::uint32_t starts[3 * 64 + 3]; // room for a comma at each of its bytes
 
     // Field k of the record at `p`, for k up to num_commas + 1 (empty).
     std::string_view field(const char *p, std::ptrdiff_t k) const
     {
-        return {p + starts[k], static_cast<std::size_t>(starts[k + 1] - 1 - starts[k])};
+        std::size_t from = starts[k];
+        return {p + from, std::size_t{starts[k + 1]} - 1 - from};
     }
 };
 
@@ -959,14 +981,14 @@ struct plain_record {
 // are in `r`, and it stops at its byte `length`. False when that byte is no
 // CR, LF or the end of the text, but a quote or another control character.
 [[gnu::always_inline]] inline bool end_plain(const char *p, const char *end, plain_record &r,
-                                             std::ptrdiff_t length, std::ptrdiff_t n)
+                                             unsigned length, std::ptrdiff_t n)
 {
     const char *stop = p + length;
     if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
         return false;
     r.starts[n + 1] = length + 1;
     r.starts[n + 2] = length + 2; // an empty field after the last
-    r.length = length;
+    r.length = static_cast<int>(length);
     r.num_commas = static_cast<int>(n);
     return true;
 }
@@ -974,10 +996,11 @@ struct plain_record {
 // Finds the record at `p` when it holds no quote and no control character,
 // not even a tab, and ends within 192 bytes: 32 bytes at a time, each block's
 // commas and the bytes that stop a plain record (quotes and bytes of CR or
-// less: CR, LF, 0 and the control characters below them) a bit each. False
-// for any other record, which the general reading takes. It reads past the
-// end of the text by up to 31 bytes; the text buffer holds more than that
-// after every file, and a 0 at its end.
+// less: CR, LF, 0 and the control characters below them) a bit each. A line
+// that holds nothing is a record of no bytes. False for any other record,
+// which the general reading takes. It reads past the end of the text by up
+// to 31 bytes; the text buffer holds more than that after every file, and a
+// 0 at its end.
 [[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
 {
     std::ptrdiff_t n = 0;
@@ -986,31 +1009,30 @@ struct plain_record {
     const __m128i comma = _mm_set1_epi8(',');
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i cr = _mm_set1_epi8('\r');
-    auto bits = [&](const char *at, std::uint64_t &commas, std::uint64_t &stops) {
+    auto bits = [&](const char *at, unsigned &commas, unsigned &stops) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
         commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
         stops = static_cast<unsigned>(_mm_movemask_epi8(
             _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_max_epu8(v, cr), cr))));
     };
-    for (std::ptrdiff_t base = 0; base < 192; base += 32) {
-        std::uint64_t commas;
-        std::uint64_t stops;
-        std::uint64_t more_commas;
-        std::uint64_t more_stops;
+    for (unsigned base = 0; base < 192; base += 32) {
+        unsigned commas;
+        unsigned stops;
+        unsigned more_commas;
+        unsigned more_stops;
         bits(p + base, commas, stops);
         bits(p + base + 16, more_commas, more_stops);
         commas |= more_commas << 16;
         stops |= more_stops << 16;
         if (stops != 0)
-            commas &= (std::uint64_t{1} << __builtin_ctzll(stops)) - 1;
+            commas &= (stops & (0u - stops)) - 1; // the commas before the first stop
         for (; commas != 0; commas &= commas - 1)
-            r.starts[++n] = base + static_cast<std::ptrdiff_t>(__builtin_ctzll(commas)) + 1;
+            r.starts[++n] = base + static_cast<unsigned>(__builtin_ctz(commas)) + 1;
         if (stops != 0)
-            return end_plain(p, end, r, base + static_cast<std::ptrdiff_t>(__builtin_ctzll(stops)),
-                             n);
+            return end_plain(p, end, r, base + static_cast<unsigned>(__builtin_ctz(stops)), n);
     }
 #else
-    for (std::ptrdiff_t k = 0; k < 192; k++) {
+    for (unsigned k = 0; k < 192; k++) {
         auto c = static_cast<unsigned char>(p[k]);
         if (c == ',')
             r.starts[++n] = k + 1;
@@ -1110,8 +1132,8 @@ template <typename column_field>
 {
     std::string_view visitor = field(COL_VISITOR);
     std::string_view host_name = field(COL_HOST);
-    std::string_view note = field(COL_NOTE);
     bool has_note = l.where[COL_NOTE] >= 0;
+    std::string_view note = has_note ? field(COL_NOTE) : std::string_view();
     int host = reader.game(line, field(COL_DATE), visitor, host_name, note, has_note);
     if (host == csv_reader::NO_DATE)
         host = reader.game_by_start(line, field(l.dating_col), visitor, host_name, note, has_note);
@@ -1120,7 +1142,8 @@ template <typename column_field>
     if (l.start_column == games_layout::START_UNSEEN)
         l.see_start(field(COL_START), reader);
     if (!PLAIN && l.times_alone) {
-        reader.time_facts(line, host, field(COL_TIME), field(COL_ZONE));
+        reader.time_facts(line, host, field(COL_TIME),
+                          l.where[COL_ZONE] >= 0 ? field(COL_ZONE) : std::string_view());
     } else if (l.has_facts || l.start_column == games_layout::START_INSTANTS) {
         for (int k = 0; k < l.facts.count; k++)
             *l.facts.text[k] = field(l.facts.col[k]);
@@ -1142,12 +1165,12 @@ template <typename column_field>
     int count = 0;
     plain_record plain;
     while (p < end) {
-        if (*p == '\n' || *p == '\r') {
-            past_line_break(p, end, line);
-            continue;
-        }
         if (!scan_plain(p, end, plain))
             break;
+        if (plain.length == 0) {
+            past_line_break(p, end, line); // a line that holds nothing
+            continue;
+        }
         if (plain.num_commas + 1 != layout.num_fields)
             reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
                          layout.num_fields);
