@@ -843,6 +843,8 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     game_line &g = lines.games[k];
     g.facts = read_row_facts(state, g, lines.extras[k], host, line, source, fields);
     lines.has_facts = lines.has_facts || g.facts;
+    if (!has_results)
+        return; // no result, decision or mark to note
     if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;
     if (has_decisions && !trim(fields.decision).empty())
