@@ -995,18 +995,17 @@ struct plain_record {
     return true;
 }
 
-// Finds the record at `p` when it holds no quote and no control character,
-// not even a tab, and ends within 192 bytes: 32 bytes at a time, each block's
-// commas and the bytes that stop a plain record (quotes and bytes of CR or
-// less: CR, LF, 0 and the control characters below them) a bit each. A line
-// that holds nothing is a record of no bytes. False for any other record,
-// which the general reading takes. It reads past the end of the text by up
-// to 31 bytes; the text buffer holds more than that after every file, and a
-// 0 at its end.
+// Finds the record at `p`, into `r` (whose first start is 0), when it holds
+// no quote and no control character, not even a tab, and ends within 192
+// bytes: 32 bytes at a time, each block's commas and the bytes that stop a
+// plain record (quotes and bytes of CR or less: CR, LF, 0 and the control
+// characters below them) a bit each. A line that holds nothing is a record
+// of no bytes. False for any other record, which the general reading takes.
+// It reads past the end of the text by up to 31 bytes; the text buffer holds
+// more than that after every file, and a 0 at its end.
 [[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
 {
     std::ptrdiff_t n = 0;
-    r.starts[0] = 0;
 #if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
     const __m128i comma = _mm_set1_epi8(',');
     const __m128i quote = _mm_set1_epi8('"');
@@ -1166,24 +1165,27 @@ template <typename column_field>
     int line = line_of_text;
     int count = 0;
     plain_record plain;
+    plain.starts[0] = 0; // the first field's
     while (p < end) {
         if (!scan_plain(p, end, plain))
             break;
-        if (plain.length == 0) {
-            past_line_break(p, end, line); // a line that holds nothing
-            continue;
+        // A line that holds nothing is a record of no bytes, and no row.
+        if (plain.length != 0) {
+            if (plain.num_commas + 1 != layout.num_fields)
+                reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
+                             layout.num_fields);
+            else
+                take_row(reader, layout, line,
+                         [&](int col) { return plain.field(p, layout.place[col]); });
+            count++;
+            p += plain.length;
+            if (p == end)
+                break;
         }
-        if (plain.num_commas + 1 != layout.num_fields)
-            reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
-                         layout.num_fields);
-        else
-            take_row(reader, layout, line,
-                     [&](int col) { return plain.field(p, layout.place[col]); });
-        count++;
-        // Past the record and its CR, LF or CRLF, which the quick reading found.
-        p += plain.length;
-        if (p < end)
-            past_line_break(p, end, line);
+        // Past the CR, LF or CRLF that the quick reading found at `p`: the 0
+        // after the text is no LF.
+        p += p[0] == '\r' && p[1] == '\n' ? 2 : 1;
+        line++;
     }
     text = p;
     line_of_text = line;
