@@ -413,48 +413,51 @@ int games_column_of(reader_state &state, int source, std::string_view header)
 namespace
 {
 
-// Reads `least` to `most` decimal digits from `text` at `at`, moving `at`
-// past them; -1 when there are fewer.
-int read_digits(std::string_view text, std::size_t &at, std::size_t least, std::size_t most)
-{
-    int value = 0;
-    std::size_t n = 0;
-    for (; n < most && at < text.size(); n++, at++) {
-        unsigned digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
-        if (digit > 9)
-            break;
-        value = value * 10 + static_cast<int>(digit);
-    }
-    return n < least ? -1 : value;
-}
-
 // A date as YYYY-MM-DD, M/D/YYYY or D.M.YYYY; false when it is none of them or no
 // real date.
 bool read_date(std::string_view text, calendar_date &date)
 {
-    std::size_t at = 0;
-    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-        date.year = read_digits(text, at, 4, 4);
-        at++;
-        date.month = read_digits(text, at, 2, 2);
-        at++;
-        date.day = read_digits(text, at, 2, 2);
+    // The value of the byte at k as a digit; 10 or more for a byte that is none.
+    auto digit = [&](std::size_t k) {
+        return static_cast<unsigned>(static_cast<unsigned char>(text[k])) - unsigned{'0'};
+    };
+    // The number of the `n` digits at k (1 to 4 of them), with `fault` set
+    // for a byte that is no digit.
+    bool fault = false;
+    auto number = [&](std::size_t k, std::size_t n) {
+        unsigned value = 0;
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < n; i++) {
+            fault |= digit(k + i) > 9;
+            value = value * 10 + digit(k + i);
+        }
+        return static_cast<int>(value);
+    };
+    std::size_t size = text.size();
+    if (size == 10 && text[4] == '-' && text[7] == '-') {
+        date.year = number(0, 4);
+        date.month = number(5, 2);
+        date.day = number(8, 2);
     } else {
-        // M/D/YYYY, or D.M.YYYY: a dot puts the day first.
-        int first = read_digits(text, at, 1, 2);
-        char mark = at < text.size() ? text[at] : '\0';
-        if (mark != '/' && mark != '.')
+        // M/D/YYYY, or D.M.YYYY: a dot puts the day first. Its first two
+        // numbers have one or two digits each: 8 to 10 bytes in all.
+        if (size < 8 || size > 10 || digit(0) > 9)
             return false;
-        at++;
-        int second = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != mark)
+        std::size_t at = digit(1) <= 9 ? 2 : 1;
+        int first = number(0, at);
+        char mark = text[at++];
+        if ((mark != '/' && mark != '.') || digit(at) > 9)
             return false;
-        date.year = read_digits(text, at, 4, 4);
+        std::size_t second_digits = digit(at + 1) <= 9 ? 2 : 1;
+        int second = number(at, second_digits);
+        at += second_digits;
+        if (text[at] != mark || size - at != 5)
+            return false;
+        date.year = number(at + 1, 4);
         date.month = mark == '/' ? first : second;
         date.day = mark == '/' ? second : first;
     }
-    return at == text.size() && date.month >= 0 && date.day >= 0 && date.year >= 0 &&
-           is_real_date(date.year, date.month, date.day);
+    return !fault && is_real_date(date.year, date.month, date.day);
 }
 
 // A header field that names a column, kept until the header's end.
