@@ -114,6 +114,26 @@ struct name_words {
             last = 0;
         }
     }
+    name_words(std::uint64_t first_word, std::uint64_t last_word)
+        : first(first_word), last(last_word)
+    {
+    }
+    // The words of a name of the text buffer, which holds 8 bytes or more
+    // from the start of any of its texts on (see READ_PADDING): for a name
+    // of fewer than 8 bytes, its 8 bytes with those past it cleared.
+    [[gnu::always_inline]] static name_words in_buffer(const char *text, std::size_t n)
+    {
+        // The bytes of a word that a name of 0 to 7 bytes fills.
+        static constexpr std::uint64_t FILLED[8] = {
+            0, 0xff, 0xffff, 0xffffff, 0xffffffff, 0xffffffffff, 0xffffffffffff, 0xffffffffffffff};
+        std::uint64_t head;
+        std::memcpy(&head, text, 8);
+        if (n < 8)
+            return {head & FILLED[n], 0};
+        std::uint64_t tail;
+        std::memcpy(&tail, text + n - 8, 8);
+        return {head, tail};
+    }
     std::uint64_t hash(std::size_t n) const
     {
         constexpr std::uint64_t K = 0x9e3779b97f4a7c15u;
@@ -226,11 +246,12 @@ void make_names(reader_state &state)
 }
 
 // The entry of `name` as it is written, among the season's names and those
-// the rows before wrote; null for none.
+// the rows before wrote; null for none. The name is a text of the text
+// buffer, or has 8 bytes to read from its start.
 [[gnu::always_inline]] inline exact_name *exact_entry(reader_state &state, std::string_view name)
 {
     std::size_t n = name.size();
-    name_words words(name);
+    name_words words = name_words::in_buffer(name.data(), n);
     int at = slot_of(words.hash(n));
     // An empty slot has no length: a name has one.
     exact_name *e = &state.names.exact[at];
@@ -392,48 +413,51 @@ int games_column_of(reader_state &state, int source, std::string_view header)
 namespace
 {
 
-// Reads `least` to `most` decimal digits from `text` at `at`, moving `at`
-// past them; -1 when there are fewer.
-int read_digits(std::string_view text, std::size_t &at, std::size_t least, std::size_t most)
-{
-    int value = 0;
-    std::size_t n = 0;
-    for (; n < most && at < text.size(); n++, at++) {
-        unsigned digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
-        if (digit > 9)
-            break;
-        value = value * 10 + static_cast<int>(digit);
-    }
-    return n < least ? -1 : value;
-}
-
 // A date as YYYY-MM-DD, M/D/YYYY or D.M.YYYY; false when it is none of them or no
 // real date.
 bool read_date(std::string_view text, calendar_date &date)
 {
-    std::size_t at = 0;
-    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-        date.year = read_digits(text, at, 4, 4);
-        at++;
-        date.month = read_digits(text, at, 2, 2);
-        at++;
-        date.day = read_digits(text, at, 2, 2);
+    // The value of the byte at k as a digit; 10 or more for a byte that is none.
+    auto digit = [&](std::size_t k) {
+        return static_cast<unsigned>(static_cast<unsigned char>(text[k])) - unsigned{'0'};
+    };
+    // The number of the `n` digits at k (1 to 4 of them), with `fault` set
+    // for a byte that is no digit.
+    bool fault = false;
+    auto number = [&](std::size_t k, std::size_t n) {
+        unsigned value = 0;
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < n; i++) {
+            fault |= digit(k + i) > 9;
+            value = value * 10 + digit(k + i);
+        }
+        return static_cast<int>(value);
+    };
+    std::size_t size = text.size();
+    if (size == 10 && text[4] == '-' && text[7] == '-') {
+        date.year = number(0, 4);
+        date.month = number(5, 2);
+        date.day = number(8, 2);
     } else {
-        // M/D/YYYY, or D.M.YYYY: a dot puts the day first.
-        int first = read_digits(text, at, 1, 2);
-        char mark = at < text.size() ? text[at] : '\0';
-        if (mark != '/' && mark != '.')
+        // M/D/YYYY, or D.M.YYYY: a dot puts the day first. Its first two
+        // numbers have one or two digits each: 8 to 10 bytes in all.
+        if (size < 8 || size > 10 || digit(0) > 9)
             return false;
-        at++;
-        int second = read_digits(text, at, 1, 2);
-        if (at >= text.size() || text[at++] != mark)
+        std::size_t at = digit(1) <= 9 ? 2 : 1;
+        int first = number(0, at);
+        char mark = text[at++];
+        if ((mark != '/' && mark != '.') || digit(at) > 9)
             return false;
-        date.year = read_digits(text, at, 4, 4);
+        std::size_t second_digits = digit(at + 1) <= 9 ? 2 : 1;
+        int second = number(at, second_digits);
+        at += second_digits;
+        if (text[at] != mark || size - at != 5)
+            return false;
+        date.year = number(at + 1, 4);
         date.month = mark == '/' ? first : second;
         date.day = mark == '/' ? second : first;
     }
-    return at == text.size() && date.month >= 0 && date.day >= 0 && date.year >= 0 &&
-           is_real_date(date.year, date.month, date.day);
+    return !fault && is_real_date(date.year, date.month, date.day);
 }
 
 // A header field that names a column, kept until the header's end.
@@ -533,7 +557,7 @@ struct csv_reader {
             t = name.empty() ? -1 : team_as_written(state, name);
         if (t < 0 && name.size() == 3) {
             // A code in capitals names what its code names in any case.
-            char lower[3];
+            char lower[8] = {}; // 8 bytes to read, as exact_entry reads them
             for (std::size_t k = 0; k < 3; k++)
                 lower[k] =
                     name[k] >= 'A' && name[k] <= 'Z' ? static_cast<char>(name[k] | 0x20) : name[k];
@@ -822,6 +846,8 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
     game_line &g = lines.games[k];
     g.facts = read_row_facts(state, g, lines.extras[k], host, line, source, fields);
     lines.has_facts = lines.has_facts || g.facts;
+    if (!has_results)
+        return; // no result, decision or mark to note
     if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
         any_result = true;
     if (has_decisions && !trim(fields.decision).empty())
@@ -944,14 +970,15 @@ bool read_record(reporter &reader, char *&p, char *end, int &line, int &num_fiel
 // finds it: where each of its first fields begins, and two more places, after
 // its end, as if a comma ended the last field and an empty field followed.
 struct plain_record {
-    std::ptrdiff_t length; // to its CR, LF or the end of the text
+    int length; // to its CR, LF or the end of the text
     int num_commas;
-    std::ptrdiff_t starts[3 * 64 + 3]; // room for a comma at each of its bytes
+    std::uint32_t starts[3 * 64 + 3]; // room for a comma at each of its bytes
 
     // Field k of the record at `p`, for k up to num_commas + 1 (empty).
     std::string_view field(const char *p, std::ptrdiff_t k) const
     {
-        return {p + starts[k], static_cast<std::size_t>(starts[k + 1] - 1 - starts[k])};
+        std::size_t from = starts[k];
+        return {p + from, std::size_t{starts[k + 1]} - 1 - from};
     }
 };
 
@@ -959,58 +986,57 @@ struct plain_record {
 // are in `r`, and it stops at its byte `length`. False when that byte is no
 // CR, LF or the end of the text, but a quote or another control character.
 [[gnu::always_inline]] inline bool end_plain(const char *p, const char *end, plain_record &r,
-                                             std::ptrdiff_t length, std::ptrdiff_t n)
+                                             unsigned length, std::ptrdiff_t n)
 {
     const char *stop = p + length;
     if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
         return false;
     r.starts[n + 1] = length + 1;
     r.starts[n + 2] = length + 2; // an empty field after the last
-    r.length = length;
+    r.length = static_cast<int>(length);
     r.num_commas = static_cast<int>(n);
     return true;
 }
 
-// Finds the record at `p` when it holds no quote and no control character,
-// not even a tab, and ends within 192 bytes: 32 bytes at a time, each block's
-// commas and the bytes that stop a plain record (quotes and bytes of CR or
-// less: CR, LF, 0 and the control characters below them) a bit each. False
-// for any other record, which the general reading takes. It reads past the
-// end of the text by up to 31 bytes; the text buffer holds more than that
-// after every file, and a 0 at its end.
+// Finds the record at `p`, into `r` (whose first start is 0), when it holds
+// no quote and no control character, not even a tab, and ends within 192
+// bytes: 32 bytes at a time, each block's commas and the bytes that stop a
+// plain record (quotes and bytes of CR or less: CR, LF, 0 and the control
+// characters below them) a bit each. A line that holds nothing is a record
+// of no bytes. False for any other record, which the general reading takes.
+// It reads past the end of the text by up to 31 bytes; the text buffer holds
+// more than that after every file, and a 0 at its end.
 [[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
 {
     std::ptrdiff_t n = 0;
-    r.starts[0] = 0;
 #if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
     const __m128i comma = _mm_set1_epi8(',');
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i cr = _mm_set1_epi8('\r');
-    auto bits = [&](const char *at, std::uint64_t &commas, std::uint64_t &stops) {
+    auto bits = [&](const char *at, unsigned &commas, unsigned &stops) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
         commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
         stops = static_cast<unsigned>(_mm_movemask_epi8(
             _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_max_epu8(v, cr), cr))));
     };
-    for (std::ptrdiff_t base = 0; base < 192; base += 32) {
-        std::uint64_t commas;
-        std::uint64_t stops;
-        std::uint64_t more_commas;
-        std::uint64_t more_stops;
+    for (unsigned base = 0; base < 192; base += 32) {
+        unsigned commas;
+        unsigned stops;
+        unsigned more_commas;
+        unsigned more_stops;
         bits(p + base, commas, stops);
         bits(p + base + 16, more_commas, more_stops);
         commas |= more_commas << 16;
         stops |= more_stops << 16;
         if (stops != 0)
-            commas &= (std::uint64_t{1} << __builtin_ctzll(stops)) - 1;
+            commas &= (stops & (0u - stops)) - 1; // the commas before the first stop
         for (; commas != 0; commas &= commas - 1)
-            r.starts[++n] = base + static_cast<std::ptrdiff_t>(__builtin_ctzll(commas)) + 1;
+            r.starts[++n] = base + static_cast<unsigned>(__builtin_ctz(commas)) + 1;
         if (stops != 0)
-            return end_plain(p, end, r, base + static_cast<std::ptrdiff_t>(__builtin_ctzll(stops)),
-                             n);
+            return end_plain(p, end, r, base + static_cast<unsigned>(__builtin_ctz(stops)), n);
     }
 #else
-    for (std::ptrdiff_t k = 0; k < 192; k++) {
+    for (unsigned k = 0; k < 192; k++) {
         auto c = static_cast<unsigned char>(p[k]);
         if (c == ',')
             r.starts[++n] = k + 1;
@@ -1110,8 +1136,8 @@ template <typename column_field>
 {
     std::string_view visitor = field(COL_VISITOR);
     std::string_view host_name = field(COL_HOST);
-    std::string_view note = field(COL_NOTE);
     bool has_note = l.where[COL_NOTE] >= 0;
+    std::string_view note = has_note ? field(COL_NOTE) : std::string_view();
     int host = reader.game(line, field(COL_DATE), visitor, host_name, note, has_note);
     if (host == csv_reader::NO_DATE)
         host = reader.game_by_start(line, field(l.dating_col), visitor, host_name, note, has_note);
@@ -1120,7 +1146,8 @@ template <typename column_field>
     if (l.start_column == games_layout::START_UNSEEN)
         l.see_start(field(COL_START), reader);
     if (!PLAIN && l.times_alone) {
-        reader.time_facts(line, host, field(COL_TIME), field(COL_ZONE));
+        reader.time_facts(line, host, field(COL_TIME),
+                          l.where[COL_ZONE] >= 0 ? field(COL_ZONE) : std::string_view());
     } else if (l.has_facts || l.start_column == games_layout::START_INSTANTS) {
         for (int k = 0; k < l.facts.count; k++)
             *l.facts.text[k] = field(l.facts.col[k]);
@@ -1141,24 +1168,27 @@ template <typename column_field>
     int line = line_of_text;
     int count = 0;
     plain_record plain;
+    plain.starts[0] = 0; // the first field's
     while (p < end) {
-        if (*p == '\n' || *p == '\r') {
-            past_line_break(p, end, line);
-            continue;
-        }
         if (!scan_plain(p, end, plain))
             break;
-        if (plain.num_commas + 1 != layout.num_fields)
-            reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
-                         layout.num_fields);
-        else
-            take_row(reader, layout, line,
-                     [&](int col) { return plain.field(p, layout.place[col]); });
-        count++;
-        // Past the record and its CR, LF or CRLF, which the quick reading found.
-        p += plain.length;
-        if (p < end)
-            past_line_break(p, end, line);
+        // A line that holds nothing is a record of no bytes, and no row.
+        if (plain.length != 0) {
+            if (plain.num_commas + 1 != layout.num_fields)
+                reader.error(line, "a row of %d fields; the header has %d", plain.num_commas + 1,
+                             layout.num_fields);
+            else
+                take_row(reader, layout, line,
+                         [&](int col) { return plain.field(p, layout.place[col]); });
+            count++;
+            p += plain.length;
+            if (p == end)
+                break;
+        }
+        // Past the CR, LF or CRLF that the quick reading found at `p`: the 0
+        // after the text is no LF.
+        p += p[0] == '\r' && p[1] == '\n' ? 2 : 1;
+        line++;
     }
     text = p;
     line_of_text = line;

@@ -745,7 +745,8 @@ struct fact_table {
 
 // The files a read reads (reader.cpp): their texts in one buffer, each
 // followed by a 0, one after the other, and room past them for the scans of a
-// games file, which read up to 31 bytes past its end.
+// games file, which read up to 31 bytes past its end (and its names, read 8
+// bytes at a time).
 constexpr std::size_t READ_PADDING = 256;
 constexpr std::size_t READ_BUFFER_SIZE =
     MAX_SEASON_INPUT_BYTES + MAX_GAMES_FILES + 1 + READ_PADDING;

@@ -258,11 +258,19 @@ TEST(CsvGames, FaultsNameTheFileAndLine)
         {"a city of two teams", "", HEAD + "12/30/1999,New York,ana\n",
          "s/g.csv:2: \"New York\" names 2 teams; give its code\n"},
         {"bad dates", "",
-         HEAD + "2/30/2000,ana,bos\n1999-12-3,ana,bos\n30/12/1999,ana,bos\n12/30/99,ana,bos\n",
+         HEAD + "2/30/2000,ana,bos\n1999-12-3,ana,bos\n30/12/1999,ana,bos\n12/30/99,ana,bos\n" +
+             "1/2.2000,ana,bos\n123/1/2000,ana,bos\n1/1/20000,ana,bos\n2000-1a-01,ana,bos\n" +
+             "2/29/1999,ana,bos\n29.2.1999,ana,bos\n",
          "s/g.csv:2: bad date \"2/30/2000\"; expected YYYY-MM-DD or M/D/YYYY\n"
          "s/g.csv:3: bad date \"1999-12-3\"; expected YYYY-MM-DD or M/D/YYYY\n"
          "s/g.csv:4: bad date \"30/12/1999\"; expected YYYY-MM-DD or M/D/YYYY\n"
-         "s/g.csv:5: bad date \"12/30/99\"; expected YYYY-MM-DD or M/D/YYYY\n"},
+         "s/g.csv:5: bad date \"12/30/99\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:6: bad date \"1/2.2000\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:7: bad date \"123/1/2000\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:8: bad date \"1/1/20000\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:9: bad date \"2000-1a-01\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:10: bad date \"2/29/1999\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:11: bad date \"29.2.1999\"; expected YYYY-MM-DD or M/D/YYYY\n"},
         {"missing columns", "", "date,visitor_city,guest\n12/30/1999,ana,bos\n",
          "s/g.csv:1: no visitor (or away) column in the header\n"
          "s/g.csv:1: no host (or home) column in the header\n"},
