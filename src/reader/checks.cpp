@@ -113,8 +113,10 @@ void check_venues(reader_state &state)
     int num_uses = 0;
     for (int k = 0; k < state.lines.num_games; k++) {
         const game_line &g = state.lines.games[k];
-        const game_extra &x = state.lines.extras[k];
-        if (!g.facts || x.venue == nullptr)
+        if (!g.facts)
+            continue;
+        const game_extra &x = facts_of(state, k);
+        if (x.venue == nullptr)
             continue;
         // An arena kept once for a host's run of games is judged once.
         if (last_seen[g.host] == x.venue)
@@ -152,8 +154,8 @@ void check_results(reader_state &state)
         return;
     for (int k = 0; k < state.lines.num_games; k++) {
         const game_line &g = state.lines.games[k];
-        if (g.facts && state.lines.extras[k].result_dropped)
+        if (g.facts && facts_of(state, k).result_dropped)
             add_finding(state, g.line, g.source, true, false, "a result on a %s game",
-                        state.lines.extras[k].status == GAME_CANCELLED ? "cancelled" : "postponed");
+                        facts_of(state, k).status == GAME_CANCELLED ? "cancelled" : "postponed");
     }
 }

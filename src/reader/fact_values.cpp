@@ -796,6 +796,9 @@ void reset_facts(reader_state &state)
     state.facts.last_time.length = 0;
     state.facts.zones_begun = false;
     state.facts.last_zone.length = 0;
+    state.facts.times.count = 0;
+    state.facts.times.entries[0].quick_key = ~std::uint64_t{0}; // no field's
+    state.facts.times.found = &state.facts.times.entries[0];
     if (++state.facts.this_read == 0) {
         std::memset(state.facts.id_slots, 0, sizeof state.facts.id_slots);
         state.facts.this_read = 1;
@@ -808,6 +811,8 @@ void reset_facts(reader_state &state)
 
 void settle_facts(reader_state &state)
 {
+    // The game lines' facts are their extras.
+    std::memset(state.lines.time_record, 0, static_cast<std::size_t>(state.lines.num_games));
     load(state, state.lines.zone, state.lines.zone_line);
     for (int k = 0; k < state.lines.num_zone_words; k++) {
         zone_word_line &w = state.lines.zone_words[k];
@@ -972,7 +977,7 @@ namespace
 // zone, and a time in another zone than the venue's its date there. `any`:
 // the row gave a fact. False after reporting a fault.
 [[gnu::always_inline]] inline bool time_checked(reader_state &state, const game_line &g,
-                                                game_extra &x, int host, int line, int source,
+                                                const game_extra &x, int host, int line, int source,
                                                 const std::string_view &time, bool any)
 {
     if (x.minutes < 0)
@@ -1051,18 +1056,111 @@ namespace
 
 } // namespace
 
-bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
-                     int source, const row_fields &f)
+namespace
+{
+
+// A field of at most 16 bytes as two words that hold all its bytes, as
+// same_bytes reads them: its first and last 8, its first and last 4, or its
+// first, middle and last byte. False for a longer field.
+[[gnu::always_inline]] inline bool field_words(std::string_view text, std::uint64_t &first,
+                                               std::uint64_t &last)
+{
+    const char *p = text.data();
+    std::size_t n = text.size();
+    if (n >= 8) {
+        if (n > 16)
+            return false;
+        std::memcpy(&first, p, 8);
+        std::memcpy(&last, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        first = a;
+        last = b;
+    } else {
+        first = n == 0 ? 0
+                       : static_cast<unsigned char>(p[0]) |
+                             static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                             static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
+        last = 0;
+    }
+    return true;
+}
+
+// Whether a time of the table's record r needs no check at host `host`: its
+// zone the venue's, at a venue in a zone; or another zone, at a venue in
+// that zone or in none (see time_checked).
+[[gnu::always_inline]] inline bool time_fits(const reader_state &state, const game_extra &r,
+                                             int host)
+{
+    int at = host_zone(state, host >= 0 ? state.facts.team_venue[host] : -1);
+    return r.zone < 0 ? at >= 0 : at < 0 || at == r.zone;
+}
+
+// read_time_facts for a field the table does not hold: read, and kept in the
+// table when there is room.
+[[gnu::noinline]] bool read_new_time(reader_state &state, const game_line &g, game_extra &x,
+                                     int host, int line, int source, const row_fields &f)
 {
     bool any = false;
-    return read_time_zone(state, x, f.time, f.zone, line, source, any) &&
-           time_checked(state, g, x, host, line, source, f.time, any);
+    auto k = &g - state.lines.games;
+    state.lines.time_record[k] = 0;
+    if (!read_time_zone(state, x, f.time, f.zone, line, source, any))
+        return false;
+    time_table &t = state.facts.times;
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    if (f.zone.empty() && t.count < MAX_TIME_RECORDS && field_words(f.time, first, last)) {
+        bool by_host = x.minutes >= 0 && (x.zone >= 0 || handle_of(state.lines.zone) < 0);
+        std::uint64_t key = time_key(f.time, source);
+        time_entry &e = t.entries[t.count];
+        e = {first,
+             last,
+             key,
+             any && !by_host ? key : ~std::uint64_t{0},
+             static_cast<unsigned char>(t.count + 1),
+             any,
+             by_host};
+        t.records[t.count++] = x;
+        t.found = &e;
+        state.lines.time_record[k] = e.record;
+    }
+    return time_checked(state, g, x, host, line, source, f.time, any);
+}
+
+} // namespace
+
+// read_time_facts for a field other than the last one found, or one whose
+// time is checked at its host: found in the table, else read.
+bool read_other_time(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                     int source, const row_fields &f)
+{
+    time_table &t = state.facts.times;
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    if (!f.zone.empty() || !field_words(f.time, first, last))
+        return read_new_time(state, g, x, host, line, source, f);
+    std::uint64_t key = time_key(f.time, source);
+    for (int r = 0; r < t.count; r++) {
+        const time_entry &e = t.entries[r];
+        if (e.first != first || e.last != last || e.key != key)
+            continue;
+        t.found = &e;
+        state.lines.time_record[&g - state.lines.games] = e.record;
+        if (!e.by_host || time_fits(state, t.records[r], host))
+            return e.any;
+        return time_checked(state, g, t.records[r], host, line, source, f.time, e.any);
+    }
+    return read_new_time(state, g, x, host, line, source, f);
 }
 
 bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                     int source, const row_fields &f)
 {
     bool any = false;
+    state.lines.time_record[&g - state.lines.games] = 0;
     if (!read_time_zone(state, x, f.time, f.zone, line, source, any))
         return false;
     const int minutes = x.minutes; // as written

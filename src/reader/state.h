@@ -343,6 +343,12 @@ struct season_lines {
     zone_word_line zone_words[MAX_ZONE_WORDS];
     column_map maps[MAX_COLUMN_MAPS];
     game_extra extras[MAX_GAMES]; // of the games whose `facts` is set
+    // Of a games file's row that gives a time alone: the number + 1 of its
+    // facts among the time table's records (fact_state), kept once for each
+    // distinct time field; 0 for a game whose facts are its extras (a game
+    // line's, and any other row's). A game line's is cleared once the
+    // statements are read (settle_facts).
+    unsigned char time_record[MAX_GAMES];
     team_code_index by_code;
 };
 
@@ -671,6 +677,33 @@ struct time_memo {
     bool has_word; // the field ends with a zone word
 };
 
+// The time fields of the rows of games files that give a time alone, each
+// distinct field once with the facts it gives (NO_EXTRA but for its time and
+// zone): see read_time_facts. An entry is a field's bytes as field_words
+// reads them.
+struct time_entry {
+    std::uint64_t first;
+    std::uint64_t last;
+    // Its length, and the games file whose zone a time without one is in:
+    // length + 32 x source (a field of the table is at most 16 bytes).
+    std::uint64_t key;
+    // The key again for a field that gives a fact, a time checked at no
+    // host; else none (~0): the one read_time_facts takes as it is.
+    std::uint64_t quick_key;
+    unsigned char record; // its number among the records + 1
+    bool any;             // the field gives a fact
+    // Its time is at a venue whose zone may make it a fault: a host's zone
+    // is checked for each game (see time_checked).
+    bool by_host;
+};
+constexpr int MAX_TIME_RECORDS = 32;
+struct time_table {
+    time_entry entries[MAX_TIME_RECORDS];
+    game_extra records[MAX_TIME_RECORDS];
+    int count;
+    const time_entry *found; // the entry found last; entries[0], of no key, before any
+};
+
 // The zone words every season knows (ET, CT, MT, PT, AT, UTC; see fact_values.cpp).
 constexpr int NUM_KNOWN_WORDS = 6;
 
@@ -709,6 +742,7 @@ struct fact_state {
     zone_memo last_zone;
     phase_memo last_phase;
     time_memo last_time;
+    time_table times;
     // The zones of the known zone words once loaded by this read (-3 before).
     int known_zones[NUM_KNOWN_WORDS];
     // The pool of fact texts (see pooled), and the bytes of it in use.
@@ -781,6 +815,13 @@ struct reader_state {
     fact_table table;
     finding_slots findings;
 };
+
+// The facts of game k, whose `facts` is set.
+inline const game_extra &facts_of(const reader_state &state, int k)
+{
+    int r = state.lines.time_record[k];
+    return r == 0 ? state.lines.extras[k] : state.facts.times.records[r - 1];
+}
 
 inline int team_of_code(const reader_state &state, int code)
 {
@@ -855,9 +896,47 @@ struct row_fields {
 bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                     int source, const row_fields &f);
 // The same for a file whose only columns of facts are a time and a zone: of
-// `f`, its time and zone alone (the field of a column it lacks empty).
-bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+// `f`, its time and zone alone (the field of a column it lacks empty). A
+// games file mostly writes a few times, each the same way: each distinct
+// field is read once, and its facts kept once, in the time table; a game of
+// it keeps the number of its record. Most rows repeat the field of the entry
+// found last.
+bool read_other_time(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                      int source, const row_fields &f);
+// A time field's length and the games file it is of, as a time_entry keeps them.
+inline std::uint64_t time_key(std::string_view time, int source)
+{
+    return time.size() + 32 * static_cast<std::uint64_t>(source);
+}
+inline bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host,
+                            int line, int source, const row_fields &f)
+{
+    // A field of 4 to 16 bytes ("7:00 PM", "19:00") is two words.
+    std::size_t n = f.time.size();
+    const time_entry &e = *state.facts.times.found;
+    if (f.zone.empty() && n - 4 <= 12 && e.quick_key == time_key(f.time, source)) {
+        const char *p = f.time.data();
+        bool same = false;
+        if (n >= 8) {
+            std::uint64_t a;
+            std::uint64_t b;
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+            same = a == e.first && b == e.last;
+        } else {
+            std::uint32_t a;
+            std::uint32_t b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            same = a == e.first && b == e.last;
+        }
+        if (same) {
+            state.lines.time_record[&g - state.lines.games] = e.record;
+            return true;
+        }
+    }
+    return read_other_time(state, g, x, host, line, source, f);
+}
 void fill_facts(reader_state &state, season_data &out);
 // Gives game x the result of its mark `mark` once its file's decision column
 // is known (a column with an empty name); false after reporting a mark on a
