@@ -107,23 +107,17 @@ void check_venues(reader_state &state)
                         shown_text({state.lines.sites[k].name, state.lines.sites[k].length}).text);
     if (!state.lines.any_arena)
         return;
-    // The arenas games name that are no site, each with its first host.
+    // The arenas games name that are no site, each with its first host: a
+    // host's run of games at one arena is noted once.
     arena_use *uses = state.checks.uses;
-    const char **last_seen = state.checks.last_seen;
     int num_uses = 0;
-    for (int k = 0; k < state.lines.num_games; k++) {
+    for (int e = 0; e < state.checks.num_arena_games; e++) {
+        int k = state.checks.arena_games[e];
         const game_line &g = state.lines.games[k];
-        if (!g.facts)
-            continue;
         const game_extra &x = facts_of(state, k);
-        if (x.venue == nullptr)
-            continue;
-        // An arena kept once for a host's run of games is judged once.
-        if (last_seen[g.host] == x.venue)
-            continue;
-        last_seen[g.host] = x.venue;
         int u = 0;
-        while (u < num_uses && std::strcmp(uses[u].name, x.venue) != 0)
+        while (u < num_uses &&
+               (uses[u].name[0] != x.venue[0] || std::strcmp(uses[u].name, x.venue) != 0))
             u++;
         if (u == num_uses) {
             uses[num_uses++] = {x.venue, g.host, false};
@@ -141,11 +135,6 @@ void check_venues(reader_state &state)
                         "two teams play home games at \"%s\": declare it with a \"site\" line",
                         shown_text(x.venue).text);
     }
-    // Each host's last arena forgotten, for the next read: none was kept
-    // when no game names an arena.
-    if (num_uses > 0)
-        for (int k = 0; k < state.lines.num_games; k++)
-            last_seen[state.lines.games[k].host] = nullptr;
 }
 
 void check_results(reader_state &state)

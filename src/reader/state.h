@@ -704,6 +704,21 @@ struct time_table {
     const time_entry *found; // the entry found last; entries[0], of no key, before any
 };
 
+// The last start a games file's start column gave a game at a venue of a
+// zone, kept for the games after it there: an instant of 17 to 24 bytes as
+// three words (its first 8, next 8 and last 8), the date of the row it was
+// checked against, and the instant and clock time it gave.
+struct start_memo {
+    std::uint64_t first;
+    std::uint64_t middle;
+    std::uint64_t last;
+    std::size_t length;
+    unsigned read;      // the read that kept it
+    std::uint32_t date; // the row's year, month and day as one number
+    long long utc;
+    int minutes;
+};
+
 // The zone words every season knows (ET, CT, MT, PT, AT, UTC; see fact_values.cpp).
 constexpr int NUM_KNOWN_WORDS = 6;
 
@@ -743,6 +758,7 @@ struct fact_state {
     phase_memo last_phase;
     time_memo last_time;
     time_table times;
+    start_memo starts[MAX_ZONES];
     // The zones of the known zone words once loaded by this read (-3 before).
     int known_zones[NUM_KNOWN_WORDS];
     // The pool of fact texts (see pooled), and the bytes of it in use.
@@ -752,7 +768,9 @@ struct fact_state {
 
 // The checks of where games are played (checks.cpp): the venues that name
 // no site already warned about (once each); the arenas games name that are no
-// site, each with its first host, and the last arena each host's games named.
+// site, each with its first host. The games that name an arena other than
+// the last one their host's games named, in order, noted as the facts are
+// read (note_arena), with that last arena of each host (a team's place).
 struct arena_use {
     const char *name;
     int host;
@@ -762,7 +780,9 @@ struct check_state {
     const char *warned_venues[MAX_SITES];
     int num_warned;
     arena_use uses[MAX_GAMES];
-    const char *last_seen[CODES];
+    int arena_games[MAX_GAMES];
+    int num_arena_games;
+    const char *last_arena[MAX_TEAMS];
 };
 
 // The table of the games' facts and what makes it (facts.cpp): the rows of
@@ -838,7 +858,20 @@ void settle_facts(reader_state &state);
 // Every text a game's facts name, 0-ended, the season value's fact_texts:
 // a text kept there, and the offset of one kept there (-1 for null); the
 // texts, from the first.
-const char *pooled(reader_state &state, std::string_view text);
+inline const char *pooled(reader_state &state, std::string_view text)
+{
+    char *kept = state.facts.pool + state.facts.pool_used;
+    // A text of 8 to 16 bytes, as an id mostly is, in two words.
+    if (std::size_t n = text.size(); n - 8 <= 8) {
+        std::memcpy(kept, text.data(), 8);
+        std::memcpy(kept + n - 8, text.data() + n - 8, 8);
+    } else {
+        std::memcpy(kept, text.data(), text.size());
+    }
+    kept[text.size()] = 0;
+    state.facts.pool_used += text.size() + 1;
+    return kept;
+}
 inline int pool_offset(const reader_state &state, const char *kept)
 {
     return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
