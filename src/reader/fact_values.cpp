@@ -446,6 +446,36 @@ bool instant_of(std::string_view text, day_memo &memo, long long &utc)
     return true;
 }
 
+// A start column's instant, as instant_of reads it: one YYYY-MM-DDTHH:MM:SSZ
+// of the date of one of the last two such instants is read from its time.
+bool start_instant(reader_state &state, std::string_view text, long long &utc)
+{
+    const char *p = text.data();
+    if (text.size() != 20 || (p[10] | 0x20) != 't' || p[13] != ':' || p[16] != ':' ||
+        (p[19] | 0x20) != 'z')
+        return instant_of(text, state.facts.start_day, utc);
+    std::uint64_t year_month = eight_bytes(p);
+    std::uint32_t day = static_cast<unsigned char>(p[8]) |
+                        static_cast<std::uint32_t>(static_cast<unsigned char>(p[9])) << 8 | 0x10000;
+    for (const instant_day &known : state.facts.instant_days) {
+        if (known.year_month != year_month || known.day != day)
+            continue;
+        int hour = two_digits(p + 11);
+        int minute = two_digits(p + 14);
+        int second = two_digits(p + 17);
+        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+            return false;
+        utc = known.days * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL + second;
+        return true;
+    }
+    if (!instant_of(text, state.facts.start_day, utc))
+        return false;
+    state.facts.instant_days[state.facts.next_instant_day] = {
+        year_month, day, (utc - floor_mod(utc, SECONDS_PER_DAY)) / SECONDS_PER_DAY};
+    state.facts.next_instant_day ^= 1;
+    return true;
+}
+
 // "am", "pm", "a", "p", "a.m." or "p.m." in any case: 0 for AM, 12 for PM,
 // -1 for another word.
 int meridiem(std::string_view word)
@@ -1270,7 +1300,7 @@ inline std::uint32_t row_date(const game_line &g)
                                   int line, int source, const row_fields &f, std::string_view start,
                                   int minutes)
 {
-    if (!instant_of(start, state.facts.start_day, x.start_utc)) {
+    if (!start_instant(state, start, x.start_utc)) {
         add_finding(state, line, source, false, false,
                     "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
                     "2026-10-10T19:00:00-04:00",

@@ -729,6 +729,15 @@ struct day_memo {
     long long days;
 };
 
+// The date part of an instant YYYY-MM-DDTHH:MM:SSZ: its first 8 bytes as a
+// word and the two after them (+ 0x10000: 0 for none); and its day counted
+// from 1970-01-01.
+struct instant_day {
+    std::uint64_t year_month;
+    std::uint32_t day;
+    long long days;
+};
+
 // What the values of the games' facts keep over a read.
 struct fact_state {
     // The named phases of a read, each kept once in the pool.
@@ -746,6 +755,10 @@ struct fact_state {
     // The days of the last row's date and of its start's date.
     day_memo row_day;
     day_memo start_day;
+    // The date parts of the last two such instants a start column gave: the
+    // starts of a day's games mostly lie on two dates.
+    instant_day instant_days[2];
+    int next_instant_day;
     // Each zone's offset span of its last look-up by a row, and the read that
     // made it: the next rows' starts mostly lie in it too. (A read loads its
     // zones once, from begin_zones on: a span of this read is of its zones.)
