@@ -1116,7 +1116,8 @@ namespace
         if (!has_word)
             x.zone = handle;
     }
-    if (x.zone < 0 && source > 0)
+    // A time without a zone is in its file's; no time needs none.
+    if (x.minutes >= 0 && x.zone < 0 && source > 0)
         x.zone = state.lines.header_zones[source - 1] >= 0
                      ? state.lines.header_zones[source - 1]
                      : handle_of(state.lines.file_zones[source - 1]);
@@ -1292,11 +1293,11 @@ inline std::uint32_t row_date(const game_line &g)
            g.day;
 }
 
-// The start of a row of host `host` (a team's place) from its start field,
-// an instant, given after its time as written (`minutes`): its instant and
-// its clock time at the venue, checked against the row's date and time.
+// The start of a row from its start field, an instant, given after its time
+// as written (`minutes`), at a venue of zone `at` (-1 for none): its instant
+// and its clock time at the venue, checked against the row's date and time.
 // False after reporting a fault.
-[[gnu::noinline]] bool read_start(reader_state &state, const game_line &g, game_extra &x, int host,
+[[gnu::noinline]] bool read_start(reader_state &state, const game_line &g, game_extra &x, int at,
                                   int line, int source, const row_fields &f, std::string_view start,
                                   int minutes)
 {
@@ -1307,7 +1308,6 @@ inline std::uint32_t row_date(const game_line &g)
                     shown_text(start).text);
         return false;
     }
-    int at = venue_zone(state, host, x);
     if (at < 0) {
         // At a venue in no zone, the game is on the row's date, and its
         // clock time there is unknown.
@@ -1458,7 +1458,7 @@ inline std::uint32_t row_date(const game_line &g)
                 return true;
             }
         }
-        return read_start(state, g, x, host, line, source, f, start, minutes);
+        return read_start(state, g, x, at, line, source, f, start, minutes);
     }
     return time_checked(state, g, x, host, line, source, f.time, any);
 }
