@@ -1129,36 +1129,6 @@ namespace
 namespace
 {
 
-// A field of at most 16 bytes as two words that hold all its bytes, as
-// same_bytes reads them: its first and last 8, its first and last 4, or its
-// first, middle and last byte. False for a longer field.
-[[gnu::always_inline]] inline bool field_words(std::string_view text, std::uint64_t &first,
-                                               std::uint64_t &last)
-{
-    const char *p = text.data();
-    std::size_t n = text.size();
-    if (n >= 8) {
-        if (n > 16)
-            return false;
-        std::memcpy(&first, p, 8);
-        std::memcpy(&last, p + n - 8, 8);
-    } else if (n >= 4) {
-        std::uint32_t a;
-        std::uint32_t b;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, p + n - 4, 4);
-        first = a;
-        last = b;
-    } else {
-        first = n == 0 ? 0
-                       : static_cast<unsigned char>(p[0]) |
-                             static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
-                             static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
-        last = 0;
-    }
-    return true;
-}
-
 // Whether a time of the table's record r needs no check at host `host`: its
 // zone the venue's, at a venue in a zone; or another zone, at a venue in
 // that zone or in none (see time_checked).

@@ -946,9 +946,39 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
 // games file mostly writes a few times, each the same way: each distinct
 // field is read once, and its facts kept once, in the time table; a game of
 // it keeps the number of its record. Most rows repeat the field of the entry
-// found last.
+// found last, which gives a fact and needs no check at a host: the others
+// are read_other_time's.
 bool read_other_time(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                      int source, const row_fields &f);
+// A field of at most 16 bytes as two words that hold all its bytes, as
+// same_bytes reads them: its first and last 8, its first and last 4, or its
+// first, middle and last byte. False for a longer field.
+[[gnu::always_inline]] inline bool field_words(std::string_view text, std::uint64_t &first,
+                                               std::uint64_t &last)
+{
+    const char *p = text.data();
+    std::size_t n = text.size();
+    if (n >= 8) {
+        if (n > 16)
+            return false;
+        std::memcpy(&first, p, 8);
+        std::memcpy(&last, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        first = a;
+        last = b;
+    } else {
+        first = n == 0 ? 0
+                       : static_cast<unsigned char>(p[0]) |
+                             static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                             static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
+        last = 0;
+    }
+    return true;
+}
 // A time field's length and the games file it is of, as a time_entry keeps them.
 inline std::uint64_t time_key(std::string_view time, int source)
 {
@@ -957,29 +987,13 @@ inline std::uint64_t time_key(std::string_view time, int source)
 inline bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host,
                             int line, int source, const row_fields &f)
 {
-    // A field of 4 to 16 bytes ("7:00 PM", "19:00") is two words.
-    std::size_t n = f.time.size();
     const time_entry &e = *state.facts.times.found;
-    if (f.zone.empty() && n - 4 <= 12 && e.quick_key == time_key(f.time, source)) {
-        const char *p = f.time.data();
-        bool same = false;
-        if (n >= 8) {
-            std::uint64_t a;
-            std::uint64_t b;
-            std::memcpy(&a, p, 8);
-            std::memcpy(&b, p + n - 8, 8);
-            same = a == e.first && b == e.last;
-        } else {
-            std::uint32_t a;
-            std::uint32_t b;
-            std::memcpy(&a, p, 4);
-            std::memcpy(&b, p + n - 4, 4);
-            same = a == e.first && b == e.last;
-        }
-        if (same) {
-            state.lines.time_record[&g - state.lines.games] = e.record;
-            return true;
-        }
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    if (f.zone.empty() && e.quick_key == time_key(f.time, source) &&
+        field_words(f.time, first, last) && first == e.first && last == e.last) {
+        state.lines.time_record[&g - state.lines.games] = e.record;
+        return true;
     }
     return read_other_time(state, g, x, host, line, source, f);
 }
