@@ -107,21 +107,17 @@ void check_venues(reader_state &state)
                         shown_text({state.lines.sites[k].name, state.lines.sites[k].length}).text);
     if (!state.lines.any_arena)
         return;
-    // The arenas games name that are no site, each with its first host.
+    // The arenas games name that are no site, each with its first host: a
+    // host's run of games at one arena is noted once.
     arena_use *uses = state.checks.uses;
-    const char **last_seen = state.checks.last_seen;
     int num_uses = 0;
-    for (int k = 0; k < state.lines.num_games; k++) {
+    for (int e = 0; e < state.checks.num_arena_games; e++) {
+        int k = state.checks.arena_games[e];
         const game_line &g = state.lines.games[k];
-        const game_extra &x = state.lines.extras[k];
-        if (!g.facts || x.venue == nullptr)
-            continue;
-        // An arena kept once for a host's run of games is judged once.
-        if (last_seen[g.host] == x.venue)
-            continue;
-        last_seen[g.host] = x.venue;
+        const game_extra &x = facts_of(state, k);
         int u = 0;
-        while (u < num_uses && std::strcmp(uses[u].name, x.venue) != 0)
+        while (u < num_uses &&
+               (uses[u].name[0] != x.venue[0] || std::strcmp(uses[u].name, x.venue) != 0))
             u++;
         if (u == num_uses) {
             uses[num_uses++] = {x.venue, g.host, false};
@@ -139,11 +135,6 @@ void check_venues(reader_state &state)
                         "two teams play home games at \"%s\": declare it with a \"site\" line",
                         shown_text(x.venue).text);
     }
-    // Each host's last arena forgotten, for the next read: none was kept
-    // when no game names an arena.
-    if (num_uses > 0)
-        for (int k = 0; k < state.lines.num_games; k++)
-            last_seen[state.lines.games[k].host] = nullptr;
 }
 
 void check_results(reader_state &state)
@@ -152,8 +143,8 @@ void check_results(reader_state &state)
         return;
     for (int k = 0; k < state.lines.num_games; k++) {
         const game_line &g = state.lines.games[k];
-        if (g.facts && state.lines.extras[k].result_dropped)
+        if (g.facts && facts_of(state, k).result_dropped)
             add_finding(state, g.line, g.source, true, false, "a result on a %s game",
-                        state.lines.extras[k].status == GAME_CANCELLED ? "cancelled" : "postponed");
+                        facts_of(state, k).status == GAME_CANCELLED ? "cancelled" : "postponed");
     }
 }

@@ -269,6 +269,17 @@ bool real_days(day_memo &memo, int year, int month, int day, long long &days)
     return true;
 }
 
+// Notes game k, of host `host` (a team's place), for the checks of where
+// games are played when the arena it names is not the one its host's games
+// named last (see check_state).
+inline void note_arena(reader_state &state, int k, int host, const char *venue)
+{
+    if (venue == nullptr || host < 0 || state.checks.last_arena[host] == venue)
+        return;
+    state.checks.last_arena[host] = venue;
+    state.checks.arena_games[state.checks.num_arena_games++] = k;
+}
+
 // The zone of a game's venue (place_of's).
 inline int venue_zone(const reader_state &state, int host, const game_extra &x)
 {
@@ -432,6 +443,36 @@ bool instant_of(std::string_view text, day_memo &memo, long long &utc)
     if (!read_parts(text, parts) || !real_days(memo, parts.year, parts.month, parts.day, days))
         return false;
     utc = days * SECONDS_PER_DAY + parts.seconds;
+    return true;
+}
+
+// A start column's instant, as instant_of reads it: one YYYY-MM-DDTHH:MM:SSZ
+// of the date of one of the last two such instants is read from its time.
+bool start_instant(reader_state &state, std::string_view text, long long &utc)
+{
+    const char *p = text.data();
+    if (text.size() != 20 || (p[10] | 0x20) != 't' || p[13] != ':' || p[16] != ':' ||
+        (p[19] | 0x20) != 'z')
+        return instant_of(text, state.facts.start_day, utc);
+    std::uint64_t year_month = eight_bytes(p);
+    std::uint32_t day = static_cast<unsigned char>(p[8]) |
+                        static_cast<std::uint32_t>(static_cast<unsigned char>(p[9])) << 8 | 0x10000;
+    for (const instant_day &known : state.facts.instant_days) {
+        if (known.year_month != year_month || known.day != day)
+            continue;
+        int hour = two_digits(p + 11);
+        int minute = two_digits(p + 14);
+        int second = two_digits(p + 17);
+        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+            return false;
+        utc = known.days * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL + second;
+        return true;
+    }
+    if (!instant_of(text, state.facts.start_day, utc))
+        return false;
+    state.facts.instant_days[state.facts.next_instant_day] = {
+        year_month, day, (utc - floor_mod(utc, SECONDS_PER_DAY)) / SECONDS_PER_DAY};
+    state.facts.next_instant_day ^= 1;
     return true;
 }
 
@@ -709,22 +750,55 @@ bool is_id(std::string_view id, std::uint64_t &hash)
     return true;
 }
 
+constexpr eight_shape EIGHT_DIGITS("00000000");
+
+// Whether an id of 8 to 16 bytes, as most are, is all digits; and its hash,
+// as is_id takes it (from the same two words).
+[[gnu::always_inline]] inline bool is_digits_id(std::string_view id, std::uint64_t &hash)
+{
+    std::size_t n = id.size();
+    if (n - 8 > 8)
+        return false;
+    std::uint64_t a = eight_bytes(id.data());
+    std::uint64_t b = eight_bytes(id.data() + n - 8);
+    if ((EIGHT_DIGITS.misfits(a) | EIGHT_DIGITS.misfits(b)) != 0)
+        return false;
+    std::uint64_t h = ((0xcbf29ce484222325u ^ n) ^ a) * 0x100000001b3u;
+    hash = n > 8 ? (h ^ b) * 0x100000001b3u : h;
+    return true;
+}
+
 // Keeps game k's id of hash `hash`; the game that gave it first, or -1. A
 // product's high bits depend on all of its factors' bits, its low bits on
 // their low bits alone: the slot is the hash's high bits.
-int first_with_id(reader_state &state, std::string_view id, std::uint64_t hash, int k)
+// (The slots after the first of an id's hash.)
+[[gnu::noinline]] int first_with_id_after(reader_state &state, std::string_view id, std::size_t at,
+                                          int k)
 {
-    constexpr int SLOT_BITS = std::countr_zero(static_cast<unsigned>(ID_SLOTS));
-    static_assert(ID_SLOTS == 1 << SLOT_BITS, "a power of 2");
-    for (std::size_t at = hash >> (64 - SLOT_BITS);; at = (at + 1) % ID_SLOTS) {
+    for (;;) {
+        if (state.lines.extras[state.facts.id_slots[at].game].id == id)
+            return state.facts.id_slots[at].game;
+        at = (at + 1) % ID_SLOTS;
         id_slot &slot = state.facts.id_slots[at];
         if (slot.read != state.facts.this_read) {
             slot = {state.facts.this_read, k};
             return -1;
         }
-        if (state.lines.extras[slot.game].id == id)
-            return slot.game;
     }
+}
+
+[[gnu::always_inline]] inline int first_with_id(reader_state &state, std::string_view id,
+                                                std::uint64_t hash, int k)
+{
+    constexpr int SLOT_BITS = std::countr_zero(static_cast<unsigned>(ID_SLOTS));
+    static_assert(ID_SLOTS == 1 << SLOT_BITS, "a power of 2");
+    std::size_t at = hash >> (64 - SLOT_BITS);
+    id_slot &slot = state.facts.id_slots[at];
+    if (slot.read != state.facts.this_read) {
+        slot = {state.facts.this_read, k};
+        return -1;
+    }
+    return first_with_id_after(state, id, at, k);
 }
 
 // UTF-8 text without control characters.
@@ -755,15 +829,6 @@ struct place_words {
 };
 
 } // namespace
-
-const char *pooled(reader_state &state, std::string_view text)
-{
-    char *kept = state.facts.pool + state.facts.pool_used;
-    std::memcpy(kept, text.data(), text.size());
-    kept[text.size()] = 0;
-    state.facts.pool_used += text.size() + 1;
-    return kept;
-}
 
 const char *pool_texts(reader_state &state) { return state.facts.pool; }
 
@@ -796,6 +861,9 @@ void reset_facts(reader_state &state)
     state.facts.last_time.length = 0;
     state.facts.zones_begun = false;
     state.facts.last_zone.length = 0;
+    state.facts.times.count = 0;
+    state.facts.times.entries[0].quick_key = ~std::uint64_t{0}; // no field's
+    state.facts.times.found = &state.facts.times.entries[0];
     if (++state.facts.this_read == 0) {
         std::memset(state.facts.id_slots, 0, sizeof state.facts.id_slots);
         state.facts.this_read = 1;
@@ -803,11 +871,15 @@ void reset_facts(reader_state &state)
     for (int t = 0; t < MAX_TEAMS; t++) {
         state.facts.team_venue[t] = -1;
         state.facts.last_arena[t] = nullptr;
+        state.checks.last_arena[t] = nullptr;
     }
+    state.checks.num_arena_games = 0;
 }
 
 void settle_facts(reader_state &state)
 {
+    // The game lines' facts are their extras.
+    std::memset(state.lines.time_record, 0, static_cast<std::size_t>(state.lines.num_games));
     load(state, state.lines.zone, state.lines.zone_line);
     for (int k = 0; k < state.lines.num_zone_words; k++) {
         zone_word_line &w = state.lines.zone_words[k];
@@ -890,7 +962,9 @@ void settle_facts(reader_state &state)
                 state.lines.any_arena = true;
             }
         }
-        game_place at = place_of(state, team_of_code(state, g.host), &x);
+        int host = team_of_code(state, g.host);
+        note_arena(state, k, host, x.venue);
+        game_place at = place_of(state, host, &x);
         if (x.given_start) {
             // At a venue in no zone, the instant alone: its clock time there is unknown.
             // An instant of another offset than the venue's may fall on
@@ -972,7 +1046,7 @@ namespace
 // zone, and a time in another zone than the venue's its date there. `any`:
 // the row gave a fact. False after reporting a fault.
 [[gnu::always_inline]] inline bool time_checked(reader_state &state, const game_line &g,
-                                                game_extra &x, int host, int line, int source,
+                                                const game_extra &x, int host, int line, int source,
                                                 const std::string_view &time, bool any)
 {
     if (x.minutes < 0)
@@ -1042,7 +1116,8 @@ namespace
         if (!has_word)
             x.zone = handle;
     }
-    if (x.zone < 0 && source > 0)
+    // A time without a zone is in its file's; no time needs none.
+    if (x.minutes >= 0 && x.zone < 0 && source > 0)
         x.zone = state.lines.header_zones[source - 1] >= 0
                      ? state.lines.header_zones[source - 1]
                      : handle_of(state.lines.file_zones[source - 1]);
@@ -1051,18 +1126,207 @@ namespace
 
 } // namespace
 
-bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
-                     int source, const row_fields &f)
+namespace
 {
-    bool any = false;
-    return read_time_zone(state, x, f.time, f.zone, line, source, any) &&
-           time_checked(state, g, x, host, line, source, f.time, any);
+
+// Whether a time of the table's record r needs no check at host `host`: its
+// zone the venue's, at a venue in a zone; or another zone, at a venue in
+// that zone or in none (see time_checked).
+[[gnu::always_inline]] inline bool time_fits(const reader_state &state, const game_extra &r,
+                                             int host)
+{
+    int at = host_zone(state, host >= 0 ? state.facts.team_venue[host] : -1);
+    return r.zone < 0 ? at >= 0 : at < 0 || at == r.zone;
 }
 
-bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
-                    int source, const row_fields &f)
+// read_time_facts for a field the table does not hold: read, and kept in the
+// table when there is room.
+[[gnu::noinline]] bool read_new_time(reader_state &state, const game_line &g, game_extra &x,
+                                     int host, int line, int source, const row_fields &f)
 {
     bool any = false;
+    auto k = &g - state.lines.games;
+    state.lines.time_record[k] = 0;
+    if (!read_time_zone(state, x, f.time, f.zone, line, source, any))
+        return false;
+    time_table &t = state.facts.times;
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    if (f.zone.empty() && t.count < MAX_TIME_RECORDS && field_words(f.time, first, last)) {
+        bool by_host = x.minutes >= 0 && (x.zone >= 0 || handle_of(state.lines.zone) < 0);
+        std::uint64_t key = time_key(f.time, source);
+        time_entry &e = t.entries[t.count];
+        e = {first,
+             last,
+             key,
+             any && !by_host ? key : ~std::uint64_t{0},
+             static_cast<unsigned char>(t.count + 1),
+             any,
+             by_host};
+        t.records[t.count++] = x;
+        t.found = &e;
+        state.lines.time_record[k] = e.record;
+    }
+    return time_checked(state, g, x, host, line, source, f.time, any);
+}
+
+} // namespace
+
+// read_time_facts for a field other than the last one found, or one whose
+// time is checked at its host: found in the table, else read.
+bool read_other_time(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                     int source, const row_fields &f)
+{
+    time_table &t = state.facts.times;
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    if (!f.zone.empty() || !field_words(f.time, first, last))
+        return read_new_time(state, g, x, host, line, source, f);
+    std::uint64_t key = time_key(f.time, source);
+    for (int r = 0; r < t.count; r++) {
+        const time_entry &e = t.entries[r];
+        if (e.first != first || e.last != last || e.key != key)
+            continue;
+        t.found = &e;
+        state.lines.time_record[&g - state.lines.games] = e.record;
+        if (!e.by_host || time_fits(state, t.records[r], host))
+            return e.any;
+        return time_checked(state, g, t.records[r], host, line, source, f.time, e.any);
+    }
+    return read_new_time(state, g, x, host, line, source, f);
+}
+
+namespace
+{
+
+[[gnu::noinline]] void bad_id(reader_state &state, std::string_view id, int line, int source)
+{
+    add_finding(state, line, source, false, false,
+                "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
+                shown_text(id).text);
+}
+
+[[gnu::noinline]] void second_id(reader_state &state, std::string_view id, int first, int line,
+                                 int source)
+{
+    add_finding(state, line, source, false, false, "second game of id \"%s\"; the first is on %s",
+                shown_text(id).text, place_words(state, state.lines.games[first], source).text);
+}
+
+} // namespace
+
+// take_id's work, in the reading of a row.
+[[gnu::always_inline]] inline bool keep_id(reader_state &state, std::string_view id, game_extra &x,
+                                           int k, int line, int source)
+{
+    std::uint64_t hash = 0;
+    if (!is_digits_id(id, hash) && !is_id(id, hash)) {
+        bad_id(state, id, line, source);
+        return false;
+    }
+    int first = first_with_id(state, id, hash, k);
+    if (first >= 0) {
+        second_id(state, id, first, line, source);
+        return false;
+    }
+    // Kept once it is the game's: a line of a second id is not a game, and
+    // the pool holds an id of each game alone.
+    x.id = pooled(state, id);
+    return true;
+}
+
+bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source)
+{
+    return keep_id(state, id, x, k, line, source);
+}
+
+namespace
+{
+
+// An instant of 17 to 24 bytes as three words that hold all its bytes: its
+// first 8, next 8 and last 8. False for another length.
+[[gnu::always_inline]] inline bool start_words(std::string_view start, std::uint64_t (&words)[3])
+{
+    std::size_t n = start.size();
+    if (n - 17 > 7)
+        return false;
+    words[0] = eight_bytes(start.data());
+    words[1] = eight_bytes(start.data() + 8);
+    words[2] = eight_bytes(start.data() + n - 8);
+    return true;
+}
+
+// A game's date as one number.
+inline std::uint32_t row_date(const game_line &g)
+{
+    return static_cast<std::uint32_t>(g.year) << 16 | static_cast<std::uint32_t>(g.month) << 8 |
+           g.day;
+}
+
+// The start of a row from its start field, an instant, given after its time
+// as written (`minutes`), at a venue of zone `at` (-1 for none): its instant
+// and its clock time at the venue, checked against the row's date and time.
+// False after reporting a fault.
+[[gnu::noinline]] bool read_start(reader_state &state, const game_line &g, game_extra &x, int at,
+                                  int line, int source, const row_fields &f, std::string_view start,
+                                  int minutes)
+{
+    if (!start_instant(state, start, x.start_utc)) {
+        add_finding(state, line, source, false, false,
+                    "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
+                    "2026-10-10T19:00:00-04:00",
+                    shown_text(start).text);
+        return false;
+    }
+    if (at < 0) {
+        // At a venue in no zone, the game is on the row's date, and its
+        // clock time there is unknown.
+        x.minutes = static_cast<short>(floor_mod(x.start_utc, SECONDS_PER_DAY) / 60);
+        x.zone = -1;
+        x.given_start = true;
+        return true;
+    }
+    long long local = x.start_utc + row_offset(state, at, x.start_utc);
+    local_clock venue_clock(local);
+    long long row = 0;
+    if (!real_days(state.facts.row_day, g.year, g.month, g.day, row) || venue_clock.day != row) {
+        venue_date on(x.start_utc, at);
+        add_finding(state, line, source, false, false,
+                    "start \"%s\" is on %s at the venue, not on %s", shown_text(start).text,
+                    date_words(on.month, on.day, on.year).text,
+                    date_words(g.month, g.day, g.year).text);
+        return false;
+    }
+    int local_minutes = static_cast<int>(venue_clock.second / 60);
+    if (minutes != NO_TIME) {
+        // The start's clock time in the time's zone: a time of the hour
+        // that comes twice when clocks go back agrees with either start.
+        int zone_of_time = x.zone >= 0 ? x.zone : at;
+        long long clock =
+            zone_of_time == at ? local : x.start_utc + row_offset(state, zone_of_time, x.start_utc);
+        bool same = minutes >= 0 && local_clock(clock).second / 60 == minutes;
+        if (!same) {
+            add_finding(state, line, source, false, false, "time \"%s\" is not the start \"%s\"",
+                        shown_text(trim(f.time)).text, shown_text(start).text);
+            return false;
+        }
+    }
+    x.minutes = static_cast<short>(local_minutes);
+    x.zone = -1;
+    x.given_start = true;
+    std::uint64_t words[3];
+    if (minutes == NO_TIME && at < MAX_ZONES && start_words(start, words))
+        state.facts.starts[at] = {
+            words[0],    words[1],    words[2],     start.size(), state.facts.this_read,
+            row_date(g), x.start_utc, local_minutes};
+    return true;
+}
+
+[[gnu::always_inline]] inline bool row_facts(reader_state &state, const game_line &g, game_extra &x,
+                                             int host, int line, int source, const row_fields &f)
+{
+    bool any = false;
+    state.lines.time_record[&g - state.lines.games] = 0;
     if (!read_time_zone(state, x, f.time, f.zone, line, source, any))
         return false;
     const int minutes = x.minutes; // as written
@@ -1112,7 +1376,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
     }
     std::string_view id = trim(f.id);
     if (!id.empty()) {
-        if (!take_id(state, id, x, static_cast<int>(&x - state.lines.extras), line, source))
+        if (!keep_id(state, id, x, static_cast<int>(&g - state.lines.games), line, source))
             return false;
         any = true;
     }
@@ -1122,7 +1386,7 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         const char *&last = state.facts.last_arena[host];
         std::size_t &last_length = state.facts.last_arena_length[host];
         if (last != nullptr && venue.size() == last_length &&
-            std::memcmp(venue.data(), last, last_length) == 0) {
+            same_bytes(venue.data(), last, last_length)) {
             // The arena of the host's last game: no site, and its checks passed.
             x.venue = last;
         } else if ((x.site = site_of(state, venue)) >= 0) {
@@ -1149,57 +1413,35 @@ bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int 
         }
         x.minutes = TIME_TBD;
     } else if (!start.empty()) {
-        any = true;
-        if (!instant_of(start, state.facts.start_day, x.start_utc)) {
-            add_finding(state, line, source, false, false,
-                        "bad start \"%s\"; expected 2026-10-10T19:00:00Z or "
-                        "2026-10-10T19:00:00-04:00",
-                        shown_text(start).text);
-            return false;
-        }
+        // Most games at a zone's venues on a day start at one instant.
         int at = venue_zone(state, host, x);
-        if (at < 0) {
-            // At a venue in no zone, the game is on the row's date, and its
-            // clock time there is unknown.
-            x.minutes = static_cast<short>(floor_mod(x.start_utc, SECONDS_PER_DAY) / 60);
-            x.zone = -1;
-            x.given_start = true;
-            return true;
-        }
-        long long local = x.start_utc + row_offset(state, at, x.start_utc);
-        local_clock venue_clock(local);
-        long long row = 0;
-        if (!real_days(state.facts.row_day, g.year, g.month, g.day, row) ||
-            venue_clock.day != row) {
-            venue_date on(x.start_utc, at);
-            add_finding(state, line, source, false, false,
-                        "start \"%s\" is on %s at the venue, not on %s", shown_text(start).text,
-                        date_words(on.month, on.day, on.year).text,
-                        date_words(g.month, g.day, g.year).text);
-            return false;
-        }
-        int local_minutes = static_cast<int>(venue_clock.second / 60);
-        if (minutes != NO_TIME) {
-            // The start's clock time in the time's zone: a time of the hour
-            // that comes twice when clocks go back agrees with either start.
-            int zone_of_time = x.zone >= 0 ? x.zone : at;
-            long long clock = zone_of_time == at
-                                  ? local
-                                  : x.start_utc + row_offset(state, zone_of_time, x.start_utc);
-            bool same = minutes >= 0 && local_clock(clock).second / 60 == minutes;
-            if (!same) {
-                add_finding(state, line, source, false, false,
-                            "time \"%s\" is not the start \"%s\"", shown_text(trim(f.time)).text,
-                            shown_text(start).text);
-                return false;
+        std::uint64_t words[3];
+        if (minutes == NO_TIME && at >= 0 && at < MAX_ZONES && start_words(start, words)) {
+            const start_memo &m = state.facts.starts[at];
+            if (m.first == words[0] && m.middle == words[1] && m.last == words[2] &&
+                m.length == start.size() && m.read == state.facts.this_read &&
+                m.date == row_date(g)) {
+                x.start_utc = m.utc;
+                x.minutes = static_cast<short>(m.minutes);
+                x.zone = -1;
+                x.given_start = true;
+                return true;
             }
         }
-        x.minutes = static_cast<short>(local_minutes);
-        x.zone = -1;
-        x.given_start = true;
-        return true;
+        return read_start(state, g, x, at, line, source, f, start, minutes);
     }
     return time_checked(state, g, x, host, line, source, f.time, any);
+}
+
+} // namespace
+
+bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+                    int source, const row_fields &f)
+{
+    if (!row_facts(state, g, x, host, line, source, f))
+        return false;
+    note_arena(state, static_cast<int>(&g - state.lines.games), host, x.venue);
+    return true;
 }
 
 void settle_result(reader_state &state, game_extra &x)
@@ -1276,28 +1518,6 @@ void local_date_text(long long utc, int zone, char *out)
     long long local = utc + zone_offset(zone, utc);
     civil_day d = civil_from_days((local - floor_mod(local, SECONDS_PER_DAY)) / SECONDS_PER_DAY);
     std::snprintf(out, 16, "%04d-%02d-%02d", static_cast<int>(d.year) % 10000, d.month, d.day);
-}
-
-bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source)
-{
-    std::uint64_t hash = 0;
-    if (!is_id(id, hash)) {
-        add_finding(state, line, source, false, false,
-                    "bad id \"%s\"; an id is at most 64 letters, digits, '-', '_' and '.'",
-                    shown_text(id).text);
-        return false;
-    }
-    int first = first_with_id(state, id, hash, k);
-    if (first >= 0) {
-        add_finding(state, line, source, false, false,
-                    "second game of id \"%s\"; the first is on %s", shown_text(id).text,
-                    place_words(state, state.lines.games[first], source).text);
-        return false;
-    }
-    // Kept once it is the game's: a line of a second id is not a game, and
-    // the pool holds an id of each game alone.
-    x.id = pooled(state, id);
-    return true;
 }
 
 // ---- A field as the reader reads it, for -I (field_values.h) ---------------

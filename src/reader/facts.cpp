@@ -170,7 +170,6 @@ struct table_maker {
     const std::uint64_t hosts_laid = state.grid.hosts[d];
     const unsigned short *host_game = state.grid.host_game[d];
     const game_line *games = state.lines.games;
-    const game_extra *extras = state.lines.extras;
     for (int i = 0; i < num_hosts; i++) {
         int h = hosts[i];
         if (scratch.visitor_day[h] != d + 1)
@@ -183,7 +182,7 @@ struct table_maker {
         int k = (hosts_laid >> h & 1) != 0 ? host_game[h] - 1 : -1;
         const game_extra *x =
             k >= 0 && games[k].facts && team_of[games[k].visitor] - 1 == v && (twice & both) == 0
-                ? &extras[k]
+                ? &facts_of(state, k)
                 : nullptr;
         add(d, h, x);
     }
@@ -248,7 +247,6 @@ void fill_facts(reader_state &state, season_data &out)
                   scratch};
     const int *month_days = state.build.months.days_in_month;
     const game_line *games = state.lines.games;
-    const game_extra *extras = state.lines.extras;
     int month = m.month;
     int day = m.day;
     for (int d = 0; d < num_days; d++) {
@@ -266,7 +264,7 @@ void fill_facts(reader_state &state, season_data &out)
             for (; hosts != 0; hosts &= hosts - 1) {
                 int h = std::countr_zero(hosts);
                 int k = host_game[h] - 1;
-                m.add(d, h, games[k].facts ? &extras[k] : nullptr);
+                m.add(d, h, games[k].facts ? &facts_of(state, k) : nullptr);
             }
         }
         if (++day > month_days[month]) {

@@ -343,6 +343,12 @@ struct season_lines {
     zone_word_line zone_words[MAX_ZONE_WORDS];
     column_map maps[MAX_COLUMN_MAPS];
     game_extra extras[MAX_GAMES]; // of the games whose `facts` is set
+    // Of a games file's row that gives a time alone: the number + 1 of its
+    // facts among the time table's records (fact_state), kept once for each
+    // distinct time field; 0 for a game whose facts are its extras (a game
+    // line's, and any other row's). A game line's is cleared once the
+    // statements are read (settle_facts).
+    unsigned char time_record[MAX_GAMES];
     team_code_index by_code;
 };
 
@@ -671,6 +677,48 @@ struct time_memo {
     bool has_word; // the field ends with a zone word
 };
 
+// The time fields of the rows of games files that give a time alone, each
+// distinct field once with the facts it gives (NO_EXTRA but for its time and
+// zone): see read_time_facts. An entry is a field's bytes as field_words
+// reads them.
+struct time_entry {
+    std::uint64_t first;
+    std::uint64_t last;
+    // Its length, and the games file whose zone a time without one is in:
+    // length + 32 x source (a field of the table is at most 16 bytes).
+    std::uint64_t key;
+    // The key again for a field that gives a fact, a time checked at no
+    // host; else none (~0): the one read_time_facts takes as it is.
+    std::uint64_t quick_key;
+    unsigned char record; // its number among the records + 1
+    bool any;             // the field gives a fact
+    // Its time is at a venue whose zone may make it a fault: a host's zone
+    // is checked for each game (see time_checked).
+    bool by_host;
+};
+constexpr int MAX_TIME_RECORDS = 32;
+struct time_table {
+    time_entry entries[MAX_TIME_RECORDS];
+    game_extra records[MAX_TIME_RECORDS];
+    int count;
+    const time_entry *found; // the entry found last; entries[0], of no key, before any
+};
+
+// The last start a games file's start column gave a game at a venue of a
+// zone, kept for the games after it there: an instant of 17 to 24 bytes as
+// three words (its first 8, next 8 and last 8), the date of the row it was
+// checked against, and the instant and clock time it gave.
+struct start_memo {
+    std::uint64_t first;
+    std::uint64_t middle;
+    std::uint64_t last;
+    std::size_t length;
+    unsigned read;      // the read that kept it
+    std::uint32_t date; // the row's year, month and day as one number
+    long long utc;
+    int minutes;
+};
+
 // The zone words every season knows (ET, CT, MT, PT, AT, UTC; see fact_values.cpp).
 constexpr int NUM_KNOWN_WORDS = 6;
 
@@ -678,6 +726,15 @@ constexpr int NUM_KNOWN_WORDS = 6;
 // same date: most rows of a games file repeat the dates of the row before.
 struct day_memo {
     std::uint64_t date; // the date as one number; 0 for none
+    long long days;
+};
+
+// The date part of an instant YYYY-MM-DDTHH:MM:SSZ: its first 8 bytes as a
+// word and the two after them (+ 0x10000: 0 for none); and its day counted
+// from 1970-01-01.
+struct instant_day {
+    std::uint64_t year_month;
+    std::uint32_t day;
     long long days;
 };
 
@@ -698,6 +755,10 @@ struct fact_state {
     // The days of the last row's date and of its start's date.
     day_memo row_day;
     day_memo start_day;
+    // The date parts of the last two such instants a start column gave: the
+    // starts of a day's games mostly lie on two dates.
+    instant_day instant_days[2];
+    int next_instant_day;
     // Each zone's offset span of its last look-up by a row, and the read that
     // made it: the next rows' starts mostly lie in it too. (A read loads its
     // zones once, from begin_zones on: a span of this read is of its zones.)
@@ -709,6 +770,8 @@ struct fact_state {
     zone_memo last_zone;
     phase_memo last_phase;
     time_memo last_time;
+    time_table times;
+    start_memo starts[MAX_ZONES];
     // The zones of the known zone words once loaded by this read (-3 before).
     int known_zones[NUM_KNOWN_WORDS];
     // The pool of fact texts (see pooled), and the bytes of it in use.
@@ -718,7 +781,9 @@ struct fact_state {
 
 // The checks of where games are played (checks.cpp): the venues that name
 // no site already warned about (once each); the arenas games name that are no
-// site, each with its first host, and the last arena each host's games named.
+// site, each with its first host. The games that name an arena other than
+// the last one their host's games named, in order, noted as the facts are
+// read (note_arena), with that last arena of each host (a team's place).
 struct arena_use {
     const char *name;
     int host;
@@ -728,7 +793,9 @@ struct check_state {
     const char *warned_venues[MAX_SITES];
     int num_warned;
     arena_use uses[MAX_GAMES];
-    const char *last_seen[CODES];
+    int arena_games[MAX_GAMES];
+    int num_arena_games;
+    const char *last_arena[MAX_TEAMS];
 };
 
 // The table of the games' facts and what makes it (facts.cpp): the rows of
@@ -783,6 +850,13 @@ struct reader_state {
     finding_slots findings;
 };
 
+// The facts of game k, whose `facts` is set.
+inline const game_extra &facts_of(const reader_state &state, int k)
+{
+    int r = state.lines.time_record[k];
+    return r == 0 ? state.lines.extras[k] : state.facts.times.records[r - 1];
+}
+
 inline int team_of_code(const reader_state &state, int code)
 {
     int t = state.lines.by_code.team[code];
@@ -798,7 +872,20 @@ void settle_facts(reader_state &state);
 // Every text a game's facts name, 0-ended, the season value's fact_texts:
 // a text kept there, and the offset of one kept there (-1 for null); the
 // texts, from the first.
-const char *pooled(reader_state &state, std::string_view text);
+inline const char *pooled(reader_state &state, std::string_view text)
+{
+    char *kept = state.facts.pool + state.facts.pool_used;
+    // A text of 8 to 16 bytes, as an id mostly is, in two words.
+    if (std::size_t n = text.size(); n - 8 <= 8) {
+        std::memcpy(kept, text.data(), 8);
+        std::memcpy(kept + n - 8, text.data() + n - 8, 8);
+    } else {
+        std::memcpy(kept, text.data(), text.size());
+    }
+    kept[text.size()] = 0;
+    state.facts.pool_used += text.size() + 1;
+    return kept;
+}
 inline int pool_offset(const reader_state &state, const char *kept)
 {
     return kept != nullptr ? static_cast<int>(kept - state.facts.pool) : -1;
@@ -856,9 +943,61 @@ struct row_fields {
 bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                     int source, const row_fields &f);
 // The same for a file whose only columns of facts are a time and a zone: of
-// `f`, its time and zone alone (the field of a column it lacks empty).
-bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
+// `f`, its time and zone alone (the field of a column it lacks empty). A
+// games file mostly writes a few times, each the same way: each distinct
+// field is read once, and its facts kept once, in the time table; a game of
+// it keeps the number of its record. Most rows repeat the field of the entry
+// found last, which gives a fact and needs no check at a host: the others
+// are read_other_time's.
+bool read_other_time(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                      int source, const row_fields &f);
+// A field of at most 16 bytes as two words that hold all its bytes, as
+// same_bytes reads them: its first and last 8, its first and last 4, or its
+// first, middle and last byte. False for a longer field.
+[[gnu::always_inline]] inline bool field_words(std::string_view text, std::uint64_t &first,
+                                               std::uint64_t &last)
+{
+    const char *p = text.data();
+    std::size_t n = text.size();
+    if (n >= 8) {
+        if (n > 16)
+            return false;
+        std::memcpy(&first, p, 8);
+        std::memcpy(&last, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        first = a;
+        last = b;
+    } else {
+        first = n == 0 ? 0
+                       : static_cast<unsigned char>(p[0]) |
+                             static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                             static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
+        last = 0;
+    }
+    return true;
+}
+// A time field's length and the games file it is of, as a time_entry keeps them.
+inline std::uint64_t time_key(std::string_view time, int source)
+{
+    return time.size() + 32 * static_cast<std::uint64_t>(source);
+}
+inline bool read_time_facts(reader_state &state, const game_line &g, game_extra &x, int host,
+                            int line, int source, const row_fields &f)
+{
+    const time_entry &e = *state.facts.times.found;
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    if (f.zone.empty() && e.quick_key == time_key(f.time, source) &&
+        field_words(f.time, first, last) && first == e.first && last == e.last) {
+        state.lines.time_record[&g - state.lines.games] = e.record;
+        return true;
+    }
+    return read_other_time(state, g, x, host, line, source, f);
+}
 void fill_facts(reader_state &state, season_data &out);
 // Gives game x the result of its mark `mark` once its file's decision column
 // is known (a column with an empty name); false after reporting a mark on a

@@ -591,6 +591,91 @@ TEST(ReaderFacts, AnIdIsCheckedAndKnownByEachOfItsBytes)
     }
 }
 
+// An id of digits, as leagues mostly give them, given twice: once by a game
+// line and once by a row, and rows of ids one digit apart.
+TEST(ReaderFacts, AnIdOfDigitsIsKnownWhereverItIsGiven)
+{
+    const std::string digits = "20260200011234567890";
+    for (std::size_t length = 1; length <= digits.size(); length++) {
+        const std::string id = digits.substr(0, length);
+        SCOPED_TRACE(id);
+        const season_read *read =
+            read_with("zone America/New_York\n10/31 ana bos id " + id + "\ngames \"g.csv\"\n",
+                      "date,visitor,host,id\n2026-11-01,chi,det," + id + "\n");
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(findings_of(*read, false),
+                  "g.csv:2: second game of id \"" + id +
+                      "\"; the first is on line 10 of the season file\n");
+        for (std::size_t at = 0; at < length; at++) {
+            std::string other = id;
+            other[at] = other[at] == '9' ? '8' : static_cast<char>(other[at] + 1);
+            read = read_with("zone America/New_York\ngames \"g.csv\"\n",
+                             "date,visitor,host,id\n2026-10-31,ana,bos," + id +
+                                 "\n2026-10-31,chi,det," + other + "\n");
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(findings_of(*read, false), "") << other;
+        }
+    }
+}
+
+// Rows that repeat a field are each judged as a row of it alone would be: a
+// time in the zone of its own file, a time at each host's venue, a start on
+// each row's date.
+TEST(ReaderFacts, ARepeatedFieldIsJudgedForEachRow)
+{
+    const std::string two_files =
+        "venue bos \"Garden\" America/New_York\nvenue ana \"Pond\" America/Los_Angeles\n"
+        "games \"g.csv\" America/New_York\ngames \"h.csv\" America/Los_Angeles\n";
+    const season_read *read = read_files(
+        BASE + two_files, {{"g.csv", "date,visitor,host,time\n2026-10-31,ana,bos,7:00 PM\n"},
+                           {"h.csv", "date,visitor,host,time\n2026-11-01,bos,ana,7:00 PM\n"}});
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read, false), "");
+    ASSERT_EQ(read->season.num_facts, 2);
+    EXPECT_EQ(read->season.facts[0].minutes, 1140);
+    EXPECT_EQ(read->season.facts[0].start_utc, OCT31_7PM_NY);
+    EXPECT_EQ(read->season.facts[1].minutes, 1140);
+    EXPECT_EQ(read->season.facts[1].start_utc, NOV1_7PM_NY + 3 * 3600);
+
+    struct repeat_case {
+        const char *name;
+        std::string season; // after BASE, whose last line is 8
+        std::string csv;
+        std::string findings;
+    };
+    const std::vector<repeat_case> cases = {
+        {"a time at a venue in a zone, then at one in none",
+         "venue bos \"Garden\" America/New_York\ngames \"g.csv\"\n",
+         "date,visitor,host,time\n2026-10-31,ana,bos,7:00 PM\n2026-11-01,bos,ana,7:00 PM\n"
+         "2026-11-02,ana,bos,7:00 PM\n",
+         "g.csv:3: time \"7:00 PM\", but no time zone: give the league's with a \"zone\" line\n"},
+        {"a time in another zone, on the venue's date at one host and not at the next",
+         "venue bos \"Garden\" America/New_York\nvenue ana \"Pond\" America/Los_Angeles\n"
+         "games \"g.csv\" America/New_York\n",
+         "date,visitor,host,time\n2026-10-31,ana,bos,1:30 AM\n2026-11-01,bos,ana,1:30 AM\n"
+         "2026-11-02,ana,bos,1:30 AM\n",
+         "g.csv:3: time \"1:30 AM\" in America/New_York is on 10/31/2026 at the venue, not on "
+         "11/1/2026\n"},
+        {"a start at one zone's venues, on the row's date and then not",
+         "zone America/New_York\ngames \"g.csv\"\n",
+         "date,visitor,host,start\n2026-10-31,ana,bos,2026-10-31T23:00:00Z\n"
+         "2026-10-31,chi,det,2026-10-31T23:00:00Z\n2026-11-01,det,chi,2026-10-31T23:00:00Z\n",
+         "g.csv:4: start \"2026-10-31T23:00:00Z\" is on 10/31/2026 at the venue, not on "
+         "11/1/2026\n"},
+        {"instants of one date, one of them no time", "zone America/New_York\ngames \"g.csv\"\n",
+         "date,visitor,host,start\n2026-10-31,ana,bos,2026-10-31T23:00:00Z\n"
+         "2026-10-31,chi,det,2026-10-31T24:00:00Z\n",
+         "g.csv:3: bad start \"2026-10-31T24:00:00Z\"; expected 2026-10-10T19:00:00Z or "
+         "2026-10-10T19:00:00-04:00\n"},
+    };
+    for (const repeat_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        read = read_with(c.season, c.csv);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(findings_of(*read, false), c.findings);
+    }
+}
+
 TEST(ReaderFacts, EachZoneFaultSaysWhatIsWrong)
 {
     std::string folder = testing::TempDir() + "zone-faults-XXXXXX";
