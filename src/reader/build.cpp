@@ -534,16 +534,22 @@ void builder::rows()
 // hosts and their games.
 void builder::record_busy(int d) const
 {
-    std::uint64_t &busy_teams = state.grid.busy_teams[d];
-    if (busy_teams != 0)
+    season_grid &grid = state.grid;
+    if (grid.busy_teams[d] != 0)
         return;
-    for (std::uint64_t hosts = state.grid.hosts[d]; hosts != 0; hosts &= hosts - 1) {
+    const game_line *games = state.lines.games;
+    const std::int8_t *team_of = state.build.team_of;
+    const unsigned short *host_game = grid.host_game[d];
+    unsigned short *busy = grid.busy[d];
+    std::uint64_t busy_teams = 0;
+    for (std::uint64_t hosts = grid.hosts[d]; hosts != 0; hosts &= hosts - 1) {
         int h = std::countr_zero(hosts);
-        unsigned short game = state.grid.host_game[d][h];
-        int v = state.build.team_of[state.lines.games[game - 1].visitor] - 1;
-        state.grid.busy[d][v] = state.grid.busy[d][h] = game;
+        unsigned short game = host_game[h];
+        int v = team_of[games[game - 1].visitor] - 1;
+        busy[v] = busy[h] = game;
         busy_teams |= std::uint64_t{1} << v | std::uint64_t{1} << h;
     }
+    grid.busy_teams[d] = busy_teams;
 }
 
 // Lays game k, of a team that already has a cell on day d: the second game
@@ -551,18 +557,25 @@ void builder::record_busy(int d) const
 [[gnu::noinline]] void builder::lay_again(int k, int d, int v, int h)
 {
     record_busy(d);
-    const game_line &g = state.lines.games[k];
-    char *row = state.grid.rows[d];
-    unsigned short *busy = state.grid.busy[d];
-    std::uint64_t &busy_teams = state.grid.busy_teams[d];
+    // Read before a cell is stored: a character may be any of these to the compiler.
+    season_grid &grid = state.grid;
+    const game_line *games = state.lines.games;
+    const game_line &g = games[k];
+    char *row = grid.rows[d];
+    unsigned short *busy = grid.busy[d];
     auto game = static_cast<unsigned short>(k + 1);
     const std::uint64_t bv = std::uint64_t{1} << v;
     const std::uint64_t bh = std::uint64_t{1} << h;
-    state.grid.hosts[d] |= bh;
-    state.grid.host_game[d][h] = game;
-    state.grid.twice[d] |= (row[v] != '-' ? bv : 0) | (row[h] != '-' ? bh : 0);
+    const char was_v = row[v];
+    const char was_h = row[h];
+    grid.hosts[d] |= bh;
+    grid.host_game[d][h] = game;
+    grid.twice[d] |= (was_v != '-' ? bv : 0) | (was_h != '-' ? bh : 0);
+    // The team already in a game that day, if any, reported once the cells are laid.
+    std::uint64_t busy_teams = grid.busy_teams[d];
+    int again = -1;
     if ((busy_teams & bv) != 0) {
-        second_game(g, v, state.lines.games[busy[v] - 1]);
+        again = v;
         // Its host plays that day too: a third game of the host's is a
         // second of its own.
         if ((busy_teams & bh) == 0) {
@@ -573,15 +586,34 @@ void builder::record_busy(int d) const
         busy[v] = game;
         busy_teams |= bv;
         if ((busy_teams & bh) != 0) {
-            second_game(g, h, state.lines.games[busy[h] - 1]);
+            again = h;
         } else {
             busy[h] = game;
             busy_teams |= bh;
         }
     }
-    char host_cell = g.note != 0 ? g.note : '+';
-    set_cell(d, v, TEAM_CELLS[h], AWAY);
-    set_cell(d, h, host_cell, HOME);
+    grid.busy_teams[d] = busy_teams;
+    // The totals of home and away games, without the cells each team had:
+    // a day of games laid has a team's cell for an away game, '+' or a
+    // note's letter for a home game.
+    int *home = grid.home;
+    int *away = grid.away;
+    if (was_v != '-') {
+        bool was_away = team_of_cell(was_v) >= 0;
+        away[v] -= was_away;
+        home[v] -= !was_away;
+    }
+    if (was_h != '-') {
+        bool was_away = team_of_cell(was_h) >= 0;
+        away[h] -= was_away;
+        home[h] -= !was_away;
+    }
+    away[v]++;
+    home[h]++;
+    row[v] = TEAM_CELLS[h];
+    row[h] = g.note != 0 ? g.note : '+';
+    if (again >= 0)
+        second_game(g, again, games[busy[again] - 1]);
 }
 
 void builder::lay_games()

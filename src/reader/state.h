@@ -295,7 +295,11 @@ struct season_lines {
     int num_rows;
     // What the season says of when and where its games are played.
     bool has_facts; // any statement, word or column of these
-    zone_ref zone;  // the league's time zone
+    // The columns of facts other than a time and a zone that games may give,
+    // a bit (1 << games_column) for each: those of the games files' headers,
+    // and every one for a game line's facts.
+    unsigned fact_columns;
+    zone_ref zone; // the league's time zone
     int zone_line;
     int game_minutes;
     int length_line;
