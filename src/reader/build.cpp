@@ -191,6 +191,7 @@ struct builder {
     void rows();
     void game_fault(const game_line &g, int d, int v, int h);
     void second_game(const game_line &g, int t, const game_line &other);
+    void show_second_game(const game_line &g, int t, const game_line &other);
     int game_day(const game_line &g) const;
     void record_busy(int d) const;
     void lay_again(int k, int d, int v, int h);
@@ -499,12 +500,17 @@ void builder::rows()
 }
 
 // Reports team t, already in the game `other` on the day of game g.
-[[gnu::noinline]] void builder::second_game(const game_line &g, int t, const game_line &other)
+void builder::second_game(const game_line &g, int t, const game_line &other)
 {
-    if (!finding_formatted(state, g.line, g.source, true, false)) {
+    if (finding_formatted(state, g.line, g.source, true, false))
+        show_second_game(g, t, other);
+    else
         add_unshown_check(state, g.line, g.source);
-        return;
-    }
+}
+
+// The same, of a finding that is shown.
+[[gnu::noinline]] void builder::show_second_game(const game_line &g, int t, const game_line &other)
+{
     // Where the other game was given, as seen from this one.
     char place[SHOWN_SIZE + 64];
     int n = std::snprintf(place, sizeof place, "line %d", other.line);
@@ -523,10 +529,12 @@ void builder::rows()
 // The day index of game g's date: -1 outside the season, -2 for no such date.
 [[gnu::noinline]] int builder::game_day(const game_line &g) const
 {
+    if (g.month > 12 || g.day > 31)
+        return -2;
     // A games file's date of another year than the season gives that month.
-    return g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
-           : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
-                                          : -2;
+    return g.year != 0 && g.year != state.grid.year_of_month[g.month]
+               ? -1
+               : state.grid.day_index[g.month][g.day];
 }
 
 // The game of each team on day d, and the teams in one, as the lay keeps

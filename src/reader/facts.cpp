@@ -8,6 +8,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
+#include <emmintrin.h>
+#endif
+
 #include "league/cell_code.h"
 #include "reader/state.h"
 #include "season/date_core.h"
@@ -37,32 +41,59 @@ struct start_span {
 
 #if defined(SCHEDULE_PLAIN)
 // The plain build reads every start the long way.
-long long start_in(start_span &, int zone, int year, int month, int day, int minutes)
+long long start_in(start_span &, long long, int zone, int year, int month, int day, int minutes)
 {
     return zone_utc(zone, year, month, day, minutes);
 }
 constexpr bool PLAIN = true;
 #else
-// The UTC instant of a local time in a zone, as zone_utc gives it: the local
-// time less the offset of the zone's last start, when that falls well inside
-// the span of that offset. No local time there is in a change's gap or
-// repeated hour: offsets stay under 26 hours, so 3 days from either end no
-// change of the zone's comes near it.
-long long start_in(start_span &span, int zone, int year, int month, int day, int minutes)
+// The instant zone_utc gives, and the span of its zone's offset at it.
+[[gnu::noinline]] long long start_the_long_way(start_span &span, int zone, int year, int month,
+                                               int day, int minutes)
 {
-    long long utc =
-        days_from_civil(year, month, day) * SECONDS_PER_DAY + minutes * 60LL - span.offset;
-    if (utc >= span.low && utc < span.high)
-        return utc;
-    utc = zone_utc(zone, year, month, day, minutes);
+    long long utc = zone_utc(zone, year, month, day, minutes);
     constexpr long long MARGIN = 3LL * SECONDS_PER_DAY;
     offset_span s = zone_span(zone, utc);
     span = {s.offset, s.from == LLONG_MIN ? LLONG_MIN : s.from + MARGIN,
             s.to == LLONG_MAX ? LLONG_MAX : s.to - MARGIN};
     return utc;
 }
+// The UTC instant of a local time in a zone, on the date `days` after
+// 1970-01-01, as zone_utc gives it: the local time less the offset of the
+// zone's last start, when that falls well inside the span of that offset. No
+// local time there is in a change's gap or repeated hour: offsets stay under
+// 26 hours, so 3 days from either end no change of the zone's comes near it.
+[[gnu::always_inline]] inline long long start_in(start_span &span, long long days, int zone,
+                                                 int year, int month, int day, int minutes)
+{
+    long long utc = days * SECONDS_PER_DAY + minutes * 60LL - span.offset;
+    if (utc >= span.low && utc < span.high)
+        return utc;
+    return start_the_long_way(span, zone, year, month, day, minutes);
+}
 constexpr bool PLAIN = false;
 #endif
+
+// The teams of a grid row (MAX_TEAMS cells and its 0) whose cell is not
+// '-', a bit for each of the first num_teams.
+inline std::uint64_t cells_in_use(const char *row, int num_teams)
+{
+    static_assert(MAX_TEAMS == 64, "a row is four blocks of 16 cells");
+    std::uint64_t empty = 0;
+#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
+    const __m128i dash = _mm_set1_epi8('-');
+    for (int k = 0; k < 4; k++) {
+        __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 16 * k));
+        auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(cells, dash)));
+        empty |= std::uint64_t{bits} << (16 * k);
+    }
+#else
+    for (int t = 0; t < MAX_TEAMS; t++)
+        empty |= std::uint64_t{row[t] == '-'} << t;
+#endif
+    std::uint64_t teams = num_teams < 64 ? (std::uint64_t{1} << num_teams) - 1 : ~std::uint64_t{0};
+    return ~empty & teams;
+}
 
 // What the maker keeps: each team's place as a host, and each zone's span
 // of its last start.
@@ -150,6 +181,7 @@ struct table_maker {
     unsigned char decisions; // the decisions of the rows, or'ed: DECISION_NONE is 0
     int month;               // the date of the day being made
     int day;
+    long long days; // and its days after 1970-01-01
     struct {
         int zone;
         int at_zone;
@@ -162,7 +194,7 @@ struct table_maker {
 
     template <bool More> void add(int d, int h, const game_extra *x);
     void scan(int d);
-    template <bool More> void days(int num_days);
+    template <bool More> void make_days(int num_days);
 
     // The place of the games at host h that name `site` and `venue`, and
     // the facts `x` of one of them (null for none).
@@ -221,8 +253,8 @@ template <bool More>
         // The games of a day mostly start at one time in one zone.
         if (zone != last_start.zone || at_zone != last_start.at_zone || d != last_start.day ||
             minutes != last_start.minutes) {
-            long long utc = start_in(scratch.spans[zone], zone, state.grid.year_of_month[month],
-                                     month, day, minutes);
+            long long utc = start_in(scratch.spans[zone], days, zone,
+                                     state.grid.year_of_month[month], month, day, minutes);
             // A time written in another zone than the venue's, in the venue's.
             short shown =
                 at_zone >= 0 && at_zone != zone
@@ -247,7 +279,8 @@ template <bool More>
     std::uint64_t home_cells = 0; // the teams whose cell is a home cell
     std::uint64_t named = 0;      // the teams a visitor's cell names
     int first_visitor[MAX_TEAMS]; // of each team of `named`
-    for (int t = 0; t < num_teams; t++) {
+    for (std::uint64_t in_use = cells_in_use(row, num_teams); in_use != 0; in_use &= in_use - 1) {
+        int t = std::countr_zero(in_use);
         int c = scratch.cell_class[static_cast<unsigned char>(row[t])];
         if (c == NO_CELL)
             continue;
@@ -272,7 +305,7 @@ template <bool More>
         const std::uint64_t both = std::uint64_t{1} << v | std::uint64_t{1} << h;
         int k = (hosts_laid >> h & 1) != 0 ? host_game[h] - 1 : -1;
         const game_extra *x =
-            k >= 0 && games[k].facts && team_of[games[k].visitor] - 1 == v && (twice & both) == 0
+            (twice & both) == 0 && k >= 0 && games[k].facts && team_of[games[k].visitor] - 1 == v
                 ? &extras[k]
                 : nullptr;
         add<true>(d, h, x);
@@ -280,7 +313,7 @@ template <bool More>
 }
 
 // Adds the rows of the season's days.
-template <bool More> void table_maker::days(int num_days)
+template <bool More> void table_maker::make_days(int num_days)
 {
     const int *month_days = state.build.months.days_in_month;
     const game_line *games = state.lines.games;
@@ -289,16 +322,20 @@ template <bool More> void table_maker::days(int num_days)
     int *day_rows = state.table.day_rows;
     int this_month = month;
     int this_day = day;
+    const long long first_days =
+        days_from_civil(state.grid.year_of_month[this_month], this_month, this_day);
     for (int d = 0; d < num_days; d++) {
         day_rows[d] = n;
         std::uint64_t hosts = grid.hosts[d];
         if (grid.row_given[d] != 0 || grid.twice[d] != 0) {
             month = this_month;
             day = this_day;
+            days = first_days + d;
             scan(d);
         } else if (hosts != 0) {
             month = this_month;
             day = this_day;
+            days = first_days + d;
             // Each team in one game at most: each host's one game, in order of host.
             const unsigned short *host_game = grid.host_game[d];
             for (; hosts != 0; hosts &= hosts - 1) {
@@ -371,6 +408,7 @@ void fill_facts(reader_state &state, season_data &out)
                   DECISION_NONE,
                   state.build.span.start_month,
                   state.build.span.start_day,
+                  0,
                   {-1, -1, -1, -1, 0, 0},
                   scratch};
     // The cells as the table reads them: a home cell before a team's.
@@ -382,9 +420,9 @@ void fill_facts(reader_state &state, season_data &out)
     scratch.cell_class['+'] = HOME_CELL;
     scratch.cell_class['-'] = NO_CELL;
     if (m.columns != 0)
-        m.days<true>(num_days);
+        m.make_days<true>(num_days);
     else
-        m.days<false>(num_days);
+        m.make_days<false>(num_days);
     int n = m.n;
     out.num_facts = n;
     out.facts = n > 0 ? rows : nullptr;
