@@ -165,6 +165,16 @@ int zone_text_of(reader_state &state, int z)
                  -1};
 }
 
+// The last start of a time in a zone, at a venue's zone, on the day being
+// made: the games of a day mostly start at one time in one zone.
+struct start_memo {
+    int zone; // -2 for none
+    int at_zone;
+    int minutes;
+    long long utc;
+    short shown; // the start in at_zone's time, when at_zone is one
+};
+
 // Makes the rows of the table, day by day, and each day's in order of host.
 struct table_maker {
     reader_state &state;
@@ -182,18 +192,11 @@ struct table_maker {
     int month;               // the date of the day being made
     int day;
     long long days; // and its days after 1970-01-01
-    struct {
-        int zone;
-        int at_zone;
-        int day;
-        int minutes;
-        long long utc;
-        short shown; // the start in at_zone's time, when at_zone is one
-    } last_start;    // the last start of a time in a zone, at a venue's zone
     table_scratch &scratch;
 
-    template <bool More> void add(int d, int h, const game_extra *x);
-    void scan(int d);
+    template <bool More>
+    void add(game_facts &r, start_memo &last, int d, int h, const game_extra *x);
+    game_facts *scan(game_facts *out, start_memo &last, int d);
     template <bool More> void make_days(int num_days);
 
     // The place of the games at host h that name `site` and `venue`, and
@@ -211,9 +214,9 @@ struct table_maker {
 // null for none: its host's venue alone. Without More, of a season whose
 // games say no more than their times and zones (no fact_columns).
 template <bool More>
-[[gnu::always_inline]] inline void table_maker::add(int d, int h, const game_extra *x)
+[[gnu::always_inline]] inline void table_maker::add(game_facts &r, start_memo &last, int d, int h,
+                                                    const game_extra *x)
 {
-    game_facts &r = state.table.rows[n++];
     if (x == nullptr) {
         r = place_at(h, -1, nullptr, nullptr).row;
         r.day = d;
@@ -250,9 +253,7 @@ template <bool More>
             r.start_utc = x->start_utc;
     }
     if ((!starts || !x->given_start) && minutes >= 0 && zone >= 0) {
-        // The games of a day mostly start at one time in one zone.
-        if (zone != last_start.zone || at_zone != last_start.at_zone || d != last_start.day ||
-            minutes != last_start.minutes) {
+        if (zone != last.zone || at_zone != last.at_zone || minutes != last.minutes) {
             long long utc = start_in(scratch.spans[zone], days, zone,
                                      state.grid.year_of_month[month], month, day, minutes);
             // A time written in another zone than the venue's, in the venue's.
@@ -261,10 +262,10 @@ template <bool More>
                     ? static_cast<short>(
                           floor_mod(utc + zone_offset(at_zone, utc), SECONDS_PER_DAY) / 60)
                     : minutes;
-            last_start = {zone, at_zone, d, minutes, utc, shown};
+            last = {zone, at_zone, minutes, utc, shown};
         }
-        r.start_utc = last_start.utc;
-        r.minutes = last_start.shown;
+        r.start_utc = last.utc;
+        r.minutes = last.shown;
     }
     if (at_zone < 0 && minutes >= 0)
         r.zone = zone_text_of(state, zone);
@@ -273,7 +274,8 @@ template <bool More>
 // Adds the rows of day d from its cells: a day given as a row, or one with a
 // team in two games (a fixture's clash). The hosts in order, and the first
 // visitor of each, from one pass over the row.
-[[gnu::always_inline]] inline void table_maker::scan(int d)
+[[gnu::always_inline]] inline game_facts *table_maker::scan(game_facts *out, start_memo &last,
+                                                            int d)
 {
     const char *row = state.grid.rows[d];
     std::uint64_t home_cells = 0; // the teams whose cell is a home cell
@@ -308,8 +310,9 @@ template <bool More>
             (twice & both) == 0 && k >= 0 && games[k].facts && team_of[games[k].visitor] - 1 == v
                 ? &extras[k]
                 : nullptr;
-        add<true>(d, h, x);
+        add<true>(*out++, last, d, h, x);
     }
+    return out;
 }
 
 // Adds the rows of the season's days.
@@ -324,14 +327,17 @@ template <bool More> void table_maker::make_days(int num_days)
     int this_day = day;
     const long long first_days =
         days_from_civil(state.grid.year_of_month[this_month], this_month, this_day);
+    game_facts *const rows = state.table.rows;
+    game_facts *out = rows + n;
     for (int d = 0; d < num_days; d++) {
-        day_rows[d] = n;
+        day_rows[d] = static_cast<int>(out - rows);
         std::uint64_t hosts = grid.hosts[d];
+        start_memo last = {-2, -1, 0, 0, 0};
         if (grid.row_given[d] != 0 || grid.twice[d] != 0) {
             month = this_month;
             day = this_day;
             days = first_days + d;
-            scan(d);
+            out = scan(out, last, d);
         } else if (hosts != 0) {
             month = this_month;
             day = this_day;
@@ -341,7 +347,7 @@ template <bool More> void table_maker::make_days(int num_days)
             for (; hosts != 0; hosts &= hosts - 1) {
                 int h = std::countr_zero(hosts);
                 int k = host_game[h] - 1;
-                add<More>(d, h, games[k].facts ? &extras[k] : nullptr);
+                add<More>(*out++, last, d, h, games[k].facts ? &extras[k] : nullptr);
             }
         }
         if (++this_day > month_days[this_month]) {
@@ -349,6 +355,7 @@ template <bool More> void table_maker::make_days(int num_days)
             this_month = this_month % 12 + 1;
         }
     }
+    n = static_cast<int>(out - rows);
     day_rows[num_days] = n;
 }
 
@@ -409,7 +416,6 @@ void fill_facts(reader_state &state, season_data &out)
                   state.build.span.start_month,
                   state.build.span.start_day,
                   0,
-                  {-1, -1, -1, -1, 0, 0},
                   scratch};
     // The cells as the table reads them: a home cell before a team's.
     std::memset(scratch.cell_class, NO_CELL, sizeof scratch.cell_class);
