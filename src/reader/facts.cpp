@@ -82,7 +82,7 @@ inline std::uint64_t cells_in_use(const char *row, int num_teams)
     std::uint64_t empty = 0;
 #if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
     const __m128i dash = _mm_set1_epi8('-');
-    for (int k = 0; k < 4; k++) {
+    for (std::size_t k = 0; k < 4; k++) {
         __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 16 * k));
         auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(cells, dash)));
         empty |= std::uint64_t{bits} << (16 * k);
@@ -100,7 +100,7 @@ inline std::uint64_t cells_in_use(const char *row, int num_teams)
 struct table_scratch {
     place_memo places[MAX_TEAMS];
     start_span spans[MAX_ZONES];
-    signed char cell_class[256]; // each character's, as a cell of this season (see NO_CELL)
+    std::int8_t cell_class[256]; // each character's, as a cell of this season (see NO_CELL)
 };
 
 // The columns of each fact of a row beyond its time and zone (see
@@ -123,8 +123,8 @@ static_assert(NUM_COLUMNS <= 32, "a bit for each column");
 
 // What a cell is to the table: no game, a home game, or else the host a
 // visitor's cell names.
-constexpr signed char NO_CELL = -1;
-constexpr signed char HOME_CELL = -2;
+constexpr std::int8_t NO_CELL = -1;
+constexpr std::int8_t HOME_CELL = -2;
 
 static_assert(DECISION_NONE == 0, "no decision in an or of decisions");
 
@@ -420,11 +420,11 @@ void fill_facts(reader_state &state, season_data &out)
     // The cells as the table reads them: a home cell before a team's.
     std::memset(scratch.cell_class, NO_CELL, sizeof scratch.cell_class);
     for (int t = 0; t < num_teams; t++)
-        scratch.cell_class[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<signed char>(t);
+        scratch.cell_class[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<std::int8_t>(t);
     for (int k = 0; k < out.num_notes; k++)
         scratch.cell_class['A' + k] = HOME_CELL;
-    scratch.cell_class['+'] = HOME_CELL;
-    scratch.cell_class['-'] = NO_CELL;
+    scratch.cell_class[static_cast<unsigned char>('+')] = HOME_CELL;
+    scratch.cell_class[static_cast<unsigned char>('-')] = NO_CELL;
     if (m.columns != 0)
         m.make_days<true>(num_days);
     else
