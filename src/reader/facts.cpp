@@ -405,6 +405,7 @@ void fill_facts(reader_state &state, season_data &out)
     table_scratch scratch{};
     for (int t = 0; t < num_teams; t++)
         scratch.places[t].site = -2;
+    // The plain build reads every fact of every game, as if every column were given.
     table_maker m{state,
                   num_teams,
                   out.num_notes,
