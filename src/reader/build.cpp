@@ -191,6 +191,7 @@ struct builder {
     void rows();
     void game_fault(const game_line &g, int d, int v, int h);
     void second_game(const game_line &g, int t, const game_line &other);
+    void show_second_game(const game_line &g, int t, const game_line &other);
     int game_day(const game_line &g) const;
     void record_busy(int d) const;
     void lay_again(int k, int d, int v, int h);
@@ -376,13 +377,10 @@ bool builder::dates()
         // The season's days of the month run from `low` to `high`.
         int low = !in ? length + 1 : month == s.month ? s.day : 1;
         int high = !in ? length : month == e.month ? e.day : length;
-        index[0] = -2;
-        for (int day = 1; day <= 31; day++)
-            index[day] = -2;
-        for (int day = 1; day <= length; day++)
-            index[day] = -1;
-        for (int day = low; day <= high; day++)
-            index[day] = static_cast<short>(first + day);
+        for (int day = 0; day <= 31; day++)
+            index[day] = static_cast<short>(day == 0 || day > length  ? -2
+                                            : day < low || day > high ? -1
+                                                                      : first + day);
     }
 
     int actual = gregorian_weekday(s.year, s.month, s.day);
@@ -499,12 +497,17 @@ void builder::rows()
 }
 
 // Reports team t, already in the game `other` on the day of game g.
-[[gnu::noinline]] void builder::second_game(const game_line &g, int t, const game_line &other)
+void builder::second_game(const game_line &g, int t, const game_line &other)
 {
-    if (!finding_formatted(state, g.line, g.source, true, false)) {
+    if (finding_formatted(state, g.line, g.source, true, false))
+        show_second_game(g, t, other);
+    else
         add_unshown_check(state, g.line, g.source);
-        return;
-    }
+}
+
+// The same, of a finding that is shown.
+[[gnu::noinline]] void builder::show_second_game(const game_line &g, int t, const game_line &other)
+{
     // Where the other game was given, as seen from this one.
     char place[SHOWN_SIZE + 64];
     int n = std::snprintf(place, sizeof place, "line %d", other.line);
@@ -523,65 +526,85 @@ void builder::rows()
 // The day index of game g's date: -1 outside the season, -2 for no such date.
 [[gnu::noinline]] int builder::game_day(const game_line &g) const
 {
+    if (g.month > 12 || g.day > 31)
+        return -2;
     // A games file's date of another year than the season gives that month.
-    return g.year != 0 && g.year != state.grid.year_of_month[g.month] ? -1
-           : g.month <= 12 && g.day <= 31 ? state.grid.day_index[g.month][g.day]
-                                          : -2;
+    return g.year != 0 && g.year != state.grid.year_of_month[g.month]
+               ? -1
+               : state.grid.day_index[g.month][g.day];
 }
 
-// The game of each team on day d, and the teams in one, as the lay keeps
-// them from the first team in two games that day: until then, from the
-// hosts and their games.
+// The first game of each team on day d, from the day's first team in two
+// games on: until then, each host's one game.
 void builder::record_busy(int d) const
 {
-    std::uint64_t &busy_teams = state.grid.busy_teams[d];
-    if (busy_teams != 0)
+    season_grid &grid = state.grid;
+    if (grid.busy_kept[d])
         return;
-    for (std::uint64_t hosts = state.grid.hosts[d]; hosts != 0; hosts &= hosts - 1) {
+    grid.busy_kept[d] = true;
+    const game_line *games = state.lines.games;
+    const std::int8_t *team_of = state.build.team_of;
+    const unsigned short *host_game = grid.host_game[d];
+    unsigned short *busy = grid.busy[d];
+    for (std::uint64_t hosts = grid.hosts[d]; hosts != 0; hosts &= hosts - 1) {
         int h = std::countr_zero(hosts);
-        unsigned short game = state.grid.host_game[d][h];
-        int v = state.build.team_of[state.lines.games[game - 1].visitor] - 1;
-        state.grid.busy[d][v] = state.grid.busy[d][h] = game;
-        busy_teams |= std::uint64_t{1} << v | std::uint64_t{1} << h;
+        unsigned short game = host_game[h];
+        int v = team_of[games[game - 1].visitor] - 1;
+        busy[v] = busy[h] = game;
     }
 }
 
 // Lays game k, of a team that already has a cell on day d: the second game
-// of a team that day (a fixture's clash), reported with the first.
+// of a team that day (a fixture's clash), reported with the first. The
+// teams with a cell that day are those in a game.
 [[gnu::noinline]] void builder::lay_again(int k, int d, int v, int h)
 {
     record_busy(d);
-    const game_line &g = state.lines.games[k];
-    char *row = state.grid.rows[d];
-    unsigned short *busy = state.grid.busy[d];
-    std::uint64_t &busy_teams = state.grid.busy_teams[d];
+    // Read before a cell is stored: a character may be any of these to the compiler.
+    season_grid &grid = state.grid;
+    const game_line *games = state.lines.games;
+    const game_line &g = games[k];
+    char *row = grid.rows[d];
+    unsigned short *busy = grid.busy[d];
     auto game = static_cast<unsigned short>(k + 1);
     const std::uint64_t bv = std::uint64_t{1} << v;
     const std::uint64_t bh = std::uint64_t{1} << h;
-    state.grid.hosts[d] |= bh;
-    state.grid.host_game[d][h] = game;
-    state.grid.twice[d] |= (row[v] != '-' ? bv : 0) | (row[h] != '-' ? bh : 0);
-    if ((busy_teams & bv) != 0) {
-        second_game(g, v, state.lines.games[busy[v] - 1]);
-        // Its host plays that day too: a third game of the host's is a
-        // second of its own.
-        if ((busy_teams & bh) == 0) {
-            busy[h] = game;
-            busy_teams |= bh;
-        }
-    } else {
+    const char was_v = row[v];
+    const char was_h = row[h];
+    grid.hosts[d] |= bh;
+    grid.host_game[d][h] = game;
+    grid.twice[d] |= (was_v != '-' ? bv : 0) | (was_h != '-' ? bh : 0);
+    // The team already in a game (the visitor, if both are), reported once
+    // the cells are laid; a team's first game that day. (A row of more teams
+    // than a grid holds ends at once: its 0 is no game.)
+    const bool busy_v = was_v != '-' && was_v != 0;
+    const bool busy_h = was_h != '-' && was_h != 0;
+    const int again = busy_v ? v : busy_h ? h : -1;
+    if (!busy_v)
         busy[v] = game;
-        busy_teams |= bv;
-        if ((busy_teams & bh) != 0) {
-            second_game(g, h, state.lines.games[busy[h] - 1]);
-        } else {
-            busy[h] = game;
-            busy_teams |= bh;
-        }
+    if (!busy_h)
+        busy[h] = game;
+    // The totals of home and away games, without the cells each team had:
+    // a day of games laid has a team's cell for an away game, '+' or a
+    // note's letter for a home game.
+    int *home = grid.home;
+    int *away = grid.away;
+    if (busy_v) {
+        bool was_away = team_of_cell(was_v) >= 0;
+        away[v] -= was_away;
+        home[v] -= !was_away;
     }
-    char host_cell = g.note != 0 ? g.note : '+';
-    set_cell(d, v, TEAM_CELLS[h], AWAY);
-    set_cell(d, h, host_cell, HOME);
+    if (busy_h) {
+        bool was_away = team_of_cell(was_h) >= 0;
+        away[h] -= was_away;
+        home[h] -= !was_away;
+    }
+    away[v]++;
+    home[h]++;
+    row[v] = TEAM_CELLS[h];
+    row[h] = g.note != 0 ? g.note : '+';
+    if (again >= 0)
+        second_game(g, again, games[busy[again] - 1]);
 }
 
 void builder::lay_games()
@@ -601,6 +624,12 @@ void builder::lay_games()
     int d = -2;
     char *row = nullptr;
     bool keep_busy = false;
+    // The host's cell of a game of each note character: '+' for none, the
+    // letter of a note the season has, 0 for any other.
+    char host_cell[256] = {};
+    host_cell[0] = '+';
+    for (int n = 0; n < num_notes; n++)
+        host_cell['A' + n] = static_cast<char>('A' + n);
     for (int k = 0; k < num_games; k++) {
         const game_line &g = games[k];
         const std::uint32_t game_date =
@@ -609,11 +638,12 @@ void builder::lay_games()
             date = game_date;
             d = game_day(g);
             row = d >= 0 && grid.row_given[d] == 0 ? grid.rows[d] : nullptr;
-            keep_busy = d >= 0 && grid.busy_teams[d] != 0;
+            keep_busy = d >= 0 && grid.busy_kept[d];
         }
         int v = team_of[g.visitor] - 1;
         int h = team_of[g.host] - 1;
-        if (row == nullptr || (v | h) < 0 || v == h || (g.note != 0 && g.note - 'A' >= num_notes)) {
+        const char cell = host_cell[static_cast<unsigned char>(g.note)];
+        if (row == nullptr || (v | h) < 0 || v == h || cell == 0) {
             game_fault(g, d, v, h);
             continue;
         }
@@ -625,16 +655,14 @@ void builder::lay_games()
             continue;
         }
         row[v] = TEAM_CELLS[h];
-        row[h] = g.note != 0 ? g.note : '+';
+        row[h] = cell;
         grid.away[v]++;
         grid.home[h]++;
         auto game = static_cast<unsigned short>(k + 1);
         grid.hosts[d] |= std::uint64_t{1} << h;
         grid.host_game[d][h] = game;
-        if (keep_busy) {
+        if (keep_busy)
             grid.busy[d][v] = grid.busy[d][h] = game;
-            grid.busy_teams[d] |= std::uint64_t{1} << v | std::uint64_t{1} << h;
-        }
     }
 }
 
@@ -667,7 +695,8 @@ void builder::clear_grid() const
             std::memcpy(state.grid.rows[d] + t, &empty, 8);
         state.grid.rows[d][width] = 0;
         state.grid.row_given[d] = 0;
-        state.grid.busy_teams[d] = state.grid.hosts[d] = state.grid.twice[d] = 0;
+        state.grid.hosts[d] = state.grid.twice[d] = 0;
+        state.grid.busy_kept[d] = false;
     }
     for (int t = 0; t < MAX_TEAMS; t++)
         state.grid.home[t] = state.grid.away[t] = 0;
@@ -680,11 +709,10 @@ void fill(reader_state &state, season_data &out)
         state.build.teams[t] = {state.lines.teams[t].city, state.lines.teams[t].name,
                                 state.lines.teams[t].code};
     int num_divs = state.lines.num_divisions < MAX_DIVS ? state.lines.num_divisions : MAX_DIVS;
-    for (int k = 0; k < MAX_DIVS; k++) {
+    // The value's readers read the first num_divs alone.
+    for (int k = 0; k < num_divs; k++) {
         division &div = state.build.divisions[k];
         div = {nullptr, {}, nullptr};
-        if (k >= num_divs)
-            continue;
         const division_line &d = state.lines.divisions[k];
         div.name = d.name;
         div.code = d.code;

@@ -2,9 +2,15 @@
 // errors and checked, and the arenas of the venue and site lines as the
 // season value's readers see them.
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+
+#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
+#include <emmintrin.h>
+#endif
 
 #include "league/cell_code.h"
 #include "reader/state.h"
@@ -15,24 +21,159 @@ namespace
 {
 
 // Where a host's games are played, as place_of gives it for the site and the
-// venue a game names (none, for a game without facts): a host's games mostly
-// name the same, or none.
+// venue a game names (none, for a game without facts), and the row of a game
+// there that says nothing more: a host's games mostly name the same, or none.
 struct place_memo {
     int site;          // the site asked for; -2 before any
     const char *venue; // the venue asked for
-    int venue_text;    // the row's venue: the arena's offset in the pool, or -1
-    int zone;
+    int zone;          // the place's zone; -1 for none
+    game_facts row;    // its host, venue and zone; no start, status, id or result
 };
 
-// What the maker keeps of each team: its place as a host, and on a day read
-// from its cells, its first visitor.
+// The offset of a zone at the last start found the long way, and the
+// instants around it where every local time reads with that offset (see
+// start_in); none at first (from 0 to 0).
+struct start_span {
+    long offset;
+    long long low;
+    long long high;
+};
+
+#if defined(SCHEDULE_PLAIN)
+// The plain build reads every start the long way.
+long long start_in(start_span &, long long, int zone, int year, int month, int day, int minutes)
+{
+    return zone_utc(zone, year, month, day, minutes);
+}
+constexpr bool PLAIN = true;
+#else
+// The instant zone_utc gives, and the span of its zone's offset at it.
+[[gnu::noinline]] long long start_the_long_way(start_span &span, int zone, int year, int month,
+                                               int day, int minutes)
+{
+    long long utc = zone_utc(zone, year, month, day, minutes);
+    constexpr long long MARGIN = 3LL * SECONDS_PER_DAY;
+    offset_span s = zone_span(zone, utc);
+    span = {s.offset, s.from == LLONG_MIN ? LLONG_MIN : s.from + MARGIN,
+            s.to == LLONG_MAX ? LLONG_MAX : s.to - MARGIN};
+    return utc;
+}
+// The UTC instant of a local time in a zone, on the date `days` after
+// 1970-01-01, as zone_utc gives it: the local time less the offset of the
+// zone's last start, when that falls well inside the span of that offset. No
+// local time there is in a change's gap or repeated hour: offsets stay under
+// 26 hours, so 3 days from either end no change of the zone's comes near it.
+[[gnu::always_inline]] inline long long start_in(start_span &span, long long days, int zone,
+                                                 int year, int month, int day, int minutes)
+{
+    long long utc = days * SECONDS_PER_DAY + minutes * 60LL - span.offset;
+    if (utc >= span.low && utc < span.high)
+        return utc;
+    return start_the_long_way(span, zone, year, month, day, minutes);
+}
+constexpr bool PLAIN = false;
+#endif
+
+// The teams of a grid row (MAX_TEAMS cells and its 0) whose cell is not
+// '-', a bit for each of the first num_teams.
+inline std::uint64_t cells_in_use(const char *row, int num_teams)
+{
+    static_assert(MAX_TEAMS == 64, "a row is four blocks of 16 cells");
+    std::uint64_t empty = 0;
+#if defined(__SSE2__) && !defined(SCHEDULE_PLAIN)
+    const __m128i dash = _mm_set1_epi8('-');
+    for (std::size_t k = 0; k < 4; k++) {
+        __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 16 * k));
+        auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(cells, dash)));
+        empty |= std::uint64_t{bits} << (16 * k);
+    }
+#else
+    for (int t = 0; t < MAX_TEAMS; t++)
+        empty |= std::uint64_t{row[t] == '-'} << t;
+#endif
+    std::uint64_t teams = num_teams < 64 ? (std::uint64_t{1} << num_teams) - 1 : ~std::uint64_t{0};
+    return ~empty & teams;
+}
+
+// What the maker keeps: each team's place as a host, and each zone's span
+// of its last start.
 struct table_scratch {
     place_memo places[MAX_TEAMS];
-    int visitor_of[MAX_TEAMS];
-    int visitor_day[MAX_TEAMS]; // the day + 1 whose visitor visitor_of holds
+    start_span spans[MAX_ZONES];
+    std::int8_t cell_class[256]; // each character's, as a cell of this season (see NO_CELL)
 };
 
+// The columns of each fact of a row beyond its time and zone (see
+// fact_columns): a status changes with a result too.
+constexpr unsigned column_bits(std::initializer_list<games_column> columns)
+{
+    unsigned bits = 0;
+    for (games_column col : columns)
+        bits |= 1u << col;
+    return bits;
+}
+constexpr unsigned VENUE_COLUMNS = column_bits({COL_VENUE});
+constexpr unsigned START_COLUMNS = column_bits({COL_START, COL_START_UTC});
+constexpr unsigned STATUS_COLUMNS = column_bits({COL_STATUS});
+constexpr unsigned ID_COLUMNS = column_bits({COL_ID});
+constexpr unsigned RESULT_COLUMNS = column_bits(
+    {COL_VISITOR_SCORE, COL_HOST_SCORE, COL_RESULT, COL_DECISION, COL_MARK_A, COL_MARK_B});
+constexpr unsigned PHASE_COLUMNS = column_bits({COL_PHASE});
+static_assert(NUM_COLUMNS <= 32, "a bit for each column");
+
+// What a cell is to the table: no game, a home game, or else the host a
+// visitor's cell names.
+constexpr std::int8_t NO_CELL = -1;
+constexpr std::int8_t HOME_CELL = -2;
+
 static_assert(DECISION_NONE == 0, "no decision in an or of decisions");
+
+// The offset of the name of zone z in the pool, kept at its first game; -1
+// for no zone.
+int zone_text_of(reader_state &state, int z)
+{
+    if (z < 0)
+        return -1;
+    int &text = state.table.zone_text[z];
+    if (text < 0)
+        text = pool_offset(state, pooled(state, zone_name(z)));
+    return text;
+}
+
+// Makes `place` that of the games at host h that name `site` and `venue`,
+// and the facts `x` of one of them (null for none).
+[[gnu::noinline]] void make_place(reader_state &state, place_memo &place, int h, int site,
+                                  const char *venue, const game_extra *x)
+{
+    game_place at = place_of(state, h, x);
+    place.site = site;
+    place.venue = venue;
+    place.zone = at.zone;
+    place.row = {0,
+                 h,
+                 0,
+                 NO_TIME,
+                 GAME_SCHEDULED,
+                 site >= 0,
+                 -1,
+                 site >= 0 ? state.table.site_place[site] : pool_offset(state, at.venue),
+                 zone_text_of(state, at.zone),
+                 NO_GOALS,
+                 NO_GOALS,
+                 DECISION_NONE,
+                 PHASE_REGULAR,
+                 -1};
+}
+
+// The last start of a time in a zone, at a venue's zone, on the day being
+// made: the games of a day mostly start at one time in one zone.
+struct start_memo {
+    int zone; // -2 for none
+    int at_zone;
+    int minutes;
+    long long utc;
+    short shown; // the start in at_zone's time, when at_zone is one
+};
 
 // Makes the rows of the table, day by day, and each day's in order of host.
 struct table_maker {
@@ -41,151 +182,179 @@ struct table_maker {
     int num_notes;
     // A season built without errors has one team of each code.
     const std::int8_t *team_of;
+    // The columns of facts other than times and zones that the games may
+    // give (fact_columns): without them, a game's row is its place's, its
+    // day and its start.
+    unsigned columns;
     int n;                   // rows made
     bool results;            // a row has a result
     unsigned char decisions; // the decisions of the rows, or'ed: DECISION_NONE is 0
     int month;               // the date of the day being made
     int day;
-    struct {
-        int zone;
-        int day;
-        int minutes;
-        long long utc;
-    } last_start; // the last start of a time in a zone
+    long long days; // and its days after 1970-01-01
     table_scratch &scratch;
 
-    void add(int d, int h, const game_extra *x);
-    void scan(int d);
+    template <bool More>
+    void add(game_facts &r, start_memo &last, int d, int h, const game_extra *x);
+    game_facts *scan(game_facts *out, start_memo &last, int d);
+    template <bool More> void make_days(int num_days);
 
     // The place of the games at host h that name `site` and `venue`, and
     // the facts `x` of one of them (null for none).
-    place_memo &place_at(int h, int site, const char *venue, const game_extra *x)
+    const place_memo &place_at(int h, int site, const char *venue, const game_extra *x) const
     {
         place_memo &place = scratch.places[h];
-        if (place.site != site || place.venue != venue) {
-            game_place at = place_of(state, h, x);
-            place = {site, venue,
-                     site >= 0 ? state.table.site_place[site] : pool_offset(state, at.venue),
-                     at.zone};
-        }
+        if (place.site != site || place.venue != venue)
+            make_place(state, place, h, site, venue, x);
         return place;
-    }
-    // The offset of the name of zone z in the pool, kept at its first
-    // game; -1 for no zone.
-    int zone_text_of(int z)
-    {
-        if (z < 0)
-            return -1;
-        int &text = state.table.zone_text[z];
-        if (text < 0)
-            text = pool_offset(state, pooled(state, zone_name(z)));
-        return text;
     }
 };
 
 // Adds the row of the game at host h on day d, and the facts of `x`, or
-// null for none: its host's venue alone.
-[[gnu::always_inline]] inline void table_maker::add(int d, int h, const game_extra *x)
+// null for none: its host's venue alone. Without More, of a season whose
+// games say no more than their times and zones (no fact_columns).
+template <bool More>
+[[gnu::always_inline]] inline void table_maker::add(game_facts &r, start_memo &last, int d, int h,
+                                                    const game_extra *x)
 {
-    game_facts &r = state.table.rows[n++];
     if (x == nullptr) {
-        place_memo &place = place_at(h, -1, nullptr, nullptr);
-        r = {d,
-             h,
-             0,
-             NO_TIME,
-             GAME_SCHEDULED,
-             false,
-             -1,
-             place.venue_text,
-             zone_text_of(place.zone),
-             NO_GOALS,
-             NO_GOALS,
-             DECISION_NONE,
-             PHASE_REGULAR,
-             -1};
+        r = place_at(h, -1, nullptr, nullptr).row;
+        r.day = d;
         return;
     }
-    // Each field as soon as it is known, which keeps few values at hand.
-    const place_memo &place = place_at(h, x->site, x->venue, x);
+    // A fact of a column no games give is as a game without facts has it.
+    const bool venues = More && (columns & VENUE_COLUMNS) != 0;
+    const bool starts = More && (columns & START_COLUMNS) != 0;
+    const place_memo &place =
+        venues ? place_at(h, x->site, x->venue, x) : place_at(h, -1, nullptr, x);
+    r = place.row;
     r.day = d;
-    r.host = h;
-    r.at_site = x->site >= 0;
-    r.venue = place.venue_text;
-    int at_zone = place.zone;
-    r.status = x->status;
-    r.id = pool_offset(state, x->id);
-    r.visitor_goals = x->visitor_goals;
-    r.host_goals = x->host_goals;
-    results |= x->visitor_goals != NO_GOALS;
-    r.decision = x->decision;
-    decisions |= x->decision;
-    r.phase = x->phase;
-    r.phase_text = pool_offset(state, x->phase_text);
-    short minutes = x->minutes;
+    const short minutes = x->minutes;
     r.minutes = minutes;
-    r.start_utc = 0;
-    int zone = x->zone >= 0 ? x->zone : at_zone;
-    if (x->given_start) {
-        r.start_utc = x->start_utc;
-    } else if (minutes >= 0 && zone >= 0) {
-        // The games of a day mostly start at one time in one zone.
-        if (zone != last_start.zone || d != last_start.day || minutes != last_start.minutes)
-            last_start = {zone, d, minutes,
-                          zone_utc(zone, state.grid.year_of_month[month], month, day, minutes)};
-        r.start_utc = last_start.utc;
-        // A time written in another zone than the venue's, in the venue's.
-        if (at_zone >= 0 && at_zone != zone)
-            r.minutes = static_cast<short>(
-                floor_mod(last_start.utc + zone_offset(at_zone, last_start.utc), SECONDS_PER_DAY) /
-                60);
+    const int at_zone = place.zone;
+    const int zone = x->zone >= 0 ? x->zone : at_zone;
+    if (More) {
+        if ((columns & (STATUS_COLUMNS | RESULT_COLUMNS)) != 0)
+            r.status = x->status;
+        if ((columns & ID_COLUMNS) != 0)
+            r.id = pool_offset(state, x->id);
+        if ((columns & RESULT_COLUMNS) != 0) {
+            r.visitor_goals = x->visitor_goals;
+            r.host_goals = x->host_goals;
+            results |= x->visitor_goals != NO_GOALS;
+            r.decision = x->decision;
+            decisions |= x->decision;
+        }
+        if ((columns & PHASE_COLUMNS) != 0) {
+            r.phase = x->phase;
+            r.phase_text = pool_offset(state, x->phase_text);
+        }
+        if (starts && x->given_start)
+            r.start_utc = x->start_utc;
+    }
+    if ((!starts || !x->given_start) && minutes >= 0 && zone >= 0) {
+        if (zone != last.zone || at_zone != last.at_zone || minutes != last.minutes) {
+            long long utc = start_in(scratch.spans[zone], days, zone,
+                                     state.grid.year_of_month[month], month, day, minutes);
+            // A time written in another zone than the venue's, in the venue's.
+            short shown =
+                at_zone >= 0 && at_zone != zone
+                    ? static_cast<short>(
+                          floor_mod(utc + zone_offset(at_zone, utc), SECONDS_PER_DAY) / 60)
+                    : minutes;
+            last = {zone, at_zone, minutes, utc, shown};
+        }
+        r.start_utc = last.utc;
+        r.minutes = last.shown;
     }
     if (at_zone < 0 && minutes >= 0)
-        at_zone = zone;
-    r.zone = zone_text_of(at_zone);
+        r.zone = zone_text_of(state, zone);
 }
 
 // Adds the rows of day d from its cells: a day given as a row, or one with a
 // team in two games (a fixture's clash). The hosts in order, and the first
-// visitor of each, from one pass over the row: the day marks the hosts it
-// has found one for.
-[[gnu::always_inline]] inline void table_maker::scan(int d)
+// visitor of each, from one pass over the row.
+[[gnu::always_inline]] inline game_facts *table_maker::scan(game_facts *out, start_memo &last,
+                                                            int d)
 {
     const char *row = state.grid.rows[d];
-    int hosts[MAX_TEAMS];
-    int num_hosts = 0;
-    for (int t = 0; t < num_teams; t++) {
-        char c = row[t];
-        if (c == '-')
+    std::uint64_t home_cells = 0; // the teams whose cell is a home cell
+    std::uint64_t named = 0;      // the teams a visitor's cell names
+    int first_visitor[MAX_TEAMS]; // of each team of `named`
+    for (std::uint64_t in_use = cells_in_use(row, num_teams); in_use != 0; in_use &= in_use - 1) {
+        int t = std::countr_zero(in_use);
+        int c = scratch.cell_class[static_cast<unsigned char>(row[t])];
+        if (c == NO_CELL)
             continue;
-        if (c == '+' || (c >= 'A' && c < 'A' + num_notes)) {
-            hosts[num_hosts++] = t;
-        } else if (int h = team_of_cell(c);
-                   h >= 0 && h < num_teams && scratch.visitor_day[h] != d + 1) {
-            scratch.visitor_day[h] = d + 1;
-            scratch.visitor_of[h] = t;
+        if (c == HOME_CELL) {
+            home_cells |= std::uint64_t{1} << t;
+        } else if ((named >> c & 1) == 0) {
+            named |= std::uint64_t{1} << c;
+            first_visitor[c] = t;
         }
     }
     const std::uint64_t twice = state.grid.twice[d];
     const std::uint64_t hosts_laid = state.grid.hosts[d];
     const unsigned short *host_game = state.grid.host_game[d];
     const game_line *games = state.lines.games;
-    for (int i = 0; i < num_hosts; i++) {
-        int h = hosts[i];
-        if (scratch.visitor_day[h] != d + 1)
-            continue;
-        int v = scratch.visitor_of[h];
+    for (std::uint64_t hosts = home_cells & named; hosts != 0; hosts &= hosts - 1) {
+        int h = std::countr_zero(hosts);
+        int v = first_visitor[h];
         // A game of a team in two games that day (a fixture's clash) has
         // the facts of its host's venue alone, as a game of a day given as
         // a row has.
         const std::uint64_t both = std::uint64_t{1} << v | std::uint64_t{1} << h;
         int k = (hosts_laid >> h & 1) != 0 ? host_game[h] - 1 : -1;
         const game_extra *x =
-            k >= 0 && games[k].facts && team_of[games[k].visitor] - 1 == v && (twice & both) == 0
+            (twice & both) == 0 && k >= 0 && games[k].facts && team_of[games[k].visitor] - 1 == v
                 ? &facts_of(state, k)
                 : nullptr;
-        add(d, h, x);
+        add<true>(*out++, last, d, h, x);
     }
+    return out;
+}
+
+// Adds the rows of the season's days.
+template <bool More> void table_maker::make_days(int num_days)
+{
+    const int *month_days = state.build.months.days_in_month;
+    const game_line *games = state.lines.games;
+    const season_grid &grid = state.grid;
+    int *day_rows = state.table.day_rows;
+    int this_month = month;
+    int this_day = day;
+    const long long first_days =
+        days_from_civil(state.grid.year_of_month[this_month], this_month, this_day);
+    game_facts *const rows = state.table.rows;
+    game_facts *out = rows + n;
+    for (int d = 0; d < num_days; d++) {
+        day_rows[d] = static_cast<int>(out - rows);
+        std::uint64_t hosts = grid.hosts[d];
+        start_memo last = {-2, -1, 0, 0, 0};
+        if (grid.row_given[d] != 0 || grid.twice[d] != 0) {
+            month = this_month;
+            day = this_day;
+            days = first_days + d;
+            out = scan(out, last, d);
+        } else if (hosts != 0) {
+            month = this_month;
+            day = this_day;
+            days = first_days + d;
+            // Each team in one game at most: each host's one game, in order of host.
+            const unsigned short *host_game = grid.host_game[d];
+            for (; hosts != 0; hosts &= hosts - 1) {
+                int h = std::countr_zero(hosts);
+                int k = host_game[h] - 1;
+                add<More>(*out++, last, d, h, games[k].facts ? &facts_of(state, k) : nullptr);
+            }
+        }
+        if (++this_day > month_days[this_month]) {
+            this_day = 1;
+            this_month = this_month % 12 + 1;
+        }
+    }
+    n = static_cast<int>(out - rows);
+    day_rows[num_days] = n;
 }
 
 } // namespace
@@ -234,46 +403,32 @@ void fill_facts(reader_state &state, season_data &out)
     table_scratch scratch{};
     for (int t = 0; t < num_teams; t++)
         scratch.places[t].site = -2;
+    // The plain build reads every fact of every game, as if every column were given.
     table_maker m{state,
                   num_teams,
                   out.num_notes,
                   state.lines.by_code.team,
+                  PLAIN ? ~0u : state.lines.fact_columns,
                   0,
                   false,
                   DECISION_NONE,
                   state.build.span.start_month,
                   state.build.span.start_day,
-                  {-1, -1, -1, 0},
+                  0,
                   scratch};
-    const int *month_days = state.build.months.days_in_month;
-    const game_line *games = state.lines.games;
-    int month = m.month;
-    int day = m.day;
-    for (int d = 0; d < num_days; d++) {
-        day_rows[d] = m.n;
-        std::uint64_t hosts = state.grid.hosts[d];
-        if (state.grid.row_given[d] != 0 || state.grid.twice[d] != 0) {
-            m.month = month;
-            m.day = day;
-            m.scan(d);
-        } else if (hosts != 0) {
-            m.month = month;
-            m.day = day;
-            // Each team in one game at most: each host's one game, in order of host.
-            const unsigned short *host_game = state.grid.host_game[d];
-            for (; hosts != 0; hosts &= hosts - 1) {
-                int h = std::countr_zero(hosts);
-                int k = host_game[h] - 1;
-                m.add(d, h, games[k].facts ? &facts_of(state, k) : nullptr);
-            }
-        }
-        if (++day > month_days[month]) {
-            day = 1;
-            month = month % 12 + 1;
-        }
-    }
+    // The cells as the table reads them: a home cell before a team's.
+    std::memset(scratch.cell_class, NO_CELL, sizeof scratch.cell_class);
+    for (int t = 0; t < num_teams; t++)
+        scratch.cell_class[static_cast<unsigned char>(TEAM_CELLS[t])] = static_cast<std::int8_t>(t);
+    for (int k = 0; k < out.num_notes; k++)
+        scratch.cell_class['A' + k] = HOME_CELL;
+    scratch.cell_class[static_cast<unsigned char>('+')] = HOME_CELL;
+    scratch.cell_class[static_cast<unsigned char>('-')] = NO_CELL;
+    if (m.columns != 0)
+        m.make_days<true>(num_days);
+    else
+        m.make_days<false>(num_days);
     int n = m.n;
-    day_rows[num_days] = n;
     out.num_facts = n;
     out.facts = n > 0 ? rows : nullptr;
     out.day_facts = n > 0 ? day_rows : nullptr;

@@ -295,7 +295,11 @@ struct season_lines {
     int num_rows;
     // What the season says of when and where its games are played.
     bool has_facts; // any statement, word or column of these
-    zone_ref zone;  // the league's time zone
+    // The columns of facts other than a time and a zone that games may give,
+    // a bit (1 << games_column) for each: those of the games files' headers,
+    // and every one for a game line's facts.
+    unsigned fact_columns;
+    zone_ref zone; // the league's time zone
     int zone_line;
     int game_minutes;
     int length_line;
@@ -444,12 +448,12 @@ struct season_grid {
     int year_of_month[13]; // the year a month of the season lies in
     char rows[MAX_SEASON_DAYS][MAX_TEAMS + 1];
     int row_given[MAX_SEASON_DAYS]; // the line that gave a day as a row; 0 if none
-    // The game each team plays on a day, to find a second one: its index + 1,
-    // for the teams of the day's busy_teams (a bit for each team); the others'
-    // cells are of an earlier read. Kept only for a day that has a team in two
-    // games: none (busy_teams 0) until one comes.
+    // The first game each team plays on a day, to name it beside a second:
+    // its index + 1, for the teams with a cell that day (each in a game); the
+    // others' cells are of an earlier read. Kept only for a day that has a
+    // team in two games, from the first that comes (busy_kept).
     unsigned short busy[MAX_SEASON_DAYS][MAX_TEAMS];
-    std::uint64_t busy_teams[MAX_SEASON_DAYS];
+    bool busy_kept[MAX_SEASON_DAYS];
     static_assert(MAX_GAMES <= 0xffff, "a game's index + 1 in a busy cell");
     static_assert(MAX_TEAMS <= 64, "a bit for each team in a day's sets of teams");
     // The hosts of the games laid on each day, a bit for each, and the last

@@ -952,6 +952,7 @@ constexpr statement_rule STATEMENTS[] = {
          if (facts) {
              p.state.lines.extras[p.state.lines.num_games] = x;
              p.state.lines.has_facts = true;
+             p.state.lines.fact_columns = ~0u;
          }
          p.state.lines.games[p.state.lines.num_games++] = {p.line,
                                                            static_cast<short>(visitor),

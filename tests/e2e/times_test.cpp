@@ -16,6 +16,11 @@
 //   11/13  chi at tor 11:00 in Tampere, Helsinki time (09:00Z)
 //   1/1    los at ari 17:00 Phoenix, no daylight saving (00:00Z 1/2), cancelled
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "runner.h"
 
@@ -110,4 +115,76 @@ TEST(Times, LeapSecondsOfTheUsersZoneAreNotTakenOff)
                   "",
                   0}},
                 tz("right/Pacific/Auckland"));
+}
+
+// A games file of times alone, in the league's zone, read at run time: each
+// start is its date and time in that zone, on the days around both changes
+// of the season (a time of the hour that comes twice is the first; one of the
+// hour that is skipped reads with the offset before the change) and on days
+// well away from them, where one day's offset serves the next.
+TEST(Times, StartsOfTimesAloneAroundTheChanges)
+{
+    struct start_case {
+        const char *date;
+        const char *time;
+        const char *utc;
+    };
+    const start_case cases[] = {
+        {"2026-10-29", "7:00 PM", "2026-10-29T23:00:00Z"},
+        {"2026-10-31", "7:00 PM", "2026-10-31T23:00:00Z"},
+        {"2026-11-01", "1:30 AM", "2026-11-01T05:30:00Z"},
+        {"2026-11-01", "7:00 PM", "2026-11-02T00:00:00Z"},
+        {"2026-11-02", "7:30 PM", "2026-11-03T00:30:00Z"},
+        {"2026-11-10", "7:00 PM", "2026-11-11T00:00:00Z"},
+        {"2026-11-11", "7:00 PM", "2026-11-12T00:00:00Z"},
+        {"2027-01-15", "1:00 PM", "2027-01-15T18:00:00Z"},
+        {"2027-03-10", "7:00 PM", "2027-03-11T00:00:00Z"},
+        {"2027-03-13", "7:00 PM", "2027-03-14T00:00:00Z"},
+        {"2027-03-14", "2:30 AM", "2027-03-14T07:30:00Z"},
+        {"2027-03-14", "7:00 PM", "2027-03-14T23:00:00Z"},
+        {"2027-03-20", "7:00 PM", "2027-03-20T23:00:00Z"},
+        {"2027-03-21", "7:00 PM", "2027-03-21T23:00:00Z"},
+    };
+    std::string dir = testing::TempDir() + "times-alone-XXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::string season = dir + "/times.season";
+    std::string games = dir + "/times.csv";
+    std::ofstream(season) << "season \"Times\"\ncredit \"c\"\nstart 10/29/2026 Thursday\n"
+                             "end 3/21/2027\nfixture\nzone America/New_York\n"
+                             "team aaa \"Alpha\" \"Aces\"\nteam bbb \"Bravo\" \"Bears\"\n"
+                             "team ccc \"Charlie\" \"Cats\"\nteam ddd \"Delta\" \"Dogs\"\n"
+                             "games \"times.csv\"\n";
+    {
+        std::ofstream out(games);
+        out << "Date,Visitor,Home,Time\n";
+        // Two games on a day are of two pairs of teams.
+        std::string last;
+        for (const start_case &c : cases) {
+            out << c.date << (last == c.date ? ",ccc,ddd," : ",aaa,bbb,") << c.time << "\n";
+            last = c.date;
+        }
+    }
+    run_result r = run_program(PROGRAM_schedule_orlune, {"schedule", "-f", season, "-ocsv"},
+                               {"TZDIR=" TEST_ZONEINFO});
+    std::remove(games.c_str());
+    std::remove(season.c_str());
+    rmdir(dir.c_str());
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    // The date and the UTC start of each row, in the order of the cases.
+    std::istringstream rows(r.out);
+    std::string row;
+    std::getline(rows, row); // the header
+    for (const start_case &c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.time);
+        ASSERT_TRUE(std::getline(rows, row));
+        std::vector<std::string> fields;
+        std::istringstream cells(row);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            fields.push_back(cell);
+        ASSERT_GE(fields.size(), 13u);
+        EXPECT_EQ(fields[0], c.date);
+        EXPECT_EQ(fields[12], c.utc);
+    }
+    EXPECT_FALSE(std::getline(rows, row));
 }
