@@ -7,6 +7,7 @@
 // reads its season's games file at every run, so a record costs a few hundred
 // instructions: one scan finds the commas of a record without quotes, and the
 // team names are found through a hash.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -288,51 +289,101 @@ void keep_written_name(reader_state &state, std::string_view name, int team)
     }
 }
 
-// The columns a games file may have, each under any of its names.
-constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
-    {"date", nullptr, nullptr, nullptr},
-    {"visitor", "away", "visitor_code", nullptr},
-    {"host", "home", "host_code", nullptr},
-    {"note", nullptr, nullptr, nullptr},
-    {"time", nullptr, nullptr, nullptr},
-    {"zone", nullptr, nullptr, nullptr},
-    {"start", nullptr, nullptr, nullptr},
-    {"start_utc", nullptr, nullptr, nullptr},
-    {"id", "game_id", nullptr, nullptr},
-    {"status", "state", nullptr, nullptr},
-    {"venue", nullptr, nullptr, nullptr},
-    {"visitor_score", "away_score", nullptr, nullptr},
-    {"host_score", "home_score", nullptr, nullptr},
-    {"result", nullptr, nullptr, nullptr},
-    {"decision", "ot/so", "ot", nullptr},
+// The columns a games file may have, each under any of its names. (Arrays
+// of characters, not pointers: a static program relocates no pointer of them
+// at its start.)
+constexpr int KNOWN_NAME_SIZE = 16;
+constexpr char COLUMN_NAMES[NUM_COLUMNS][4][KNOWN_NAME_SIZE] = {
+    {"date"},
+    {"visitor", "away", "visitor_code"},
+    {"host", "home", "host_code"},
+    {"note"},
+    {"time"},
+    {"zone"},
+    {"start"},
+    {"start_utc"},
+    {"id", "game_id"},
+    {"status", "state"},
+    {"venue"},
+    {"visitor_score", "away_score"},
+    {"host_score", "home_score"},
+    {"result"},
+    {"decision", "ot/so", "ot"},
     {"phase", "type", "game_type", "season_type"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr},
+    {},
+    {},
 };
 // Header fields that name a column by their place: `G`, `goals` or
 // `score` right after a team's column holds that team's goals (another
 // `score` is a result column); an empty name may be the decisions'.
 constexpr int COL_GOALS_WORD = NUM_COLUMNS;
 constexpr int COL_EMPTY = NUM_COLUMNS + 1;
+constexpr char GOALS_WORDS[3][KNOWN_NAME_SIZE] = {"g", "goals", "score"};
+
+// Whether a header's field is the known name `known` in any case. The known
+// names are ASCII: an ASCII field is one only when it has as many bytes.
+[[gnu::always_inline]] inline bool is_known_name(std::string_view name, bool ascii,
+                                                 const char (&known)[KNOWN_NAME_SIZE])
+{
+    if (!ascii)
+        return known[0] != 0 && same_name(name, known);
+    std::size_t n = name.size();
+    return n > 0 && n < KNOWN_NAME_SIZE && known[n] == 0 && known[n - 1] != 0 &&
+           same_name(name, {known, n});
+}
+
+// The known names of the columns that have any by their first letter: bit
+// 4 * col + k for COLUMN_NAMES[col][k]. An ASCII field is compared with
+// those of its first letter in any case alone.
+constexpr int NAMED_COLUMNS = 16;
+static_assert(NAMED_COLUMNS * 4 == 64 && COL_MARK_A == NAMED_COLUMNS,
+              "a bit for each known name of the columns that have names");
+struct known_names_index {
+    std::uint64_t by_letter[26];
+};
+constexpr known_names_index KNOWN_NAMES = [] {
+    known_names_index index{};
+    for (int col = 0; col < NAMED_COLUMNS; col++)
+        for (int k = 0; k < 4; k++)
+            if (char c = COLUMN_NAMES[col][k][0]; c != 0)
+                index.by_letter[c - 'a'] |= std::uint64_t{1} << (4 * col + k);
+    return index;
+}();
 
 // The column a header's field names by the column's own names; -1 for none.
 // A column that `source`'s mapping names has none but its mapped header.
 int column_of(reader_state &state, std::string_view name, int source)
 {
-    for (int col = 0; col < NUM_COLUMNS; col++) {
-        bool mapped = false;
-        for (int m = 0; m < state.lines.num_maps && !mapped; m++)
-            mapped = state.lines.maps[m].source == source && state.lines.maps[m].col == col;
-        if (mapped)
-            continue;
-        for (const char *known : COLUMN_NAMES[col])
-            if (known != nullptr && same_name(name, known))
+    auto mapped = [&](int col) {
+        for (int m = 0; m < state.lines.num_maps; m++)
+            if (state.lines.maps[m].source == source && state.lines.maps[m].col == col)
+                return true;
+        return false;
+    };
+    bool ascii = true;
+    for (char c : name)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        // Of ASCII, only a letter is a letter in any case; c | 0x20 is its small one.
+        unsigned letter = name.empty() ? 26 : (static_cast<unsigned char>(name[0]) | 0x20u) - 'a';
+        for (std::uint64_t bits = letter < 26 ? KNOWN_NAMES.by_letter[letter] : 0; bits != 0;
+             bits &= bits - 1) {
+            int bit = std::countr_zero(bits);
+            int col = bit / 4;
+            if (is_known_name(name, true, COLUMN_NAMES[col][bit % 4]) && !mapped(col))
                 return col;
+        }
+    } else {
+        for (int col = 0; col < NUM_COLUMNS; col++)
+            if (!mapped(col))
+                for (const auto &known : COLUMN_NAMES[col])
+                    if (is_known_name(name, false, known))
+                        return col;
     }
     if (name.empty())
         return COL_EMPTY;
-    for (const char *known : {"g", "goals", "score"})
-        if (same_name(name, known))
+    for (const auto &known : GOALS_WORDS)
+        if (is_known_name(name, ascii, known))
             return COL_GOALS_WORD;
     return -1;
 }
