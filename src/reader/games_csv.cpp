@@ -127,35 +127,47 @@ void add_name(reader_state &state, const char *text, std::size_t length, int tea
     if (length == 0)
         return;
     bool ascii = true;
-    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false, false};
+    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false};
     if (ascii) {
         state.names.any_case.add(e);
-    } else {
-        // A folded form too long to look at is taken for one that may be ASCII.
-        char folded[2 * COMBINED_SIZE];
-        int n = fold_text({text, length}, folded, static_cast<int>(sizeof folded));
-        e.folds_to_ascii = n >= static_cast<int>(sizeof folded);
-        if (!e.folds_to_ascii) {
-            e.folds_to_ascii = true;
-            for (int k = 0; k < n; k++)
-                e.folds_to_ascii = e.folds_to_ascii && static_cast<unsigned char>(folded[k]) < 0x80;
-        }
-        state.names.num_ascii_others += e.folds_to_ascii;
-        state.names.others[state.names.num_others++] = e;
-    }
-    if (PLAIN)
         return;
-    // In the slot of its hash, or the next one.
-    name_words words({text, length});
-    int at = slot_of(words.hash(length));
-    if (state.names.exact[at].text != nullptr)
-        at = (at + 1) % SLOTS;
-    if (state.names.exact[at].text == nullptr) {
-        state.names.exact[at] = {words.first, words.last, text,  static_cast<std::uint32_t>(length),
-                                 -1,          e.hash,     ascii, false,
-                                 team};
-        state.names.exact_used[state.names.num_exact++] = at;
     }
+    // A folded form too long to look at is taken for one that may be ASCII.
+    char folded[2 * COMBINED_SIZE];
+    int n = fold_text({text, length}, folded, static_cast<int>(sizeof folded));
+    e.folds_to_ascii = n >= static_cast<int>(sizeof folded);
+    if (!e.folds_to_ascii) {
+        e.folds_to_ascii = true;
+        for (int k = 0; k < n; k++)
+            e.folds_to_ascii = e.folds_to_ascii && static_cast<unsigned char>(folded[k]) < 0x80;
+    }
+    state.names.num_ascii_others += e.folds_to_ascii;
+    state.names.others[state.names.num_others++] = e;
+}
+
+// Indexes the names of the season's teams in any case, the first time a
+// name of a games file is not found by its bytes or its code in a read.
+void index_names(reader_state &state)
+{
+    state.names.any_case.clear();
+    state.names.num_others = 0;
+    state.names.num_ascii_others = 0;
+    for (int t = 0; t < state.lines.num_teams; t++) {
+        const team_line &team = state.lines.teams[t];
+        std::size_t city = std::strlen(team.city);
+        std::size_t name = std::strlen(team.name);
+        add_name(state, team.code, 3, t);
+        add_name(state, team.city, city, t);
+        add_name(state, team.name, name, t);
+        if (city + 1 + name < COMBINED_SIZE) {
+            char *both = state.names.combined[t];
+            std::memcpy(both, team.city, city);
+            both[city] = ' ';
+            std::memcpy(both + city + 1, team.name, name);
+            add_name(state, both, city + 1 + name, t);
+        }
+    }
+    state.names.indexed = true;
 }
 
 // The teams of the names that same_name finds `name` to be, among those that
@@ -163,6 +175,8 @@ void add_name(reader_state &state, const char *text, std::size_t length, int tea
 // that is not ASCII) and every name that is not ASCII.
 std::uint64_t teams_compared(reader_state &state, std::string_view name)
 {
+    if (!state.names.indexed)
+        index_names(state);
     std::uint64_t found = 0;
     auto look = [&](const name_entry &e) {
         if (same_name(name, std::string_view(e.text, e.length)))
@@ -186,7 +200,27 @@ std::uint64_t teams_compared(reader_state &state, std::string_view name)
     return found;
 }
 
-// Indexes the names of the season's teams, once a read.
+// Whether a city or a nickname may be a team's code in any case: simple
+// case folding keeps each character one character, and a code is three
+// letters, so only a name of three characters (of 3 to 12 bytes) may be.
+bool may_be_a_code(const char *text)
+{
+    std::size_t n = std::strlen(text);
+    if (n < 3 || n > 12)
+        return false;
+    std::string_view name(text, n);
+    std::size_t at = 0;
+    int characters = 0;
+    while (at < n && characters <= 3) {
+        next_unit(name, at);
+        characters++;
+    }
+    return characters == 3;
+}
+
+// Makes ready the names of the season's teams for the games files of a
+// read: the names as written are none yet, and those in any case are
+// indexed at the first name that needs them.
 void make_names(reader_state &state)
 {
     if (state.names.made)
@@ -194,35 +228,15 @@ void make_names(reader_state &state)
     for (int k = 0; k < state.names.num_exact; k++)
         state.names.exact[state.names.exact_used[k]] = {}; // no name matches an empty slot
     state.names.num_exact = 0;
-    state.names.any_case.clear();
-    state.names.num_others = 0;
-    state.names.num_ascii_others = 0;
+    state.names.indexed = false;
+    // A name of "city nickname" holds a space, which no code does.
+    bool codes_alone = true;
     for (int t = 0; t < state.lines.num_teams; t++) {
         const team_line &team = state.lines.teams[t];
-        int code = code_number(team.code);
-        state.names.code_of[t] = static_cast<short>(code);
-        std::size_t city = std::strlen(team.city);
-        std::size_t name = std::strlen(team.name);
-        add_name(state, team.code, 3, t);
-        add_name(state, team.city, city, t);
-        add_name(state, team.name, name, t);
-        if (city + 1 + name < COMBINED_SIZE) {
-            char *both = state.names.combined[t];
-            std::memcpy(both, team.city, city);
-            both[city] = ' ';
-            std::memcpy(both + city + 1, team.name, name);
-            add_name(state, both, city + 1 + name, t);
-        }
+        state.names.code_of[t] = static_cast<short>(code_number(team.code));
+        codes_alone = codes_alone && !may_be_a_code(team.city) && !may_be_a_code(team.name);
     }
-    for (int k = 0; k < state.names.num_exact; k++) {
-        exact_name &e = state.names.exact[state.names.exact_used[k]];
-        // A name that no other can be the same name as has its own team; the
-        // others are found the long way at their first row, and kept.
-        bool alone =
-            e.ascii && state.names.num_ascii_others == 0 && state.names.any_case.alone(e.any_case);
-        e.single = alone ? e.team : -1;
-        e.alone = alone;
-    }
+    state.names.codes_alone = codes_alone;
     state.names.made = true;
 }
 
@@ -265,8 +279,8 @@ void make_names(reader_state &state)
 }
 
 // Keeps `name`, as a games file writes it, as naming team `team`: the rows
-// after it that write it so find it by its bytes. A name the season does not
-// write so is kept when it has 16 bytes or fewer, which its entry holds.
+// after it that write it so find it by its bytes (its entry points at the
+// row's text, which stays in the read's buffer until the read ends).
 void keep_written_name(reader_state &state, std::string_view name, int team)
 {
     if (PLAIN || name.empty())
@@ -275,16 +289,15 @@ void keep_written_name(reader_state &state, std::string_view name, int team)
         e->single = team;
         return;
     }
-    if (name.size() > 16 || state.names.num_exact == MAX_EXACT_NAMES)
+    if (state.names.num_exact == MAX_EXACT_NAMES)
         return;
     name_words words(name);
     int at = slot_of(words.hash(name.size()));
     if (state.names.exact[at].text != nullptr)
         at = (at + 1) % SLOTS;
     if (state.names.exact[at].text == nullptr) {
-        state.names.exact[at] = {
-            words.first, words.last, name.data(), static_cast<std::uint32_t>(name.size()), team, 0,
-            false,       false,      team};
+        state.names.exact[at] = {words.first, words.last, name.data(),
+                                 static_cast<std::uint32_t>(name.size()), team};
         state.names.exact_used[state.names.num_exact++] = at;
     }
 }
@@ -582,15 +595,15 @@ struct csv_reader {
             t = state.lines.by_code.team[code] - 1; // a code as the season writes it
         else
             t = name.empty() ? -1 : team_as_written(state, name);
-        if (t < 0 && name.size() == 3) {
-            // A code in capitals names what its code names in any case.
+        if (!PLAIN && t < 0 && name.size() == 3 && state.names.codes_alone) {
+            // A code in capitals names what its code names in any case, when
+            // no other name of the season may be a code.
             char lower[3];
             for (std::size_t k = 0; k < 3; k++)
                 lower[k] =
                     name[k] >= 'A' && name[k] <= 'Z' ? static_cast<char>(name[k] | 0x20) : name[k];
-            const exact_name *e = PLAIN ? nullptr : exact_entry(state, {lower, 3});
-            if (e != nullptr && e->alone)
-                t = e->team;
+            if (int code = code_number({lower, 3}); code >= 0 && state.lines.by_code.team[code] > 0)
+                t = state.lines.by_code.team[code] - 1;
         }
         if (t < 0)
             t = team_compared(name, role, line);
