@@ -202,12 +202,20 @@ std::uint64_t teams_compared(reader_state &state, std::string_view name)
 
 // Whether a city or a nickname may be a team's code in any case: simple
 // case folding keeps each character one character, and a code is three
-// letters, so only a name of three characters (of 3 to 12 bytes) may be.
+// letters, so only a name of three characters (of 3 to 12 bytes) may be:
+// of ASCII, one of 3 bytes.
 bool may_be_a_code(const char *text)
 {
     std::size_t n = std::strlen(text);
     if (n < 3 || n > 12)
         return false;
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::memcpy(&first, text, n < 8 ? n : 8);
+    if (n > 8)
+        std::memcpy(&last, text + n - 8, 8);
+    if (((first | last) & 0x8080808080808080u) == 0)
+        return n == 3;
     std::string_view name(text, n);
     std::size_t at = 0;
     int characters = 0;
