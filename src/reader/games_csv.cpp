@@ -209,12 +209,24 @@ bool may_be_a_code(const char *text)
     std::size_t n = std::strlen(text);
     if (n < 3 || n > 12)
         return false;
-    std::uint64_t first = 0;
-    std::uint64_t last = 0;
-    std::memcpy(&first, text, n < 8 ? n : 8);
-    if (n > 8)
+    // Its bytes in two loads that overlap, or one by one.
+    std::uint64_t bytes = 0;
+    if (n >= 8) {
+        std::uint64_t first;
+        std::uint64_t last;
+        std::memcpy(&first, text, 8);
         std::memcpy(&last, text + n - 8, 8);
-    if (((first | last) & 0x8080808080808080u) == 0)
+        bytes = first | last;
+    } else if (n >= 4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + n - 4, 4);
+        bytes = first | last;
+    } else {
+        bytes = static_cast<unsigned char>(text[0] | text[1] | text[2]);
+    }
+    if ((bytes & 0x8080808080808080u) == 0)
         return n == 3;
     std::string_view name(text, n);
     std::size_t at = 0;
