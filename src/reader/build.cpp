@@ -376,8 +376,7 @@ bool builder::dates()
         // The season's days of the month run from `low` to `high`.
         int low = !in ? length + 1 : month == s.month ? s.day : 1;
         int high = !in ? length : month == e.month ? e.day : length;
-        index[0] = -2;
-        for (int day = 1; day <= 31; day++)
+        for (int day = 0; day <= 31; day++) // the whole row, in a few stores
             index[day] = -2;
         for (int day = 1; day <= length; day++)
             index[day] = -1;
@@ -680,11 +679,9 @@ void fill(reader_state &state, season_data &out)
         state.build.teams[t] = {state.lines.teams[t].city, state.lines.teams[t].name,
                                 state.lines.teams[t].code};
     int num_divs = state.lines.num_divisions < MAX_DIVS ? state.lines.num_divisions : MAX_DIVS;
-    for (int k = 0; k < MAX_DIVS; k++) {
+    for (int k = 0; k < num_divs; k++) {
         division &div = state.build.divisions[k];
         div = {nullptr, {}, nullptr};
-        if (k >= num_divs)
-            continue;
         const division_line &d = state.lines.divisions[k];
         div.name = d.name;
         div.code = d.code;
