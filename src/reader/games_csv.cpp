@@ -154,8 +154,8 @@ void index_names(reader_state &state)
     state.names.num_ascii_others = 0;
     for (int t = 0; t < state.lines.num_teams; t++) {
         const team_line &team = state.lines.teams[t];
-        std::size_t city = std::strlen(team.city);
-        std::size_t name = std::strlen(team.name);
+        std::size_t city = team.city_length;
+        std::size_t name = team.name_length;
         add_name(state, team.code, 3, t);
         add_name(state, team.city, city, t);
         add_name(state, team.name, name, t);
@@ -204,9 +204,8 @@ std::uint64_t teams_compared(reader_state &state, std::string_view name)
 // case folding keeps each character one character, and a code is three
 // letters, so only a name of three characters (of 3 to 12 bytes) may be:
 // of ASCII, one of 3 bytes.
-bool may_be_a_code(const char *text)
+bool may_be_a_code(const char *text, std::size_t n)
 {
-    std::size_t n = std::strlen(text);
     if (n < 3 || n > 12)
         return false;
     // Its bytes in two loads that overlap, or one by one.
@@ -253,8 +252,9 @@ void make_names(reader_state &state)
     bool codes_alone = true;
     for (int t = 0; t < state.lines.num_teams; t++) {
         const team_line &team = state.lines.teams[t];
-        state.names.code_of[t] = static_cast<short>(code_number(team.code));
-        codes_alone = codes_alone && !may_be_a_code(team.city) && !may_be_a_code(team.name);
+        state.names.code_of[t] = static_cast<short>(team.number);
+        codes_alone = codes_alone && !may_be_a_code(team.city, team.city_length) &&
+                      !may_be_a_code(team.name, team.name_length);
     }
     state.names.codes_alone = codes_alone;
     state.names.made = true;
@@ -1515,8 +1515,9 @@ void read_teams_file(reader_state &state, char *text, std::size_t size, int sour
             too_many = true;
             continue;
         }
-        state.teams_file.teams[num_teams++] = {code.data(), v[TC_CITY].data(), v[TC_NAME].data(),
-                                               record_line, source};
+        state.teams_file.teams[num_teams++] = {
+            code.data(), v[TC_CITY].data(), v[TC_NAME].data(), record_line,
+            source,      code_number(code), v[TC_CITY].size(), v[TC_NAME].size()};
         if (!v[TC_VENUE].empty() || !v[TC_ZONE].empty()) {
             state.teams_file.venues[num_venues++] = {
                 code.data(),

@@ -67,7 +67,10 @@ struct team_line {
     const char *city;
     const char *name;
     int line;
-    int source; // 0: a team line; else the teams file's source (see teams_source)
+    int source;              // 0: a team line; else the teams file's source (see teams_source)
+    int number;              // the code's number (code_number)
+    std::size_t city_length; // the bytes of city and name before their 0
+    std::size_t name_length;
 };
 
 struct division_line {

@@ -626,11 +626,13 @@ constexpr statement_rule STATEMENTS[] = {
      }},
     {"team", "wss", "team CODE \"CITY\" \"NAME\"",
      [](parser &p, const line_tokens &t) {
-         if (p.team_code(t.toks[1].view()) < 0)
+         int code = p.team_code(t.toks[1].view());
+         if (code < 0)
              return;
          if (p.state.lines.num_teams < MAX_TEAMS)
-             p.state.lines.teams[p.state.lines.num_teams++] = {t.toks[1].text, t.toks[2].text,
-                                                               t.toks[3].text, p.line, 0};
+             p.state.lines.teams[p.state.lines.num_teams++] = {
+                 t.toks[1].text, t.toks[2].text,   t.toks[3].text,  p.line, 0,
+                 code,           t.toks[2].length, t.toks[3].length};
          else if (p.state.lines.extra_team_line == 0)
              p.state.lines.extra_team_line = p.line;
          p.state.lines.num_team_lines++;
