@@ -295,8 +295,10 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
             bool escaped = false;
             for (;;) {
                 // The byte after the line is its end or a 0, a control character.
-                while (kind_of(text[i]) == PLAIN)
-                    i++;
+                const char *plain = text + i;
+                while (kind_of(*plain) == PLAIN)
+                    plain++;
+                i = static_cast<std::size_t>(plain - text);
                 if (i >= size) {
                     error("unterminated string");
                     return false;

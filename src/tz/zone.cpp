@@ -561,9 +561,12 @@ std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t
     // Each instant later than the one before; the loop made for each size of
     // time, as the database's files hold hundreds.
     auto in_order = [&](auto bytes) {
-        long long before = times > 0 ? get_time(data->times, bytes) : 0;
-        for (std::uint32_t i = 1; i < times; i++) {
-            long long instant = get_time(data->times + i * ts, bytes);
+        if (times == 0)
+            return true;
+        const unsigned char *past = data->times + times * ts;
+        long long before = get_time(data->times, bytes);
+        for (const unsigned char *p = data->times + bytes; p < past; p += bytes) {
+            long long instant = get_time(p, bytes);
             if (instant <= before)
                 return false;
             before = instant;
