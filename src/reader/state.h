@@ -539,7 +539,7 @@ struct name_entry {
 constexpr int SLOT_BITS = 11;
 constexpr int SLOTS = 1 << SLOT_BITS; // eight times the names at most: few share a slot
 constexpr int MAX_NAMES = MAX_TEAMS * 4;
-// The season's names, and as many more as the games files write otherwise.
+// The names the games files write as they are: twice the names of a season.
 constexpr int MAX_EXACT_NAMES = 2 * MAX_NAMES;
 constexpr std::size_t COMBINED_SIZE = MAX_CITY_BYTES + 1 + MAX_NAME_BYTES + 1;
 
