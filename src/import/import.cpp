@@ -509,10 +509,12 @@ enum role {
     NUM_ROLES
 };
 
+// (Arrays of characters, not pointers: a static program relocates no
+// pointer of them at its start.)
 struct role_names {
-    const char *column;   // as a mapping writes it
-    const char *known[5]; // the headers the reader finds by itself
-    const char *what;     // in the comment that lists the columns
+    char column[16];   // as a mapping writes it
+    char known[5][16]; // the headers the reader finds by itself; empty past the last
+    char what[16];     // in the comment that lists the columns
 };
 
 // clang-format off
@@ -545,7 +547,7 @@ bool known_header(role r, std::string_view header)
     if ((r == R_VISITOR_SCORE || r == R_HOST_SCORE) && header_is(header, {"G", "goals", "score"}))
         return true;
     for (const char *name : ROLES[r].known)
-        if (name != nullptr && same_name(header, name))
+        if (name[0] != 0 && same_name(header, name))
             return true;
     return false;
 }

@@ -40,7 +40,10 @@ static void check_schedule()
     if (league().num_rows != season.season_length)
         fatal("YOW! schedule has %d rows for a season of %d days\n", league().num_rows,
               season.season_length);
-    for (int d = 0; d < league().num_rows; d++) {
+    // A season read at run time has its rows laid by the reader, each of
+    // num_teams cells; the rows of the tables compiled in are counted here.
+    bool compiled_in = &league() == &BUILT_IN_SEASON;
+    for (int d = 0; compiled_in && d < league().num_rows; d++) {
         if (league().schedule[d] == nullptr)
             fatal("YOW! schedule row for %s is missing\n", index_date_text(d));
         size_t cells = strlen(league().schedule[d]);

@@ -30,8 +30,10 @@ const char *team_code(int t) { return valid_team(t) ? league().teams[t].code : n
 
 int find_team(const char *text)
 {
-    for (int t = 0; t < league().num_teams; t++)
-        if (same_code(league().teams[t].code, text))
+    // Most codes differ in their first letter: one comparison a team.
+    const team *teams = league().teams;
+    for (int t = 0, n = league().num_teams; t < n; t++)
+        if (teams[t].code[0] == text[0] && same_code(teams[t].code, text))
             return t;
     return -1;
 }

@@ -249,7 +249,7 @@ void builder::teams()
     // Teams indexed by their codes are of one code each: no second team.
     for (int t = 0; t < state.lines.num_teams && !state.build.indexed; t++) {
         const team_line &team = state.lines.teams[t];
-        int first_team = team_of_code(state, code_number(team.code));
+        int first_team = team_of_code(state, team.number);
         if (first_team != t) {
             const team_line &first = state.lines.teams[first_team];
             if (first.source == team.source)

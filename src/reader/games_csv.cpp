@@ -7,6 +7,7 @@
 // reads its season's games file at every run, so a record costs a few hundred
 // instructions: one scan finds the commas of a record without quotes, and the
 // team names are found through a hash.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -146,35 +147,47 @@ void add_name(reader_state &state, const char *text, std::size_t length, int tea
     if (length == 0)
         return;
     bool ascii = true;
-    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false, false};
+    name_entry e = {name_hash({text, length}, CASE_BITS, ascii), text, length, team, false};
     if (ascii) {
         state.names.any_case.add(e);
-    } else {
-        // A folded form too long to look at is taken for one that may be ASCII.
-        char folded[2 * COMBINED_SIZE];
-        int n = fold_text({text, length}, folded, static_cast<int>(sizeof folded));
-        e.folds_to_ascii = n >= static_cast<int>(sizeof folded);
-        if (!e.folds_to_ascii) {
-            e.folds_to_ascii = true;
-            for (int k = 0; k < n; k++)
-                e.folds_to_ascii = e.folds_to_ascii && static_cast<unsigned char>(folded[k]) < 0x80;
-        }
-        state.names.num_ascii_others += e.folds_to_ascii;
-        state.names.others[state.names.num_others++] = e;
-    }
-    if (PLAIN)
         return;
-    // In the slot of its hash, or the next one.
-    name_words words({text, length});
-    int at = slot_of(words.hash(length));
-    if (state.names.exact[at].text != nullptr)
-        at = (at + 1) % SLOTS;
-    if (state.names.exact[at].text == nullptr) {
-        state.names.exact[at] = {words.first, words.last, text,  static_cast<std::uint32_t>(length),
-                                 -1,          e.hash,     ascii, false,
-                                 team};
-        state.names.exact_used[state.names.num_exact++] = at;
     }
+    // A folded form too long to look at is taken for one that may be ASCII.
+    char folded[2 * COMBINED_SIZE];
+    int n = fold_text({text, length}, folded, static_cast<int>(sizeof folded));
+    e.folds_to_ascii = n >= static_cast<int>(sizeof folded);
+    if (!e.folds_to_ascii) {
+        e.folds_to_ascii = true;
+        for (int k = 0; k < n; k++)
+            e.folds_to_ascii = e.folds_to_ascii && static_cast<unsigned char>(folded[k]) < 0x80;
+    }
+    state.names.num_ascii_others += e.folds_to_ascii;
+    state.names.others[state.names.num_others++] = e;
+}
+
+// Indexes the names of the season's teams in any case, the first time a
+// name of a games file is not found by its bytes or its code in a read.
+void index_names(reader_state &state)
+{
+    state.names.any_case.clear();
+    state.names.num_others = 0;
+    state.names.num_ascii_others = 0;
+    for (int t = 0; t < state.lines.num_teams; t++) {
+        const team_line &team = state.lines.teams[t];
+        std::size_t city = team.city_length;
+        std::size_t name = team.name_length;
+        add_name(state, team.code, 3, t);
+        add_name(state, team.city, city, t);
+        add_name(state, team.name, name, t);
+        if (city + 1 + name < COMBINED_SIZE) {
+            char *both = state.names.combined[t];
+            std::memcpy(both, team.city, city);
+            both[city] = ' ';
+            std::memcpy(both + city + 1, team.name, name);
+            add_name(state, both, city + 1 + name, t);
+        }
+    }
+    state.names.indexed = true;
 }
 
 // The teams of the names that same_name finds `name` to be, among those that
@@ -182,6 +195,8 @@ void add_name(reader_state &state, const char *text, std::size_t length, int tea
 // that is not ASCII) and every name that is not ASCII.
 std::uint64_t teams_compared(reader_state &state, std::string_view name)
 {
+    if (!state.names.indexed)
+        index_names(state);
     std::uint64_t found = 0;
     auto look = [&](const name_entry &e) {
         if (same_name(name, std::string_view(e.text, e.length)))
@@ -205,7 +220,46 @@ std::uint64_t teams_compared(reader_state &state, std::string_view name)
     return found;
 }
 
-// Indexes the names of the season's teams, once a read.
+// Whether a city or a nickname may be a team's code in any case: simple
+// case folding keeps each character one character, and a code is three
+// letters, so only a name of three characters (of 3 to 12 bytes) may be:
+// of ASCII, one of 3 bytes.
+bool may_be_a_code(const char *text, std::size_t n)
+{
+    if (n < 3 || n > 12)
+        return false;
+    // Its bytes in two loads that overlap, or one by one.
+    std::uint64_t bytes = 0;
+    if (n >= 8) {
+        std::uint64_t first;
+        std::uint64_t last;
+        std::memcpy(&first, text, 8);
+        std::memcpy(&last, text + n - 8, 8);
+        bytes = first | last;
+    } else if (n >= 4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + n - 4, 4);
+        bytes = first | last;
+    } else {
+        bytes = static_cast<unsigned char>(text[0] | text[1] | text[2]);
+    }
+    if ((bytes & 0x8080808080808080u) == 0)
+        return n == 3;
+    std::string_view name(text, n);
+    std::size_t at = 0;
+    int characters = 0;
+    while (at < n && characters <= 3) {
+        next_unit(name, at);
+        characters++;
+    }
+    return characters == 3;
+}
+
+// Makes ready the names of the season's teams for the games files of a
+// read: the names as written are none yet, and those in any case are
+// indexed at the first name that needs them.
 void make_names(reader_state &state)
 {
     if (state.names.made)
@@ -213,35 +267,16 @@ void make_names(reader_state &state)
     for (int k = 0; k < state.names.num_exact; k++)
         state.names.exact[state.names.exact_used[k]] = {}; // no name matches an empty slot
     state.names.num_exact = 0;
-    state.names.any_case.clear();
-    state.names.num_others = 0;
-    state.names.num_ascii_others = 0;
+    state.names.indexed = false;
+    // A name of "city nickname" holds a space, which no code does.
+    bool codes_alone = true;
     for (int t = 0; t < state.lines.num_teams; t++) {
         const team_line &team = state.lines.teams[t];
-        int code = code_number(team.code);
-        state.names.code_of[t] = static_cast<short>(code);
-        std::size_t city = std::strlen(team.city);
-        std::size_t name = std::strlen(team.name);
-        add_name(state, team.code, 3, t);
-        add_name(state, team.city, city, t);
-        add_name(state, team.name, name, t);
-        if (city + 1 + name < COMBINED_SIZE) {
-            char *both = state.names.combined[t];
-            std::memcpy(both, team.city, city);
-            both[city] = ' ';
-            std::memcpy(both + city + 1, team.name, name);
-            add_name(state, both, city + 1 + name, t);
-        }
+        state.names.code_of[t] = static_cast<short>(team.number);
+        codes_alone = codes_alone && !may_be_a_code(team.city, team.city_length) &&
+                      !may_be_a_code(team.name, team.name_length);
     }
-    for (int k = 0; k < state.names.num_exact; k++) {
-        exact_name &e = state.names.exact[state.names.exact_used[k]];
-        // A name that no other can be the same name as has its own team; the
-        // others are found the long way at their first row, and kept.
-        bool alone =
-            e.ascii && state.names.num_ascii_others == 0 && state.names.any_case.alone(e.any_case);
-        e.single = alone ? e.team : -1;
-        e.alone = alone;
-    }
+    state.names.codes_alone = codes_alone;
     state.names.made = true;
 }
 
@@ -285,8 +320,8 @@ void make_names(reader_state &state)
 }
 
 // Keeps `name`, as a games file writes it, as naming team `team`: the rows
-// after it that write it so find it by its bytes. A name the season does not
-// write so is kept when it has 16 bytes or fewer, which its entry holds.
+// after it that write it so find it by its bytes (its entry points at the
+// row's text, which stays in the read's buffer until the read ends).
 void keep_written_name(reader_state &state, std::string_view name, int team)
 {
     if (PLAIN || name.empty())
@@ -295,65 +330,114 @@ void keep_written_name(reader_state &state, std::string_view name, int team)
         e->single = team;
         return;
     }
-    if (name.size() > 16 || state.names.num_exact == MAX_EXACT_NAMES)
+    if (state.names.num_exact == MAX_EXACT_NAMES)
         return;
     name_words words(name);
     int at = slot_of(words.hash(name.size()));
     if (state.names.exact[at].text != nullptr)
         at = (at + 1) % SLOTS;
     if (state.names.exact[at].text == nullptr) {
-        state.names.exact[at] = {
-            words.first, words.last, name.data(), static_cast<std::uint32_t>(name.size()), team, 0,
-            false,       false,      team};
+        state.names.exact[at] = {words.first, words.last, name.data(),
+                                 static_cast<std::uint32_t>(name.size()), team};
         state.names.exact_used[state.names.num_exact++] = at;
     }
 }
 
-// The columns a games file may have, each under any of its names.
-constexpr const char *COLUMN_NAMES[NUM_COLUMNS][4] = {
-    {"date", nullptr, nullptr, nullptr},
-    {"visitor", "away", "visitor_code", nullptr},
-    {"host", "home", "host_code", nullptr},
-    {"note", nullptr, nullptr, nullptr},
-    {"time", nullptr, nullptr, nullptr},
-    {"zone", nullptr, nullptr, nullptr},
-    {"start", nullptr, nullptr, nullptr},
-    {"start_utc", nullptr, nullptr, nullptr},
-    {"id", "game_id", nullptr, nullptr},
-    {"status", "state", nullptr, nullptr},
-    {"venue", nullptr, nullptr, nullptr},
-    {"visitor_score", "away_score", nullptr, nullptr},
-    {"host_score", "home_score", nullptr, nullptr},
-    {"result", nullptr, nullptr, nullptr},
-    {"decision", "ot/so", "ot", nullptr},
+// The columns a games file may have, each under any of its names. (Arrays
+// of characters, not pointers: a static program relocates no pointer of them
+// at its start.)
+constexpr int KNOWN_NAME_SIZE = 16;
+constexpr char COLUMN_NAMES[NUM_COLUMNS][4][KNOWN_NAME_SIZE] = {
+    {"date"},
+    {"visitor", "away", "visitor_code"},
+    {"host", "home", "host_code"},
+    {"note"},
+    {"time"},
+    {"zone"},
+    {"start"},
+    {"start_utc"},
+    {"id", "game_id"},
+    {"status", "state"},
+    {"venue"},
+    {"visitor_score", "away_score"},
+    {"host_score", "home_score"},
+    {"result"},
+    {"decision", "ot/so", "ot"},
     {"phase", "type", "game_type", "season_type"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr},
+    {},
+    {},
 };
 // Header fields that name a column by their place: `G`, `goals` or
 // `score` right after a team's column holds that team's goals (another
 // `score` is a result column); an empty name may be the decisions'.
 constexpr int COL_GOALS_WORD = NUM_COLUMNS;
 constexpr int COL_EMPTY = NUM_COLUMNS + 1;
+constexpr char GOALS_WORDS[3][KNOWN_NAME_SIZE] = {"g", "goals", "score"};
+
+// Whether a header's field is the known name `known` in any case. The known
+// names are ASCII: an ASCII field is one only when it has as many bytes.
+[[gnu::always_inline]] inline bool is_known_name(std::string_view name, bool ascii,
+                                                 const char (&known)[KNOWN_NAME_SIZE])
+{
+    if (!ascii)
+        return known[0] != 0 && same_name(name, known);
+    std::size_t n = name.size();
+    return n > 0 && n < KNOWN_NAME_SIZE && known[n] == 0 && known[n - 1] != 0 &&
+           same_name(name, {known, n});
+}
+
+// The known names of the columns that have any by their first letter: bit
+// 4 * col + k for COLUMN_NAMES[col][k]. An ASCII field is compared with
+// those of its first letter in any case alone.
+constexpr int NAMED_COLUMNS = 16;
+static_assert(NAMED_COLUMNS * 4 == 64 && COL_MARK_A == NAMED_COLUMNS,
+              "a bit for each known name of the columns that have names");
+struct known_names_index {
+    std::uint64_t by_letter[26];
+};
+constexpr known_names_index KNOWN_NAMES = [] {
+    known_names_index index{};
+    for (int col = 0; col < NAMED_COLUMNS; col++)
+        for (int k = 0; k < 4; k++)
+            if (char c = COLUMN_NAMES[col][k][0]; c != 0)
+                index.by_letter[c - 'a'] |= std::uint64_t{1} << (4 * col + k);
+    return index;
+}();
 
 // The column a header's field names by the column's own names; -1 for none.
 // A column that `source`'s mapping names has none but its mapped header.
 int column_of(reader_state &state, std::string_view name, int source)
 {
-    for (int col = 0; col < NUM_COLUMNS; col++) {
-        bool mapped = false;
-        for (int m = 0; m < state.lines.num_maps && !mapped; m++)
-            mapped = state.lines.maps[m].source == source && state.lines.maps[m].col == col;
-        if (mapped)
-            continue;
-        for (const char *known : COLUMN_NAMES[col])
-            if (known != nullptr && same_name(name, known))
+    auto mapped = [&](int col) {
+        for (int m = 0; m < state.lines.num_maps; m++)
+            if (state.lines.maps[m].source == source && state.lines.maps[m].col == col)
+                return true;
+        return false;
+    };
+    bool ascii = true;
+    for (char c : name)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        // Of ASCII, only a letter is a letter in any case; c | 0x20 is its small one.
+        unsigned letter = name.empty() ? 26 : (static_cast<unsigned char>(name[0]) | 0x20u) - 'a';
+        for (std::uint64_t bits = letter < 26 ? KNOWN_NAMES.by_letter[letter] : 0; bits != 0;
+             bits &= bits - 1) {
+            int bit = std::countr_zero(bits);
+            int col = bit / 4;
+            if (is_known_name(name, true, COLUMN_NAMES[col][bit % 4]) && !mapped(col))
                 return col;
+        }
+    } else {
+        for (int col = 0; col < NUM_COLUMNS; col++)
+            if (!mapped(col))
+                for (const auto &known : COLUMN_NAMES[col])
+                    if (is_known_name(name, false, known))
+                        return col;
     }
     if (name.empty())
         return COL_EMPTY;
-    for (const char *known : {"g", "goals", "score"})
-        if (same_name(name, known))
+    for (const auto &known : GOALS_WORDS)
+        if (is_known_name(name, ascii, known))
             return COL_GOALS_WORD;
     return -1;
 }
@@ -555,15 +639,15 @@ struct csv_reader {
             t = state.lines.by_code.team[code] - 1; // a code as the season writes it
         else
             t = name.empty() ? -1 : team_as_written(state, name);
-        if (t < 0 && name.size() == 3) {
-            // A code in capitals names what its code names in any case.
-            char lower[8] = {}; // 8 bytes to read, as exact_entry reads them
+        if (!PLAIN && t < 0 && name.size() == 3 && state.names.codes_alone) {
+            // A code in capitals names what its code names in any case, when
+            // no other name of the season may be a code.
+            char lower[3];
             for (std::size_t k = 0; k < 3; k++)
                 lower[k] =
                     name[k] >= 'A' && name[k] <= 'Z' ? static_cast<char>(name[k] | 0x20) : name[k];
-            const exact_name *e = PLAIN ? nullptr : exact_entry(state, {lower, 3});
-            if (e != nullptr && e->alone)
-                t = e->team;
+            if (int code = code_number({lower, 3}); code >= 0 && state.lines.by_code.team[code] > 0)
+                t = state.lines.by_code.team[code] - 1;
         }
         if (t < 0)
             t = team_compared(name, role, line);
@@ -1463,8 +1547,9 @@ void read_teams_file(reader_state &state, char *text, std::size_t size, int sour
             too_many = true;
             continue;
         }
-        state.teams_file.teams[num_teams++] = {code.data(), v[TC_CITY].data(), v[TC_NAME].data(),
-                                               record_line, source};
+        state.teams_file.teams[num_teams++] = {
+            code.data(), v[TC_CITY].data(), v[TC_NAME].data(), record_line,
+            source,      code_number(code), v[TC_CITY].size(), v[TC_NAME].size()};
         if (!v[TC_VENUE].empty() || !v[TC_ZONE].empty()) {
             state.teams_file.venues[num_venues++] = {
                 code.data(),

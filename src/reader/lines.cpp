@@ -14,7 +14,7 @@ void index_team_codes(reader_state &state)
     index.num_codes = 0;
     index.unique = state.lines.num_teams > 0;
     for (int t = 0; t < state.lines.num_teams; t++) {
-        int code = code_number(state.lines.teams[t].code);
+        int code = state.lines.teams[t].number;
         std::int8_t &team = index.team[code];
         if (team != 0) {
             team = -1;
@@ -29,7 +29,7 @@ void index_team_codes(reader_state &state)
 int first_team_of_code(const reader_state &state, int code)
 {
     for (int t = 0; t < state.lines.num_teams; t++)
-        if (code_number(state.lines.teams[t].code) == code)
+        if (state.lines.teams[t].number == code)
             return t;
     return -1;
 }

@@ -194,11 +194,12 @@ const season_read *read_all_of(reader_state &state, char *text, std::size_t size
         if (n > static_cast<long>(room))
             why = TOO_MANY_GAMES_BYTES;
         texts[k] = nullptr;
-        std::snprintf(whys[k], sizeof whys[k], "%s", why);
         if (n >= 0 && n <= static_cast<long>(room)) {
             sizes[k] = static_cast<std::size_t>(n);
             texts[k] = keep(files, sizes[k]);
             file.read = true;
+        } else {
+            std::snprintf(whys[k], sizeof whys[k], "%s", why);
         }
     }
     auto cannot_read = [&state, whys](int k) {

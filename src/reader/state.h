@@ -67,7 +67,10 @@ struct team_line {
     const char *city;
     const char *name;
     int line;
-    int source; // 0: a team line; else the teams file's source (see teams_source)
+    int source;              // 0: a team line; else the teams file's source (see teams_source)
+    int number;              // the code's number (code_number)
+    std::size_t city_length; // the bytes of city and name before their 0
+    std::size_t name_length;
 };
 
 struct division_line {
@@ -524,21 +527,20 @@ struct season_build {
     char end_date[32];
 };
 
-// The names of the season's teams: its code, city, nickname and "city
-// nickname" for each team, each found in two tables. In the first, by the
-// hash of its bytes as they are: a games file mostly writes a name as the
-// season file or an earlier row does, and each name there knows the one
-// team it names once it has been found the long way. In the second, a name of ASCII
-// characters by its hash in any case, since two such names are the same name
-// in any case only when those hashes agree; a name with other bytes may be
-// the same name as one of another length, as the rule of case goes, so those
-// are compared with every name, through same_name.
+// The names of the teams as a games file writes them, in two tables. In the
+// first, each name a row wrote, by the hash of its bytes as they are, with the
+// team it was found to name: a games file mostly writes a name as an earlier
+// row does. In the second, made at the first name that needs it in a read,
+// the season's names (each team's code, city, nickname and "city nickname"):
+// a name of ASCII characters by its hash in any case, since two such names are
+// the same name in any case only when those hashes agree; a name with other
+// bytes may be the same name as one of another length, as the rule of case
+// goes, so those are compared with every name, through same_name.
 struct name_entry {
     std::uint64_t hash;
     const char *text; // null for an empty slot
     std::size_t length;
     int team;
-    bool shared; // another name has its hash
     // Of a name that is not ASCII: whether its folded form is, so that it
     // may be the same name as an ASCII one (as the Kelvin sign is a k).
     bool folds_to_ascii;
@@ -547,7 +549,7 @@ struct name_entry {
 constexpr int SLOT_BITS = 11;
 constexpr int SLOTS = 1 << SLOT_BITS; // eight times the names at most: few share a slot
 constexpr int MAX_NAMES = MAX_TEAMS * 4;
-// The season's names, and as many more as the games files write otherwise.
+// The names the games files write as they are: twice the names of a season.
 constexpr int MAX_EXACT_NAMES = 2 * MAX_NAMES;
 constexpr std::size_t COMBINED_SIZE = MAX_CITY_BYTES + 1 + MAX_NAME_BYTES + 1;
 
@@ -568,39 +570,22 @@ struct name_table {
     void add(const name_entry &e)
     {
         int at = slot_of(e.hash);
-        bool shared = false;
-        for (; slots[at].text != nullptr; at = (at + 1) % SLOTS)
-            if (slots[at].hash == e.hash)
-                shared = slots[at].shared = true;
+        while (slots[at].text != nullptr)
+            at = (at + 1) % SLOTS;
         slots[at] = e;
-        slots[at].shared = shared;
         used[num_used++] = at;
-    }
-    // True when no other name has the hash of this one.
-    bool alone(std::uint64_t hash) const
-    {
-        for (int at = slot_of(hash); slots[at].text != nullptr; at = (at + 1) % SLOTS)
-            if (slots[at].hash == hash)
-                return !slots[at].shared;
-        return true;
     }
 };
 
 // The first table: each name by the bytes it has, in the slot of its hash
-// (a name whose slot another took is found the long way), with the one team
-// that it names once known.
+// or the next (a name whose slots others took is found the long way), with
+// the one team that it names.
 struct alignas(64) exact_name { // a slot's place is a shift of its number
     std::uint64_t first;        // its name_words
     std::uint64_t last;
     const char *text; // null for an empty slot
     std::uint32_t length;
-    int single;             // the one team it names; -1 for none or several, or not yet known
-    std::uint64_t any_case; // its hash in any case
-    bool ascii;
-    // The season's name that no other name is in any case: the name in any
-    // case names its team alone.
-    bool alone;
-    int team;
+    int single; // the one team it names
 };
 
 struct team_names {
@@ -614,6 +599,10 @@ struct team_names {
     char combined[MAX_TEAMS][COMBINED_SIZE];
     short code_of[MAX_TEAMS]; // each team's code number
     bool made;                // for this read
+    bool indexed;             // the names in any case, for this read
+    // No city or nickname may be a code in any case: a code in capitals
+    // names its code's team alone.
+    bool codes_alone;
 };
 
 constexpr int NUM_MARK_COLUMNS = 2;

@@ -4,6 +4,7 @@
 // the first judges it without changing a byte, so that a finding's column
 // counts the characters as written; the second, for a line of the right form,
 // unescapes its strings and ends each word and string with a 0 in place.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -295,8 +296,10 @@ bool parser::split(char *text, std::size_t size, line_tokens &t)
             bool escaped = false;
             for (;;) {
                 // The byte after the line is its end or a 0, a control character.
-                while (kind_of(text[i]) == PLAIN)
-                    i++;
+                const char *plain = text + i;
+                while (kind_of(*plain) == PLAIN)
+                    plain++;
+                i = static_cast<std::size_t>(plain - text);
                 if (i >= size) {
                     error("unterminated string");
                     return false;
@@ -626,11 +629,13 @@ constexpr statement_rule STATEMENTS[] = {
      }},
     {"team", "wss", "team CODE \"CITY\" \"NAME\"",
      [](parser &p, const line_tokens &t) {
-         if (p.team_code(t.toks[1].view()) < 0)
+         int code = p.team_code(t.toks[1].view());
+         if (code < 0)
              return;
          if (p.state.lines.num_teams < MAX_TEAMS)
-             p.state.lines.teams[p.state.lines.num_teams++] = {t.toks[1].text, t.toks[2].text,
-                                                               t.toks[3].text, p.line, 0};
+             p.state.lines.teams[p.state.lines.num_teams++] = {
+                 t.toks[1].text, t.toks[2].text,   t.toks[3].text,  p.line, 0,
+                 code,           t.toks[2].length, t.toks[3].length};
          else if (p.state.lines.extra_team_line == 0)
              p.state.lines.extra_team_line = p.line;
          p.state.lines.num_team_lines++;
@@ -1027,6 +1032,49 @@ constexpr statement_rule STATEMENTS[] = {
 
 constexpr int NUM_RULES = sizeof STATEMENTS / sizeof STATEMENTS[0];
 
+// The table as the program reads it at run time: the texts of the rules in
+// arrays of characters, and their readers apart, one after another. A static
+// program relocates each pointer of its tables at its start: these are the
+// readers' alone.
+constexpr std::size_t longest(const char *const statement_rule::*text)
+{
+    std::size_t most = 0;
+    for (const statement_rule &rule : STATEMENTS)
+        most = std::max(most, std::string_view(rule.*text).size());
+    return most;
+}
+struct rule_texts {
+    char keyword[longest(&statement_rule::keyword) + 1];
+    char form[longest(&statement_rule::form) + 1];
+    char usage[longest(&statement_rule::usage) + 1];
+};
+constexpr void copy_text(char *to, const char *from)
+{
+    for (std::size_t k = 0; from[k] != 0; k++)
+        to[k] = from[k];
+}
+struct rule_tables {
+    rule_texts texts[NUM_RULES];
+};
+constexpr rule_tables RULES = [] {
+    rule_tables tables{};
+    for (int k = 0; k < NUM_RULES; k++) {
+        copy_text(tables.texts[k].keyword, STATEMENTS[k].keyword);
+        copy_text(tables.texts[k].form, STATEMENTS[k].form);
+        copy_text(tables.texts[k].usage, STATEMENTS[k].usage);
+    }
+    return tables;
+}();
+struct rule_readers {
+    void (*read[NUM_RULES])(parser &p, const line_tokens &t);
+};
+constexpr rule_readers READERS = [] {
+    rule_readers readers{};
+    for (int k = 0; k < NUM_RULES; k++)
+        readers.read[k] = STATEMENTS[k].read;
+    return readers;
+}();
+
 // The rule of a game line: the one without a keyword.
 constexpr int game_line_rule()
 {
@@ -1062,9 +1110,9 @@ constexpr rule_index RULE_INDEX = make_rule_index();
 void parser::read_as(int k, const line_tokens &t)
 {
     if (!has_form(t, RULE_INDEX.shapes[k]))
-        error("expected: %s", STATEMENTS[k].usage);
+        error("expected: %s", RULES.texts[k].usage);
     else
-        STATEMENTS[k].read(*this, t);
+        READERS.read[k](*this, t);
 }
 
 void parser::statement(const line_tokens &t)
@@ -1082,7 +1130,7 @@ void parser::statement(const line_tokens &t)
     for (std::uint32_t rules = RULE_INDEX.by_first[static_cast<unsigned char>(keyword[0])];
          rules != 0; rules &= rules - 1) {
         int k = std::countr_zero(rules);
-        if (std::strcmp(STATEMENTS[k].keyword, keyword) == 0) {
+        if (std::strcmp(RULES.texts[k].keyword, keyword) == 0) {
             read_as(k, t);
             return;
         }
@@ -1119,4 +1167,4 @@ void read_statements(reader_state &state, char *text, std::size_t size)
 
 int num_statement_forms() { return NUM_RULES; }
 
-statement_form statement_form_at(int k) { return {STATEMENTS[k].keyword, STATEMENTS[k].form}; }
+statement_form statement_form_at(int k) { return {RULES.texts[k].keyword, RULES.texts[k].form}; }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "text/case_fold_table.h"
 #include "text/utf8.h"
@@ -84,8 +85,27 @@ int fold_text(std::string_view text, char *out, int size)
 
 bool same_name(std::string_view a, std::string_view b)
 {
-    std::size_t i = 0;
-    std::size_t j = 0;
+    // Bytes the two texts share from their start are the same characters: 8
+    // at a time, then back to where a character begins in both (a byte that
+    // continues one in either text may end a character the two read apart).
+    std::size_t same = 0;
+    std::size_t most = a.size() < b.size() ? a.size() : b.size();
+    while (same + 8 <= most) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a.data() + same, 8);
+        std::memcpy(&y, b.data() + same, 8);
+        if (x != y)
+            break;
+        same += 8;
+    }
+    auto continues = [](std::string_view text, std::size_t at) {
+        return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    while (same > 0 && (continues(a, same) || continues(b, same)))
+        same--;
+    std::size_t i = same;
+    std::size_t j = same;
     while (i < a.size() && j < b.size()) {
         auto x = static_cast<unsigned char>(a[i]);
         auto y = static_cast<unsigned char>(b[j]);

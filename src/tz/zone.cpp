@@ -265,8 +265,9 @@ inline long long get_time(const unsigned char *p, int size)
 {
     if (size == 4)
         return static_cast<std::int32_t>(get_u32(p));
-    std::uint64_t high = get_u32(p);
-    return static_cast<long long>(high << 32 | get_u32(p + 4));
+    std::uint64_t bytes;
+    std::memcpy(&bytes, p, 8);
+    return static_cast<long long>(__builtin_bswap64(bytes));
 }
 
 // The instant of transition i.
@@ -510,6 +511,32 @@ std::size_t block_end(const unsigned char *file, std::size_t size, std::size_t a
 
 // Checks one header and its data block at `at`; fills data and returns the
 // block's end, or 0 at a fault.
+// Whether each of `count` type indices is below `types`: 8 at a time while
+// `types` is 128 or fewer, as in every zone of the database. Of each byte
+// b, (b & 0x7f) + 128 - types has its top bit set when b & 0x7f is types or
+// more, and carries into no other byte.
+bool indices_below(const unsigned char *indices, std::uint32_t count, std::uint32_t types)
+{
+    std::uint32_t k = 0;
+    if (types <= 128) {
+        constexpr std::uint64_t ONES = 0x0101010101010101u;
+        constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+        std::uint64_t add = (128 - types) * ONES;
+        std::uint64_t over = 0;
+        for (; k + 8 <= count; k += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, indices + k, 8);
+            over |= (((x & ~HIGH_BITS) + add) | x) & HIGH_BITS;
+        }
+        if (over != 0)
+            return false;
+    }
+    for (; k < count; k++)
+        if (indices[k] >= types)
+            return false;
+    return true;
+}
+
 std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t at, int time_size,
                         tzif_data *data)
 {
@@ -529,16 +556,21 @@ std::size_t parse_block(const unsigned char *file, std::size_t size, std::size_t
     data->num_times = times;
     data->num_types = types;
     data->time_size = time_size;
-    for (std::uint32_t i = 0; i < times; i++)
-        if (data->indices[i] >= types)
-            return 0;
+    if (!indices_below(data->indices, times, types))
+        return 0;
     // Each instant later than the one before; the loop made for each size of
     // time, as the database's files hold hundreds.
     auto in_order = [&](auto bytes) {
-        for (std::uint32_t i = 1; i < times; i++)
-            if (get_time(data->times + i * ts, bytes) <=
-                get_time(data->times + (i - 1) * ts, bytes))
+        if (times == 0)
+            return true;
+        const unsigned char *past = data->times + times * ts;
+        long long before = get_time(data->times, bytes);
+        for (const unsigned char *p = data->times + bytes; p < past; p += bytes) {
+            long long instant = get_time(p, bytes);
+            if (instant <= before)
                 return false;
+            before = instant;
+        }
         return true;
     };
     if (!(time_size == 4 ? in_order(std::integral_constant<int, 4>{})

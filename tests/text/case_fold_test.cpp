@@ -187,6 +187,18 @@ TEST(CaseFold, SameName)
         {"\xC9", "É", false},
         {"\xC0\xA9", ")", false},
         {"\xE2\x84Q", "\xE2\x84q", true},
+        // Long texts, alike in their first bytes and then not, or in a
+        // character that their first 8 bytes cut.
+        {"Frostburg Polar Bears", "Frostburg Polar Bears", true},
+        {"Frostburg Polar Bears", "Frostburg POLAR BEARS", true},
+        {"Frostburg Polar Bear", "Frostburg Polar Bears", false},
+        {"Frostburg Polar Bearz", "Frostburg Polar Bears", false},
+        {"Abcdefg\xC3\xA9", "Abcdefg\xC3\x89", true},
+        {"Abcdefg\xC3X", "Abcdefg\xC3\xA9", false},
+        {"Abcdefg\xC3", "Abcdefg\xC3\xA9", false},
+        {"Abcdef\xF0\x90\x90\x80", "Abcdef\xF0\x90\x90\xA8", true},
+        {"Abcdefgh\xE2\x84\xAAings", "Abcdefgh\xE2\x84\xAAINGS", true},
+        {"Abcdefg\xE2\x84\xAA", "ABCDEFGk", true},
     };
     for (const name_case &c : cases) {
         SCOPED_TRACE(c.a + " / " + c.b);

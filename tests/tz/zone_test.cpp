@@ -260,8 +260,14 @@ TEST_F(ZoneFiles, MalformedFilesAreUnreadable)
     std::size_t times = get_u32(good, h2 + 32);
     std::size_t types = get_u32(good, h2 + 36);
     std::size_t data = h2 + 44;
-    std::string bad_index = good;
-    bad_index[data + times * 8] = static_cast<char>(types);
+    // A type index past the types, first, in the middle or last of them, or
+    // past 127.
+    auto index_set = [&](std::size_t k, int value) {
+        std::string bytes = good;
+        bytes[data + times * 8 + k] = static_cast<char>(value);
+        return bytes;
+    };
+    std::string bad_index = index_set(0, static_cast<int>(types));
     std::string unsorted = good;
     std::swap_ranges(unsorted.begin() + static_cast<long>(data + 8),
                      unsorted.begin() + static_cast<long>(data + 16),
@@ -283,6 +289,11 @@ TEST_F(ZoneFiles, MalformedFilesAreUnreadable)
         {"standard flags not one per type", set_u32(good, h2 + 24, 1)},
         {"32-bit counts past the end", set_u32(good, 32, 0x10000000u)},
         {"type index past the types", bad_index},
+        {"type index past the types in the middle",
+         index_set(times / 2 + 3, static_cast<int>(types) + 1)},
+        {"last type index past the types", index_set(times - 1, static_cast<int>(types))},
+        {"type index past 127", index_set(9, 0x80)},
+        {"type index 255", index_set(times - 2, 0xff)},
         {"transitions out of order", unsorted},
         {"offset out of range", huge_offset},
         {"unknown version",
