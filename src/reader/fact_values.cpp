@@ -1322,17 +1322,12 @@ inline std::uint32_t row_date(const game_line &g)
     return true;
 }
 
-[[gnu::always_inline]] inline bool row_facts(reader_state &state, const game_line &g, game_extra &x,
-                                             int host, int line, int source, const row_fields &f)
+// The status, result, decision and phase of a row, for a file with any of
+// their columns (the field of a column it lacks empty); `any`: the row gave
+// one. False after reporting a fault.
+[[gnu::always_inline]] inline bool result_facts(reader_state &state, game_extra &x, int line,
+                                                int source, const row_fields &f, bool &any)
 {
-    bool any = false;
-    state.lines.time_record[&g - state.lines.games] = 0;
-    if (!read_time_zone(state, x, f.time, f.zone, line, source, any))
-        return false;
-    const int minutes = x.minutes; // as written
-    // A file of times alone, as most are, has none of the other facts.
-    if (!f.other_facts)
-        return time_checked(state, g, x, host, line, source, f.time, any);
     if (!f.status.empty()) {
         int status = field_status(f.status);
         if (status < 0) {
@@ -1374,13 +1369,36 @@ inline std::uint32_t row_date(const game_line &g)
             (x.phase_text = named_phase(state, phase, line, source)) == nullptr)
             return false;
     }
-    std::string_view id = trim(f.id);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool row_facts(reader_state &state, const game_line &g, game_extra &x,
+                                             int host, int line, int source, const row_fields &f)
+{
+    bool any = false;
+    state.lines.time_record[&g - state.lines.games] = 0;
+    if ((f.columns & (column_bit(COL_TIME) | column_bit(COL_ZONE))) == 0)
+        x = NO_EXTRA; // no time to read, in no zone
+    else if (!read_time_zone(state, x, f.time, f.zone, line, source, any))
+        return false;
+    const int minutes = x.minutes; // as written
+    // A file of times alone, as most are, has none of the other facts.
+    if (!f.other_facts)
+        return time_checked(state, g, x, host, line, source, f.time, any);
+    // The facts of a result, of columns that most files of other facts lack.
+    constexpr unsigned RESULT_FACTS = column_bit(COL_STATUS) | column_bit(COL_VISITOR_SCORE) |
+                                      column_bit(COL_HOST_SCORE) | column_bit(COL_RESULT) |
+                                      column_bit(COL_DECISION) | column_bit(COL_PHASE);
+    if ((f.columns & RESULT_FACTS) != 0 && !result_facts(state, x, line, source, f, any))
+        return false;
+    std::string_view id = (f.columns & column_bit(COL_ID)) != 0 ? trim(f.id) : std::string_view();
     if (!id.empty()) {
         if (!keep_id(state, id, x, static_cast<int>(&g - state.lines.games), line, source))
             return false;
         any = true;
     }
-    std::string_view venue = trim(f.venue);
+    std::string_view venue =
+        (f.columns & column_bit(COL_VENUE)) != 0 ? trim(f.venue) : std::string_view();
     if (!venue.empty()) {
         any = true;
         const char *&last = state.facts.last_arena[host];
@@ -1403,7 +1421,9 @@ inline std::uint32_t row_date(const game_line &g)
     // A start column of clock times, as leagues publish them, is not one of
     // instants, and gives none here: every start that comes is of a column
     // of instants, TBD being a start still to be decided.
-    std::string_view start = trim(f.start);
+    std::string_view start = (f.columns & (column_bit(COL_START) | column_bit(COL_START_UTC))) != 0
+                                 ? trim(f.start)
+                                 : std::string_view();
     if (same_ascii_word(start, "tbd")) {
         any = true;
         if (minutes != NO_TIME && minutes != TIME_TBD) {

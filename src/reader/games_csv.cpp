@@ -1066,10 +1066,12 @@ struct fact_columns {
     void make(const int (&where)[NUM_COLUMNS], csv_reader &reader)
     {
         count = 0;
+        reader.fields.columns = 0;
         for (int c = COL_TIME; c < NUM_COLUMNS; c++)
             if (where[c] >= 0) {
                 col[count] = c;
                 text[count++] = reader.text_of(c);
+                reader.fields.columns |= column_bit(c);
             }
     }
 };
