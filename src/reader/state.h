@@ -936,7 +936,6 @@ struct row_fields {
     std::string_view id;
     std::string_view status;
     std::string_view venue;
-    bool start_is_utc; // a start_utc column: every value is an instant
     // The file has a column of a fact other than the time and the zone.
     bool other_facts;
     // The columns of facts that the file's rows give, a bit for each
