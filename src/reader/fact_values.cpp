@@ -750,7 +750,13 @@ bool is_id(std::string_view id, std::uint64_t &hash)
     return true;
 }
 
-constexpr eight_shape EIGHT_DIGITS("00000000");
+// The high bit of each byte of a word that is no digit: one of 0x80 or
+// more, one below '0' (which borrows, and sets the bits of the bytes above it,
+// which changes nothing: a byte is no digit already), or one above '9'.
+constexpr std::uint64_t not_digits(std::uint64_t w)
+{
+    return (w | (w - 0x30 * EACH_BYTE) | (w + 0x46 * EACH_BYTE)) & (0x80 * EACH_BYTE);
+}
 
 // Whether an id of 8 to 16 bytes, as most are, is all digits; and its hash,
 // as is_id takes it (from the same two words).
@@ -761,7 +767,7 @@ constexpr eight_shape EIGHT_DIGITS("00000000");
         return false;
     std::uint64_t a = eight_bytes(id.data());
     std::uint64_t b = eight_bytes(id.data() + n - 8);
-    if ((EIGHT_DIGITS.misfits(a) | EIGHT_DIGITS.misfits(b)) != 0)
+    if ((not_digits(a) | not_digits(b)) != 0)
         return false;
     std::uint64_t h = ((0xcbf29ce484222325u ^ n) ^ a) * 0x100000001b3u;
     hash = n > 8 ? (h ^ b) * 0x100000001b3u : h;

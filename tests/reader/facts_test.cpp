@@ -394,6 +394,12 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "g.csv:4: second game of id \"G1\"; the first is on line 2\n"},
         {"a bad id", games, header + "2026-10-31,ana,bos,,,G/1,,\n",
          "g.csv:2: bad id \"G/1\"; an id is at most 64 letters, digits, '-', '_' and '.'\n"},
+        // An id of 8 to 16 bytes is read a word at a time: a byte next to the
+        // digits, ':' or '/', is none of them.
+        {"an id of digits and a colon", games, header + "2026-10-31,ana,bos,,,202600:01,,\n",
+         "g.csv:2: bad id \"202600:01\"; an id is at most 64 letters, digits, '-', '_' and '.'\n"},
+        {"an id of digits and a slash", games, header + "2026-10-31,ana,bos,,,2026/0001,,\n",
+         "g.csv:2: bad id \"2026/0001\"; an id is at most 64 letters, digits, '-', '_' and '.'\n"},
         {"an id of 65 bytes", games,
          header + "2026-10-31,ana,bos,,," + std::string(65, 'x') + ",,\n",
          "g.csv:2: bad id \"" + std::string(60, 'x') +
