@@ -247,7 +247,7 @@ struct venue_date {
 
 // Keeps in `memo` a date's day counted from 1970-01-01; false for a date the
 // calendar does not have.
-bool keep_days(day_memo &memo, std::uint64_t date, int year, int month, int day)
+[[gnu::noinline]] bool keep_days(day_memo &memo, std::uint64_t date, int year, int month, int day)
 {
     if (!is_real_date(year, month, day))
         return false;
@@ -258,13 +258,22 @@ bool keep_days(day_memo &memo, std::uint64_t date, int year, int month, int day)
 // Whether a date (a year below 65536, a month and a day below 256) is one of
 // the calendar; its day counted from 1970-01-01, from `memo` when it holds
 // that date.
-bool real_days(day_memo &memo, int year, int month, int day, long long &days)
+[[gnu::always_inline]] inline bool real_days(day_memo &memo, int year, int month, int day,
+                                             long long &days)
 {
     std::uint64_t date = (static_cast<std::uint64_t>(year) << 16 |
                           static_cast<unsigned>(month) << 8 | static_cast<unsigned>(day)) +
                          1;
-    if (memo.date != date && !keep_days(memo, date, year, month, day))
-        return false;
+    if (memo.date != date) {
+        // A day of the memo's month, which has 28 days at least: as many
+        // days from the memo's as it is from the memo's day.
+        if (memo.date != 0 && (date ^ memo.date) >> 8 == 0 && day >= 1 && day <= 28) {
+            memo = {date,
+                    memo.days + (static_cast<long long>(date) - static_cast<long long>(memo.date))};
+        } else if (!keep_days(memo, date, year, month, day)) {
+            return false;
+        }
+    }
     days = memo.days;
     return true;
 }

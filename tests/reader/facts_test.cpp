@@ -489,6 +489,46 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
 // database that is no zone, a folder, a FIFO or device, a loop of links, or
 // a folder of zones (TZDIR's) that is not there. Fixed-offset names of the
 // database, such as EST, are zones: UTC-5 all year, daylight time or not.
+// The days of a month's dates are counted from the date before them, later
+// or earlier in the month: each start is on its row's date and gives its
+// instant, and one a day off is on another date at the venue.
+TEST(ReaderFacts, InstantsOfOneMonthCountTheirDays)
+{
+    constexpr long long NOV1_23Z = OCT31_7PM_NY + 86400;
+    const struct {
+        const char *day;
+        const char *teams;
+    } rows[] = {{"01", "ana,bos"}, {"02", "ana,bos"}, {"07", "ana,bos"},
+                {"03", "ana,bos"}, {"08", "ana,bos"}, {"01", "chi,det"}};
+    std::string csv = "date,visitor,host,start\n";
+    for (const auto &row : rows)
+        csv += std::string("2026-11-") + row.day + "," + row.teams + ",2026-11-" + row.day +
+               "T23:00:00Z\n";
+    const season_read *read = read_with("zone UTC\ngames \"g.csv\"\n", csv);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(findings_of(*read, false), "");
+    const season_data &s = read->season;
+    ASSERT_EQ(s.num_facts, 6);
+    std::vector<long long> starts;
+    for (int k = 0; k < s.num_facts; k++)
+        starts.push_back(s.facts[k].start_utc);
+    std::vector<long long> expected = {NOV1_23Z,
+                                       NOV1_23Z,
+                                       NOV1_23Z + 86400,
+                                       NOV1_23Z + 2 * 86400,
+                                       NOV1_23Z + 6 * 86400,
+                                       NOV1_23Z + 7 * 86400};
+    EXPECT_EQ(starts, expected); // in the order of the days
+
+    read = read_with("zone UTC\ngames \"g.csv\"\n",
+                     "date,visitor,host,start\n2026-11-01,ana,bos,2026-11-01T23:00:00Z\n"
+                     "2026-11-05,chi,det,2026-11-04T23:00:00Z\n");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read, false),
+              "g.csv:3: start \"2026-11-04T23:00:00Z\" is on 11/4/2026 at the venue, not on "
+              "11/5/2026\n");
+}
+
 // A start column's instants, each byte of the date and time checked: every
 // form the reader takes gives its instant, and a byte out of place anywhere
 // makes the field a bad start.
