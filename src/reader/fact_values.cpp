@@ -383,6 +383,7 @@ constexpr int byte_of(std::uint64_t w, int k) { return static_cast<int>(w >> (8 
 
 constexpr eight_shape INSTANT_DATE("0000-00-");
 constexpr eight_shape INSTANT_DAY_TIME("00t00:00");
+constexpr eight_shape INSTANT_CLOCK("00:00:00");
 
 // An instant's date, and its seconds from 0:00 UTC of that date (before it
 // or past its end with the offset taken off).
@@ -469,10 +470,14 @@ bool start_instant(reader_state &state, std::string_view text, long long &utc)
     for (const instant_day &known : state.facts.instant_days) {
         if (known.year_month != year_month || known.day != day)
             continue;
-        int hour = two_digits(p + 11);
-        int minute = two_digits(p + 14);
-        int second = two_digits(p + 17);
-        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        std::uint64_t clock = eight_bytes(p + 11); // HH:MM:SS, as one word
+        if (INSTANT_CLOCK.misfits(clock) != 0)
+            return false;
+        clock = INSTANT_CLOCK.pairs(clock);
+        int hour = byte_of(clock, 0);
+        int minute = byte_of(clock, 3);
+        int second = byte_of(clock, 6);
+        if (hour > 23 || minute > 59 || second > 59)
             return false;
         utc = known.days * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL + second;
         return true;
@@ -1302,9 +1307,11 @@ inline std::uint32_t row_date(const game_line &g)
         return true;
     }
     long long local = x.start_utc + row_offset(state, at, x.start_utc);
-    local_clock venue_clock(local);
     long long row = 0;
-    if (!real_days(state.facts.row_day, g.year, g.month, g.day, row) || venue_clock.day != row) {
+    // Its seconds into the row's date at the venue: within that date.
+    long long into_row = 0;
+    if (!real_days(state.facts.row_day, g.year, g.month, g.day, row) ||
+        (into_row = local - row * SECONDS_PER_DAY) < 0 || into_row >= SECONDS_PER_DAY) {
         venue_date on(x.start_utc, at);
         add_finding(state, line, source, false, false,
                     "start \"%s\" is on %s at the venue, not on %s", shown_text(start).text,
@@ -1312,7 +1319,7 @@ inline std::uint32_t row_date(const game_line &g)
                     date_words(g.month, g.day, g.year).text);
         return false;
     }
-    int local_minutes = static_cast<int>(venue_clock.second / 60);
+    int local_minutes = static_cast<int>(into_row / 60);
     if (minutes != NO_TIME) {
         // The start's clock time in the time's zone: a time of the hour
         // that comes twice when clocks go back agrees with either start.

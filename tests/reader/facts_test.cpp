@@ -534,12 +534,14 @@ TEST(ReaderFacts, InstantsOfOneMonthCountTheirDays)
 // makes the field a bad start.
 TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
 {
-    // The first row makes the column one of instants; the second's start is tested.
-    auto read_start = [](const std::string &start) {
+    // The first row makes the column one of instants; the second's start is
+    // tested, after a first start of another date or (`same_date`) of its own.
+    auto read_start = [](const std::string &start, bool same_date = false) {
         return read_with("zone UTC\ngames \"g.csv\"\n",
-                         "date,visitor,host,start\n2026-10-30,ana,bos,2026-10-30T23:00:00Z\n"
-                         "2026-10-31,chi,det," +
-                             start + "\n");
+                         std::string("date,visitor,host,start\n") +
+                             (same_date ? "2026-10-31,ana,bos,2026-10-31T20:00:00Z\n"
+                                        : "2026-10-30,ana,bos,2026-10-30T23:00:00Z\n") +
+                             "2026-10-31,chi,det," + start + "\n");
     };
     constexpr long long OCT31_23Z = OCT31_7PM_NY;
     const struct {
@@ -560,16 +562,18 @@ TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
     };
     for (const auto &t : taken) {
         SCOPED_TRACE(t.start);
-        const season_read *read = read_start(t.start);
-        ASSERT_NE(read, nullptr);
-        ASSERT_EQ(findings_of(*read, false), "");
-        const season_data &s = read->season;
-        const game_facts *got = nullptr;
-        for (int k = s.day_facts[1]; k < s.day_facts[2]; k++)
-            if (s.facts[k].host == DET)
-                got = &s.facts[k];
-        ASSERT_NE(got, nullptr);
-        EXPECT_EQ(got->start_utc, t.utc);
+        for (bool same_date : {false, true}) {
+            const season_read *read = read_start(t.start, same_date);
+            ASSERT_NE(read, nullptr);
+            ASSERT_EQ(findings_of(*read, false), "");
+            const season_data &s = read->season;
+            const game_facts *got = nullptr;
+            for (int k = s.day_facts[1]; k < s.day_facts[2]; k++)
+                if (s.facts[k].host == DET)
+                    got = &s.facts[k];
+            ASSERT_NE(got, nullptr);
+            EXPECT_EQ(got->start_utc, t.utc);
+        }
     }
     std::vector<std::string> refused = {
         "2026-10-31T24:00:00Z",      "2026-10-31T23:60:00Z",     "2026-10-31T23:00:60Z",
@@ -579,11 +583,11 @@ TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
         "2026-10-31T23:00:00-04:60", "2026-10-31T23:00:00.Z",    "2026-10-31T23:00:0Z",
         "2026-10-31T23:00:00ZZ",     "2026-10-31T23:00:00+04:0", "2026-10-31T23:0Z",
         "2026-10-31T23:00:00 Z",     "2026-10-31T23:00:00+0400Z"};
-    // Each byte of the date and time to the minute in turn: a digit made a
-    // byte beside the digits, a letter or a byte above ASCII; a mark made a
-    // digit or another mark.
+    // Each byte of the date and time in turn: a digit made a byte beside the
+    // digits, a letter or a byte above ASCII; a mark made a digit or another
+    // mark.
     const std::string good = "2026-10-31T23:00:00Z";
-    for (std::size_t at = 0; at < 16; at++) {
+    for (std::size_t at = 0; at < 19; at++) {
         bool digit = good[at] >= '0' && good[at] <= '9';
         for (char c : digit ? std::string("/:a \xb0\xb9") : std::string("0/ :-+xS")) {
             if (c == good[at])
@@ -595,10 +599,12 @@ TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
     }
     for (const std::string &start : refused) {
         SCOPED_TRACE(start);
-        const season_read *read = read_start(start);
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(findings_of(*read, false).rfind("g.csv:3: bad start \"", 0), 0U)
-            << findings_of(*read, false);
+        for (bool same_date : {false, true}) {
+            const season_read *read = read_start(start, same_date);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(findings_of(*read, false).rfind("g.csv:3: bad start \"", 0), 0U)
+                << findings_of(*read, false);
+        }
     }
 }
 
