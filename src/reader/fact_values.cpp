@@ -1235,15 +1235,12 @@ namespace
 
 } // namespace
 
-// take_id's work, in the reading of a row.
-[[gnu::always_inline]] inline bool keep_id(reader_state &state, std::string_view id, game_extra &x,
-                                           int k, int line, int source)
+// Keeps game k's id `id`, of hash `hash`, a good id's; false after reporting
+// an id an earlier game was given.
+[[gnu::always_inline]] inline bool keep_good_id(reader_state &state, std::string_view id,
+                                                std::uint64_t hash, game_extra &x, int k, int line,
+                                                int source)
 {
-    std::uint64_t hash = 0;
-    if (!is_digits_id(id, hash) && !is_id(id, hash)) {
-        bad_id(state, id, line, source);
-        return false;
-    }
     int first = first_with_id(state, id, hash, k);
     if (first >= 0) {
         second_id(state, id, first, line, source);
@@ -1253,6 +1250,18 @@ namespace
     // the pool holds an id of each game alone.
     x.id = pooled(state, id);
     return true;
+}
+
+// take_id's work, in the reading of a row.
+[[gnu::always_inline]] inline bool keep_id(reader_state &state, std::string_view id, game_extra &x,
+                                           int k, int line, int source)
+{
+    std::uint64_t hash = 0;
+    if (!is_digits_id(id, hash) && !is_id(id, hash)) {
+        bad_id(state, id, line, source);
+        return false;
+    }
+    return keep_good_id(state, id, hash, x, k, line, source);
 }
 
 bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source)
@@ -1413,39 +1422,83 @@ inline std::uint32_t row_date(const game_line &g)
                                       column_bit(COL_DECISION) | column_bit(COL_PHASE);
     if ((f.columns & RESULT_FACTS) != 0 && !result_facts(state, x, line, source, f, any))
         return false;
-    std::string_view id = (f.columns & column_bit(COL_ID)) != 0 ? trim(f.id) : std::string_view();
-    if (!id.empty()) {
+    // A field is read as written first: an id of digits, an arena named
+    // before, an instant a start memo keeps have no blanks around them.
+    std::string_view id = (f.columns & column_bit(COL_ID)) != 0 ? f.id : std::string_view();
+    if (std::uint64_t hash = 0; !id.empty() && is_digits_id(id, hash)) {
+        if (!keep_good_id(state, id, hash, x, static_cast<int>(&g - state.lines.games), line,
+                          source))
+            return false;
+        any = true;
+    } else if (!(id = trim(id)).empty()) {
         if (!keep_id(state, id, x, static_cast<int>(&g - state.lines.games), line, source))
             return false;
         any = true;
     }
     std::string_view venue =
-        (f.columns & column_bit(COL_VENUE)) != 0 ? trim(f.venue) : std::string_view();
+        (f.columns & column_bit(COL_VENUE)) != 0 ? f.venue : std::string_view();
     if (!venue.empty()) {
-        any = true;
         const char *&last = state.facts.last_arena[host];
         std::size_t &last_length = state.facts.last_arena_length[host];
-        if (last != nullptr && venue.size() == last_length &&
-            same_bytes(venue.data(), last, last_length)) {
+        auto is_last = [&](std::string_view v) {
+            return last != nullptr && v.size() == last_length &&
+                   same_bytes(v.data(), last, last_length);
+        };
+        bool same = is_last(venue);
+        if (!same) {
+            venue = trim(venue);
+            same = !venue.empty() && is_last(venue);
+        }
+        if (same) {
             // The arena of the host's last game: no site, and its checks passed.
+            any = true;
             x.venue = last;
-        } else if ((x.site = site_of(state, venue)) >= 0) {
-            state.lines.sites[x.site].named = true;
-        } else {
-            if (!kept_text_ok(state, venue, "venue", MAX_ARENA_BYTES, line, source))
-                return false;
-            last = pooled(state, venue);
-            last_length = venue.size();
-            x.venue = last;
-            state.lines.any_arena = true;
+        } else if (!venue.empty()) {
+            any = true;
+            if ((x.site = site_of(state, venue)) >= 0) {
+                state.lines.sites[x.site].named = true;
+            } else {
+                if (!kept_text_ok(state, venue, "venue", MAX_ARENA_BYTES, line, source))
+                    return false;
+                last = pooled(state, venue);
+                last_length = venue.size();
+                x.venue = last;
+                state.lines.any_arena = true;
+            }
         }
     }
     // A start column of clock times, as leagues publish them, is not one of
     // instants, and gives none here: every start that comes is of a column
     // of instants, TBD being a start still to be decided.
     std::string_view start = (f.columns & (column_bit(COL_START) | column_bit(COL_START_UTC))) != 0
-                                 ? trim(f.start)
+                                 ? f.start
                                  : std::string_view();
+    int at = -1;
+    if (!start.empty()) {
+        // Most games at a zone's venues on a day start at one instant.
+        at = venue_zone(state, host, x);
+        auto kept_start = [&](std::string_view s) {
+            std::uint64_t words[3];
+            if (minutes != NO_TIME || at < 0 || at >= MAX_ZONES || !start_words(s, words))
+                return false;
+            const start_memo &m = state.facts.starts[at];
+            if (m.first == words[0] && m.middle == words[1] && m.last == words[2] &&
+                m.length == s.size() && m.read == state.facts.this_read && m.date == row_date(g)) {
+                x.start_utc = m.utc;
+                x.minutes = static_cast<short>(m.minutes);
+                x.zone = -1;
+                x.given_start = true;
+                return true;
+            }
+            return false;
+        };
+        if (kept_start(start))
+            return true;
+        std::string_view trimmed = trim(start);
+        if (trimmed.size() != start.size() && kept_start(trimmed))
+            return true;
+        start = trimmed;
+    }
     if (same_ascii_word(start, "tbd")) {
         any = true;
         if (minutes != NO_TIME && minutes != TIME_TBD) {
@@ -1455,21 +1508,6 @@ inline std::uint32_t row_date(const game_line &g)
         }
         x.minutes = TIME_TBD;
     } else if (!start.empty()) {
-        // Most games at a zone's venues on a day start at one instant.
-        int at = venue_zone(state, host, x);
-        std::uint64_t words[3];
-        if (minutes == NO_TIME && at >= 0 && at < MAX_ZONES && start_words(start, words)) {
-            const start_memo &m = state.facts.starts[at];
-            if (m.first == words[0] && m.middle == words[1] && m.last == words[2] &&
-                m.length == start.size() && m.read == state.facts.this_read &&
-                m.date == row_date(g)) {
-                x.start_utc = m.utc;
-                x.minutes = static_cast<short>(m.minutes);
-                x.zone = -1;
-                x.given_start = true;
-                return true;
-            }
-        }
         return read_start(state, g, x, at, line, source, f, start, minutes);
     }
     return time_checked(state, g, x, host, line, source, f.time, any);

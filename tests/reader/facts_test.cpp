@@ -160,6 +160,19 @@ TEST(ReaderFacts, EachGameHasItsFacts)
          "19:00\n", 2,
          {{1, ANA, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY},
           {2, BOS, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+        {"an id, an arena and a start with blanks around them, each as written before without",
+         "zone America/New_York\ngames \"g.csv\"\n",
+         "date,visitor,host,start,id,venue\n"
+         "2026-10-31,ana,bos,2026-10-31T23:00:00Z,123456789,Garden\n"
+         "2026-10-31,chi,det, 2026-10-31T23:00:00Z , 123456780 ,Joe\n"
+         "2026-11-01,ana,bos,2026-11-02T00:00:00Z,G-3, Garden \n"
+         "2026-11-02,bos,ana,,,\n2026-11-02,det,chi,,,\n2026-11-03,bos,ana,,,\n", 6,
+         {{1, BOS, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, "123456789", "Garden", NY},
+          {1, DET, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, "123456780", "Joe", NY},
+          {2, BOS, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, "G-3", "Garden", NY},
+          {3, ANA, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {3, CHI, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {4, ANA, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a start in the hour that comes twice, with its clock time: the first 1:30 or the second",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,start_utc,time\n"
