@@ -482,10 +482,25 @@ bool start_instant(reader_state &state, std::string_view text, long long &utc)
         utc = known.days * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL + second;
         return true;
     }
-    if (!instant_of(text, state.facts.start_day, utc))
+    // Another date: the date, the day's time to the minute and the clock,
+    // each a word of its shape, as read_parts reads them.
+    std::uint64_t day_time = eight_bytes(p + 8);
+    std::uint64_t clock = eight_bytes(p + 11);
+    if ((INSTANT_DATE.misfits(year_month) | INSTANT_DAY_TIME.misfits(day_time) |
+         INSTANT_CLOCK.misfits(clock)) != 0)
         return false;
-    state.facts.instant_days[state.facts.next_instant_day] = {
-        year_month, day, (utc - floor_mod(utc, SECONDS_PER_DAY)) / SECONDS_PER_DAY};
+    std::uint64_t date = INSTANT_DATE.pairs(year_month);
+    clock = INSTANT_CLOCK.pairs(clock);
+    int hour = byte_of(clock, 0);
+    int minute = byte_of(clock, 3);
+    int second = byte_of(clock, 6);
+    long long days = 0;
+    if (hour > 23 || minute > 59 || second > 59 ||
+        !real_days(state.facts.start_day, byte_of(date, 0) * 100 + byte_of(date, 2),
+                   byte_of(date, 5), byte_of(INSTANT_DAY_TIME.pairs(day_time), 0), days))
+        return false;
+    utc = days * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL + second;
+    state.facts.instant_days[state.facts.next_instant_day] = {year_month, day, days};
     state.facts.next_instant_day ^= 1;
     return true;
 }

@@ -547,13 +547,17 @@ TEST(ReaderFacts, InstantsOfOneMonthCountTheirDays)
 // makes the field a bad start.
 TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
 {
-    // The first row makes the column one of instants; the second's start is
-    // tested, after a first start of another date or (`same_date`) of its own.
+    // The first row makes the column one of instants; the third's start is
+    // tested, after starts of two other dates or (`same_date`) of its own and
+    // another: the dates of the last two starts are kept, in a read and the
+    // next, and a start of another is read in full.
     auto read_start = [](const std::string &start, bool same_date = false) {
         return read_with("zone UTC\ngames \"g.csv\"\n",
                          std::string("date,visitor,host,start\n") +
                              (same_date ? "2026-10-31,ana,bos,2026-10-31T20:00:00Z\n"
-                                        : "2026-10-30,ana,bos,2026-10-30T23:00:00Z\n") +
+                                          "2026-10-30,bos,ana,2026-10-30T23:00:00Z\n"
+                                        : "2026-10-30,ana,bos,2026-10-30T23:00:00Z\n"
+                                          "2026-11-01,bos,ana,2026-11-01T23:00:00Z\n") +
                              "2026-10-31,chi,det," + start + "\n");
     };
     constexpr long long OCT31_23Z = OCT31_7PM_NY;
@@ -615,7 +619,7 @@ TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
         for (bool same_date : {false, true}) {
             const season_read *read = read_start(start, same_date);
             ASSERT_NE(read, nullptr);
-            EXPECT_EQ(findings_of(*read, false).rfind("g.csv:3: bad start \"", 0), 0U)
+            EXPECT_EQ(findings_of(*read, false).rfind("g.csv:4: bad start \"", 0), 0U)
                 << findings_of(*read, false);
         }
     }
