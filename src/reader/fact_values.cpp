@@ -247,7 +247,7 @@ struct venue_date {
 
 // Keeps in `memo` a date's day counted from 1970-01-01; false for a date the
 // calendar does not have.
-bool keep_days(day_memo &memo, std::uint64_t date, int year, int month, int day)
+[[gnu::noinline]] bool keep_days(day_memo &memo, std::uint64_t date, int year, int month, int day)
 {
     if (!is_real_date(year, month, day))
         return false;
@@ -258,13 +258,22 @@ bool keep_days(day_memo &memo, std::uint64_t date, int year, int month, int day)
 // Whether a date (a year below 65536, a month and a day below 256) is one of
 // the calendar; its day counted from 1970-01-01, from `memo` when it holds
 // that date.
-bool real_days(day_memo &memo, int year, int month, int day, long long &days)
+[[gnu::always_inline]] inline bool real_days(day_memo &memo, int year, int month, int day,
+                                             long long &days)
 {
     std::uint64_t date = (static_cast<std::uint64_t>(year) << 16 |
                           static_cast<unsigned>(month) << 8 | static_cast<unsigned>(day)) +
                          1;
-    if (memo.date != date && !keep_days(memo, date, year, month, day))
-        return false;
+    if (memo.date != date) {
+        // A day of the memo's month, which has 28 days at least: as many
+        // days from the memo's as it is from the memo's day.
+        if (memo.date != 0 && (date ^ memo.date) >> 8 == 0 && day >= 1 && day <= 28) {
+            memo = {date,
+                    memo.days + (static_cast<long long>(date) - static_cast<long long>(memo.date))};
+        } else if (!keep_days(memo, date, year, month, day)) {
+            return false;
+        }
+    }
     days = memo.days;
     return true;
 }
@@ -374,6 +383,7 @@ constexpr int byte_of(std::uint64_t w, int k) { return static_cast<int>(w >> (8 
 
 constexpr eight_shape INSTANT_DATE("0000-00-");
 constexpr eight_shape INSTANT_DAY_TIME("00t00:00");
+constexpr eight_shape INSTANT_CLOCK("00:00:00");
 
 // An instant's date, and its seconds from 0:00 UTC of that date (before it
 // or past its end with the offset taken off).
@@ -460,18 +470,37 @@ bool start_instant(reader_state &state, std::string_view text, long long &utc)
     for (const instant_day &known : state.facts.instant_days) {
         if (known.year_month != year_month || known.day != day)
             continue;
-        int hour = two_digits(p + 11);
-        int minute = two_digits(p + 14);
-        int second = two_digits(p + 17);
-        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        std::uint64_t clock = eight_bytes(p + 11); // HH:MM:SS, as one word
+        if (INSTANT_CLOCK.misfits(clock) != 0)
+            return false;
+        clock = INSTANT_CLOCK.pairs(clock);
+        int hour = byte_of(clock, 0);
+        int minute = byte_of(clock, 3);
+        int second = byte_of(clock, 6);
+        if (hour > 23 || minute > 59 || second > 59)
             return false;
         utc = known.days * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL + second;
         return true;
     }
-    if (!instant_of(text, state.facts.start_day, utc))
+    // Another date: the date, the day's time to the minute and the clock,
+    // each a word of its shape, as read_parts reads them.
+    std::uint64_t day_time = eight_bytes(p + 8);
+    std::uint64_t clock = eight_bytes(p + 11);
+    if ((INSTANT_DATE.misfits(year_month) | INSTANT_DAY_TIME.misfits(day_time) |
+         INSTANT_CLOCK.misfits(clock)) != 0)
         return false;
-    state.facts.instant_days[state.facts.next_instant_day] = {
-        year_month, day, (utc - floor_mod(utc, SECONDS_PER_DAY)) / SECONDS_PER_DAY};
+    std::uint64_t date = INSTANT_DATE.pairs(year_month);
+    clock = INSTANT_CLOCK.pairs(clock);
+    int hour = byte_of(clock, 0);
+    int minute = byte_of(clock, 3);
+    int second = byte_of(clock, 6);
+    long long days = 0;
+    if (hour > 23 || minute > 59 || second > 59 ||
+        !real_days(state.facts.start_day, byte_of(date, 0) * 100 + byte_of(date, 2),
+                   byte_of(date, 5), byte_of(INSTANT_DAY_TIME.pairs(day_time), 0), days))
+        return false;
+    utc = days * SECONDS_PER_DAY + hour * 3600LL + minute * 60LL + second;
+    state.facts.instant_days[state.facts.next_instant_day] = {year_month, day, days};
     state.facts.next_instant_day ^= 1;
     return true;
 }
@@ -750,7 +779,13 @@ bool is_id(std::string_view id, std::uint64_t &hash)
     return true;
 }
 
-constexpr eight_shape EIGHT_DIGITS("00000000");
+// The high bit of each byte of a word that is no digit: one of 0x80 or
+// more, one below '0' (which borrows, and sets the bits of the bytes above it,
+// which changes nothing: a byte is no digit already), or one above '9'.
+constexpr std::uint64_t not_digits(std::uint64_t w)
+{
+    return (w | (w - 0x30 * EACH_BYTE) | (w + 0x46 * EACH_BYTE)) & (0x80 * EACH_BYTE);
+}
 
 // Whether an id of 8 to 16 bytes, as most are, is all digits; and its hash,
 // as is_id takes it (from the same two words).
@@ -761,7 +796,7 @@ constexpr eight_shape EIGHT_DIGITS("00000000");
         return false;
     std::uint64_t a = eight_bytes(id.data());
     std::uint64_t b = eight_bytes(id.data() + n - 8);
-    if ((EIGHT_DIGITS.misfits(a) | EIGHT_DIGITS.misfits(b)) != 0)
+    if ((not_digits(a) | not_digits(b)) != 0)
         return false;
     std::uint64_t h = ((0xcbf29ce484222325u ^ n) ^ a) * 0x100000001b3u;
     hash = n > 8 ? (h ^ b) * 0x100000001b3u : h;
@@ -1215,15 +1250,12 @@ namespace
 
 } // namespace
 
-// take_id's work, in the reading of a row.
-[[gnu::always_inline]] inline bool keep_id(reader_state &state, std::string_view id, game_extra &x,
-                                           int k, int line, int source)
+// Keeps game k's id `id`, of hash `hash`, a good id's; false after reporting
+// an id an earlier game was given.
+[[gnu::always_inline]] inline bool keep_good_id(reader_state &state, std::string_view id,
+                                                std::uint64_t hash, game_extra &x, int k, int line,
+                                                int source)
 {
-    std::uint64_t hash = 0;
-    if (!is_digits_id(id, hash) && !is_id(id, hash)) {
-        bad_id(state, id, line, source);
-        return false;
-    }
     int first = first_with_id(state, id, hash, k);
     if (first >= 0) {
         second_id(state, id, first, line, source);
@@ -1233,6 +1265,18 @@ namespace
     // the pool holds an id of each game alone.
     x.id = pooled(state, id);
     return true;
+}
+
+// take_id's work, in the reading of a row.
+[[gnu::always_inline]] inline bool keep_id(reader_state &state, std::string_view id, game_extra &x,
+                                           int k, int line, int source)
+{
+    std::uint64_t hash = 0;
+    if (!is_digits_id(id, hash) && !is_id(id, hash)) {
+        bad_id(state, id, line, source);
+        return false;
+    }
+    return keep_good_id(state, id, hash, x, k, line, source);
 }
 
 bool take_id(reader_state &state, std::string_view id, game_extra &x, int k, int line, int source)
@@ -1287,9 +1331,11 @@ inline std::uint32_t row_date(const game_line &g)
         return true;
     }
     long long local = x.start_utc + row_offset(state, at, x.start_utc);
-    local_clock venue_clock(local);
     long long row = 0;
-    if (!real_days(state.facts.row_day, g.year, g.month, g.day, row) || venue_clock.day != row) {
+    // Its seconds into the row's date at the venue: within that date.
+    long long into_row = 0;
+    if (!real_days(state.facts.row_day, g.year, g.month, g.day, row) ||
+        (into_row = local - row * SECONDS_PER_DAY) < 0 || into_row >= SECONDS_PER_DAY) {
         venue_date on(x.start_utc, at);
         add_finding(state, line, source, false, false,
                     "start \"%s\" is on %s at the venue, not on %s", shown_text(start).text,
@@ -1297,7 +1343,7 @@ inline std::uint32_t row_date(const game_line &g)
                     date_words(g.month, g.day, g.year).text);
         return false;
     }
-    int local_minutes = static_cast<int>(venue_clock.second / 60);
+    int local_minutes = static_cast<int>(into_row / 60);
     if (minutes != NO_TIME) {
         // The start's clock time in the time's zone: a time of the hour
         // that comes twice when clocks go back agrees with either start.
@@ -1322,17 +1368,12 @@ inline std::uint32_t row_date(const game_line &g)
     return true;
 }
 
-[[gnu::always_inline]] inline bool row_facts(reader_state &state, const game_line &g, game_extra &x,
-                                             int host, int line, int source, const row_fields &f)
+// The status, result, decision and phase of a row, for a file with any of
+// their columns (the field of a column it lacks empty); `any`: the row gave
+// one. False after reporting a fault.
+[[gnu::always_inline]] inline bool result_facts(reader_state &state, game_extra &x, int line,
+                                                int source, const row_fields &f, bool &any)
 {
-    bool any = false;
-    state.lines.time_record[&g - state.lines.games] = 0;
-    if (!read_time_zone(state, x, f.time, f.zone, line, source, any))
-        return false;
-    const int minutes = x.minutes; // as written
-    // A file of times alone, as most are, has none of the other facts.
-    if (!f.other_facts)
-        return time_checked(state, g, x, host, line, source, f.time, any);
     if (!f.status.empty()) {
         int status = field_status(f.status);
         if (status < 0) {
@@ -1374,36 +1415,105 @@ inline std::uint32_t row_date(const game_line &g)
             (x.phase_text = named_phase(state, phase, line, source)) == nullptr)
             return false;
     }
-    std::string_view id = trim(f.id);
-    if (!id.empty()) {
+    return true;
+}
+
+[[gnu::always_inline]] inline bool row_facts(reader_state &state, const game_line &g, game_extra &x,
+                                             int host, int line, int source, const row_fields &f)
+{
+    bool any = false;
+    state.lines.time_record[&g - state.lines.games] = 0;
+    if ((f.columns & (column_bit(COL_TIME) | column_bit(COL_ZONE))) == 0)
+        x = NO_EXTRA; // no time to read, in no zone
+    else if (!read_time_zone(state, x, f.time, f.zone, line, source, any))
+        return false;
+    const int minutes = x.minutes; // as written
+    // A file of times alone, as most are, has none of the other facts.
+    if (!f.other_facts)
+        return time_checked(state, g, x, host, line, source, f.time, any);
+    // The facts of a result, of columns that most files of other facts lack.
+    constexpr unsigned RESULT_FACTS = column_bit(COL_STATUS) | column_bit(COL_VISITOR_SCORE) |
+                                      column_bit(COL_HOST_SCORE) | column_bit(COL_RESULT) |
+                                      column_bit(COL_DECISION) | column_bit(COL_PHASE);
+    if ((f.columns & RESULT_FACTS) != 0 && !result_facts(state, x, line, source, f, any))
+        return false;
+    // A field is read as written first: an id of digits, an arena named
+    // before, an instant a start memo keeps have no blanks around them.
+    std::string_view id = (f.columns & column_bit(COL_ID)) != 0 ? f.id : std::string_view();
+    if (std::uint64_t hash = 0; !id.empty() && is_digits_id(id, hash)) {
+        if (!keep_good_id(state, id, hash, x, static_cast<int>(&g - state.lines.games), line,
+                          source))
+            return false;
+        any = true;
+    } else if (!(id = trim(id)).empty()) {
         if (!keep_id(state, id, x, static_cast<int>(&g - state.lines.games), line, source))
             return false;
         any = true;
     }
-    std::string_view venue = trim(f.venue);
+    std::string_view venue =
+        (f.columns & column_bit(COL_VENUE)) != 0 ? f.venue : std::string_view();
     if (!venue.empty()) {
-        any = true;
         const char *&last = state.facts.last_arena[host];
         std::size_t &last_length = state.facts.last_arena_length[host];
-        if (last != nullptr && venue.size() == last_length &&
-            same_bytes(venue.data(), last, last_length)) {
+        auto is_last = [&](std::string_view v) {
+            return last != nullptr && v.size() == last_length &&
+                   same_bytes(v.data(), last, last_length);
+        };
+        bool same = is_last(venue);
+        if (!same) {
+            venue = trim(venue);
+            same = !venue.empty() && is_last(venue);
+        }
+        if (same) {
             // The arena of the host's last game: no site, and its checks passed.
+            any = true;
             x.venue = last;
-        } else if ((x.site = site_of(state, venue)) >= 0) {
-            state.lines.sites[x.site].named = true;
-        } else {
-            if (!kept_text_ok(state, venue, "venue", MAX_ARENA_BYTES, line, source))
-                return false;
-            last = pooled(state, venue);
-            last_length = venue.size();
-            x.venue = last;
-            state.lines.any_arena = true;
+        } else if (!venue.empty()) {
+            any = true;
+            if ((x.site = site_of(state, venue)) >= 0) {
+                state.lines.sites[x.site].named = true;
+            } else {
+                if (!kept_text_ok(state, venue, "venue", MAX_ARENA_BYTES, line, source))
+                    return false;
+                last = pooled(state, venue);
+                last_length = venue.size();
+                x.venue = last;
+                state.lines.any_arena = true;
+            }
         }
     }
     // A start column of clock times, as leagues publish them, is not one of
     // instants, and gives none here: every start that comes is of a column
     // of instants, TBD being a start still to be decided.
-    std::string_view start = trim(f.start);
+    std::string_view start = (f.columns & (column_bit(COL_START) | column_bit(COL_START_UTC))) != 0
+                                 ? f.start
+                                 : std::string_view();
+    int at = -1;
+    if (!start.empty()) {
+        // Most games at a zone's venues on a day start at one instant.
+        at = venue_zone(state, host, x);
+        auto kept_start = [&](std::string_view s) {
+            std::uint64_t words[3];
+            if (minutes != NO_TIME || at < 0 || at >= MAX_ZONES || !start_words(s, words))
+                return false;
+            const start_memo &m = state.facts.starts[at];
+            if (m.first == words[0] && m.middle == words[1] && m.last == words[2] &&
+                m.length == s.size() && m.read == state.facts.this_read && m.date == row_date(g)) {
+                x.start_utc = m.utc;
+                x.minutes = static_cast<short>(m.minutes);
+                x.zone = -1;
+                x.given_start = true;
+                return true;
+            }
+            return false;
+        };
+        if (kept_start(start))
+            return true;
+        std::string_view trimmed = trim(start);
+        if (trimmed.size() != start.size() && kept_start(trimmed))
+            return true;
+        start = trimmed;
+    }
     if (same_ascii_word(start, "tbd")) {
         any = true;
         if (minutes != NO_TIME && minutes != TIME_TBD) {
@@ -1413,21 +1523,6 @@ inline std::uint32_t row_date(const game_line &g)
         }
         x.minutes = TIME_TBD;
     } else if (!start.empty()) {
-        // Most games at a zone's venues on a day start at one instant.
-        int at = venue_zone(state, host, x);
-        std::uint64_t words[3];
-        if (minutes == NO_TIME && at >= 0 && at < MAX_ZONES && start_words(start, words)) {
-            const start_memo &m = state.facts.starts[at];
-            if (m.first == words[0] && m.middle == words[1] && m.last == words[2] &&
-                m.length == start.size() && m.read == state.facts.this_read &&
-                m.date == row_date(g)) {
-                x.start_utc = m.utc;
-                x.minutes = static_cast<short>(m.minutes);
-                x.zone = -1;
-                x.given_start = true;
-                return true;
-            }
-        }
         return read_start(state, g, x, at, line, source, f, start, minutes);
     }
     return time_checked(state, g, x, host, line, source, f.time, any);

@@ -715,6 +715,9 @@ struct csv_reader {
     // The fact fields of the row being read, those of the columns the file
     // has (the others stay empty), which take_row sets through text_of.
     row_fields fields{};
+    // The fields of a file's start and start_utc columns when it has both:
+    // the start is the second, or the first when that is empty.
+    bool both_starts = false;
     std::string_view start_text{};
     std::string_view start_utc_text{};
     std::string_view mark_texts[NUM_MARK_COLUMNS]{};
@@ -923,15 +926,16 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
 // columns (empty for a column the file lacks).
 [[gnu::always_inline]] inline void csv_reader::facts(int line, int host)
 {
-    fields.start_is_utc = !start_utc_text.empty();
-    fields.start = fields.start_is_utc ? start_utc_text : start_text;
+    if (both_starts)
+        fields.start = !start_utc_text.empty() ? start_utc_text : start_text;
     // The lines through a reference of their own: a mark stored below may,
     // for the compiler, change the reader's reference to the state.
     season_lines &lines = state.lines;
     int k = lines.num_games - 1;
     game_line &g = lines.games[k];
     g.facts = read_row_facts(state, g, lines.extras[k], host, line, source, fields);
-    lines.has_facts = lines.has_facts || g.facts;
+    if (g.facts)
+        lines.has_facts = true;
     if (!has_results)
         return; // no result, decision or mark to note
     if (g.facts && lines.extras[k].visitor_goals != NO_GOALS)
@@ -1149,13 +1153,19 @@ struct fact_columns {
     std::string_view *text[NUM_COLUMNS];
     int count;
 
-    void make(const int (&where)[NUM_COLUMNS], csv_reader &reader)
+    [[gnu::noinline]] void make(const int (&where)[NUM_COLUMNS], csv_reader &reader)
     {
         count = 0;
+        reader.fields.columns = 0;
+        // A file of one start column, as most are, reads it as the start.
+        reader.both_starts = where[COL_START] >= 0 && where[COL_START_UTC] >= 0;
         for (int c = COL_TIME; c < NUM_COLUMNS; c++)
             if (where[c] >= 0) {
                 col[count] = c;
-                text[count++] = reader.text_of(c);
+                text[count++] = !reader.both_starts && (c == COL_START || c == COL_START_UTC)
+                                    ? &reader.fields.start
+                                    : reader.text_of(c);
+                reader.fields.columns |= column_bit(c);
             }
     }
 };
@@ -1201,7 +1211,7 @@ struct games_layout {
             times_alone = times_alone && (col == COL_TIME || col == COL_ZONE || where[col] < 0);
     }
     // Decides what the start column is by its first field that is not empty.
-    void see_start(std::string_view start, csv_reader &reader)
+    [[gnu::noinline]] void see_start(std::string_view start, csv_reader &reader)
     {
         if (trim(start).empty())
             return;

@@ -929,10 +929,14 @@ struct row_fields {
     std::string_view id;
     std::string_view status;
     std::string_view venue;
-    bool start_is_utc; // a start_utc column: every value is an instant
     // The file has a column of a fact other than the time and the zone.
     bool other_facts;
+    // The columns of facts that the file's rows give, a bit for each
+    // (column_bit), as its header decides once: a row reads those alone.
+    unsigned columns;
 };
+constexpr unsigned column_bit(int col) { return 1u << col; }
+static_assert(NUM_COLUMNS <= 32, "a bit for each column");
 bool read_row_facts(reader_state &state, const game_line &g, game_extra &x, int host, int line,
                     int source, const row_fields &f);
 // The same for a file whose only columns of facts are a time and a zone: of

@@ -160,6 +160,19 @@ TEST(ReaderFacts, EachGameHasItsFacts)
          "19:00\n", 2,
          {{1, ANA, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY},
           {2, BOS, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
+        {"an id, an arena and a start with blanks around them, each as written before without",
+         "zone America/New_York\ngames \"g.csv\"\n",
+         "date,visitor,host,start,id,venue\n"
+         "2026-10-31,ana,bos,2026-10-31T23:00:00Z,123456789,Garden\n"
+         "2026-10-31,chi,det, 2026-10-31T23:00:00Z , 123456780 ,Joe\n"
+         "2026-11-01,ana,bos,2026-11-02T00:00:00Z,G-3, Garden \n"
+         "2026-11-02,bos,ana,,,\n2026-11-02,det,chi,,,\n2026-11-03,bos,ana,,,\n", 6,
+         {{1, BOS, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, "123456789", "Garden", NY},
+          {1, DET, 1140, OCT31_7PM_NY, GAME_SCHEDULED, false, "123456780", "Joe", NY},
+          {2, BOS, 1140, NOV1_7PM_NY, GAME_SCHEDULED, false, "G-3", "Garden", NY},
+          {3, ANA, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {3, CHI, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY},
+          {4, ANA, NO_TIME, 0, GAME_SCHEDULED, false, nullptr, nullptr, NY}}},
         {"a start in the hour that comes twice, with its clock time: the first 1:30 or the second",
          "zone America/New_York\ngames \"g.csv\"\n",
          "date,visitor,host,start_utc,time\n"
@@ -394,6 +407,12 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
          "g.csv:4: second game of id \"G1\"; the first is on line 2\n"},
         {"a bad id", games, header + "2026-10-31,ana,bos,,,G/1,,\n",
          "g.csv:2: bad id \"G/1\"; an id is at most 64 letters, digits, '-', '_' and '.'\n"},
+        // An id of 8 to 16 bytes is read a word at a time: a byte next to the
+        // digits, ':' or '/', is none of them.
+        {"an id of digits and a colon", games, header + "2026-10-31,ana,bos,,,202600:01,,\n",
+         "g.csv:2: bad id \"202600:01\"; an id is at most 64 letters, digits, '-', '_' and '.'\n"},
+        {"an id of digits and a slash", games, header + "2026-10-31,ana,bos,,,2026/0001,,\n",
+         "g.csv:2: bad id \"2026/0001\"; an id is at most 64 letters, digits, '-', '_' and '.'\n"},
         {"an id of 65 bytes", games,
          header + "2026-10-31,ana,bos,,," + std::string(65, 'x') + ",,\n",
          "g.csv:2: bad id \"" + std::string(60, 'x') +
@@ -483,17 +502,63 @@ TEST(ReaderFacts, EachFaultIsOneFinding)
 // database that is no zone, a folder, a FIFO or device, a loop of links, or
 // a folder of zones (TZDIR's) that is not there. Fixed-offset names of the
 // database, such as EST, are zones: UTC-5 all year, daylight time or not.
+// The days of a month's dates are counted from the date before them, later
+// or earlier in the month: each start is on its row's date and gives its
+// instant, and one a day off is on another date at the venue.
+TEST(ReaderFacts, InstantsOfOneMonthCountTheirDays)
+{
+    constexpr long long NOV1_23Z = OCT31_7PM_NY + 86400;
+    const struct {
+        const char *day;
+        const char *teams;
+    } rows[] = {{"01", "ana,bos"}, {"02", "ana,bos"}, {"07", "ana,bos"},
+                {"03", "ana,bos"}, {"08", "ana,bos"}, {"01", "chi,det"}};
+    std::string csv = "date,visitor,host,start\n";
+    for (const auto &row : rows)
+        csv += std::string("2026-11-") + row.day + "," + row.teams + ",2026-11-" + row.day +
+               "T23:00:00Z\n";
+    const season_read *read = read_with("zone UTC\ngames \"g.csv\"\n", csv);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(findings_of(*read, false), "");
+    const season_data &s = read->season;
+    ASSERT_EQ(s.num_facts, 6);
+    std::vector<long long> starts;
+    for (int k = 0; k < s.num_facts; k++)
+        starts.push_back(s.facts[k].start_utc);
+    std::vector<long long> expected = {NOV1_23Z,
+                                       NOV1_23Z,
+                                       NOV1_23Z + 86400,
+                                       NOV1_23Z + 2 * 86400,
+                                       NOV1_23Z + 6 * 86400,
+                                       NOV1_23Z + 7 * 86400};
+    EXPECT_EQ(starts, expected); // in the order of the days
+
+    read = read_with("zone UTC\ngames \"g.csv\"\n",
+                     "date,visitor,host,start\n2026-11-01,ana,bos,2026-11-01T23:00:00Z\n"
+                     "2026-11-05,chi,det,2026-11-04T23:00:00Z\n");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(findings_of(*read, false),
+              "g.csv:3: start \"2026-11-04T23:00:00Z\" is on 11/4/2026 at the venue, not on "
+              "11/5/2026\n");
+}
+
 // A start column's instants, each byte of the date and time checked: every
 // form the reader takes gives its instant, and a byte out of place anywhere
 // makes the field a bad start.
 TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
 {
-    // The first row makes the column one of instants; the second's start is tested.
-    auto read_start = [](const std::string &start) {
+    // The first row makes the column one of instants; the third's start is
+    // tested, after starts of two other dates or (`same_date`) of its own and
+    // another: the dates of the last two starts are kept, in a read and the
+    // next, and a start of another is read in full.
+    auto read_start = [](const std::string &start, bool same_date = false) {
         return read_with("zone UTC\ngames \"g.csv\"\n",
-                         "date,visitor,host,start\n2026-10-30,ana,bos,2026-10-30T23:00:00Z\n"
-                         "2026-10-31,chi,det," +
-                             start + "\n");
+                         std::string("date,visitor,host,start\n") +
+                             (same_date ? "2026-10-31,ana,bos,2026-10-31T20:00:00Z\n"
+                                          "2026-10-30,bos,ana,2026-10-30T23:00:00Z\n"
+                                        : "2026-10-30,ana,bos,2026-10-30T23:00:00Z\n"
+                                          "2026-11-01,bos,ana,2026-11-01T23:00:00Z\n") +
+                             "2026-10-31,chi,det," + start + "\n");
     };
     constexpr long long OCT31_23Z = OCT31_7PM_NY;
     const struct {
@@ -514,16 +579,18 @@ TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
     };
     for (const auto &t : taken) {
         SCOPED_TRACE(t.start);
-        const season_read *read = read_start(t.start);
-        ASSERT_NE(read, nullptr);
-        ASSERT_EQ(findings_of(*read, false), "");
-        const season_data &s = read->season;
-        const game_facts *got = nullptr;
-        for (int k = s.day_facts[1]; k < s.day_facts[2]; k++)
-            if (s.facts[k].host == DET)
-                got = &s.facts[k];
-        ASSERT_NE(got, nullptr);
-        EXPECT_EQ(got->start_utc, t.utc);
+        for (bool same_date : {false, true}) {
+            const season_read *read = read_start(t.start, same_date);
+            ASSERT_NE(read, nullptr);
+            ASSERT_EQ(findings_of(*read, false), "");
+            const season_data &s = read->season;
+            const game_facts *got = nullptr;
+            for (int k = s.day_facts[1]; k < s.day_facts[2]; k++)
+                if (s.facts[k].host == DET)
+                    got = &s.facts[k];
+            ASSERT_NE(got, nullptr);
+            EXPECT_EQ(got->start_utc, t.utc);
+        }
     }
     std::vector<std::string> refused = {
         "2026-10-31T24:00:00Z",      "2026-10-31T23:60:00Z",     "2026-10-31T23:00:60Z",
@@ -533,11 +600,11 @@ TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
         "2026-10-31T23:00:00-04:60", "2026-10-31T23:00:00.Z",    "2026-10-31T23:00:0Z",
         "2026-10-31T23:00:00ZZ",     "2026-10-31T23:00:00+04:0", "2026-10-31T23:0Z",
         "2026-10-31T23:00:00 Z",     "2026-10-31T23:00:00+0400Z"};
-    // Each byte of the date and time to the minute in turn: a digit made a
-    // byte beside the digits, a letter or a byte above ASCII; a mark made a
-    // digit or another mark.
+    // Each byte of the date and time in turn: a digit made a byte beside the
+    // digits, a letter or a byte above ASCII; a mark made a digit or another
+    // mark.
     const std::string good = "2026-10-31T23:00:00Z";
-    for (std::size_t at = 0; at < 16; at++) {
+    for (std::size_t at = 0; at < 19; at++) {
         bool digit = good[at] >= '0' && good[at] <= '9';
         for (char c : digit ? std::string("/:a \xb0\xb9") : std::string("0/ :-+xS")) {
             if (c == good[at])
@@ -549,10 +616,12 @@ TEST(ReaderFacts, InstantsOfEachFormAndEachBadByte)
     }
     for (const std::string &start : refused) {
         SCOPED_TRACE(start);
-        const season_read *read = read_start(start);
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(findings_of(*read, false).rfind("g.csv:3: bad start \"", 0), 0U)
-            << findings_of(*read, false);
+        for (bool same_date : {false, true}) {
+            const season_read *read = read_start(start, same_date);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(findings_of(*read, false).rfind("g.csv:4: bad start \"", 0), 0U)
+                << findings_of(*read, false);
+        }
     }
 }
 
