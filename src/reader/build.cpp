@@ -194,7 +194,7 @@ struct builder {
     void show_second_game(const game_line &g, int t, const game_line &other);
     int game_day(const game_line &g) const;
     void record_busy(int d) const;
-    void lay_again(int k, int d, int v, int h);
+    void lay_again(int k, int d, int v, int h, bool shown);
     void lay_games();
     void clear_grid() const;
     void grid_checks();
@@ -556,10 +556,13 @@ void builder::record_busy(int d) const
 
 // Lays game k, of a team that already has a cell on day d: the second game
 // of a team that day (a fixture's clash), reported with the first. The
-// teams with a cell that day are those in a game.
-[[gnu::noinline]] void builder::lay_again(int k, int d, int v, int h)
+// teams with a cell that day are those in a game. Unless the check is
+// `shown`, it is counted alone: no game of a day is then named beside
+// another, and none is kept as a team's first game that day.
+[[gnu::noinline]] void builder::lay_again(int k, int d, int v, int h, bool shown)
 {
-    record_busy(d);
+    if (shown)
+        record_busy(d);
     // Read before a cell is stored: a character may be any of these to the compiler.
     season_grid &grid = state.grid;
     const game_line *games = state.lines.games;
@@ -580,9 +583,9 @@ void builder::record_busy(int d) const
     const bool busy_v = was_v != '-' && was_v != 0;
     const bool busy_h = was_h != '-' && was_h != 0;
     const int again = busy_v ? v : busy_h ? h : -1;
-    if (!busy_v)
+    if (shown && !busy_v)
         busy[v] = game;
-    if (!busy_h)
+    if (shown && !busy_h)
         busy[h] = game;
     // The totals of home and away games, without the cells each team had:
     // a day of games laid has a team's cell for an away game, '+' or a
@@ -603,8 +606,10 @@ void builder::record_busy(int d) const
     home[h]++;
     row[v] = TEAM_CELLS[h];
     row[h] = g.note != 0 ? g.note : '+';
-    if (again >= 0)
+    if (again >= 0 && shown)
         second_game(g, again, games[busy[again] - 1]);
+    else if (again >= 0)
+        add_unshown_check(state, g.line, g.source);
 }
 
 void builder::lay_games()
@@ -624,6 +629,8 @@ void builder::lay_games()
     int d = -2;
     char *row = nullptr;
     bool keep_busy = false;
+    // The checks of a fixture the caller shows none of are counted alone.
+    const bool shown = !unshown_checks(state);
     // The host's cell of a game of each note character: '+' for none, the
     // letter of a note the season has, 0 for any other.
     char host_cell[256] = {};
@@ -650,8 +657,8 @@ void builder::lay_games()
         // A visitor's cell names a team of the season, a host's is '+' or a
         // note's letter: a cell of neither team yet is a day each is free.
         if (row[v] != '-' || row[h] != '-') {
-            lay_again(k, d, v, h);
-            keep_busy = true;
+            lay_again(k, d, v, h, shown);
+            keep_busy = shown;
             continue;
         }
         row[v] = TEAM_CELLS[h];

@@ -383,6 +383,9 @@ bool finding_formatted(reader_state &state, int line, int source, bool is_check,
 // Counts a check at `line` of `source` that finding_formatted says is not
 // shown, in the place add_finding gives it, without its text.
 void add_unshown_check(reader_state &state, int line, int source);
+// True when the read's checks are counted and never shown: a fixture's, for
+// a caller that shows none (finding_formatted is false for each).
+bool unshown_checks(const reader_state &state);
 // Whether the caller of the read shows the checks of a fixture (their text is
 // made only then); true unless a read says otherwise.
 void show_fixture_checks(reader_state &state, bool shown);
@@ -480,6 +483,12 @@ struct finding_place {
     int at; // the findings before it in the read, to keep those of one place in order
 };
 
+// A check counted in its place and never shown: see finding_slots.
+struct unshown_check {
+    finding_place where;
+    bool is_total;
+};
+
 struct finding_slot {
     finding_place where;
     int line;
@@ -500,6 +509,10 @@ struct finding_slots {
     int dropped_checks;
     season_finding published[MAX_FINDINGS];
     bool fixture_checks_hidden; // see read_season_file
+    // The checks no one is shown (unshown_checks) while the findings fit in
+    // the slots, their places alone: see findings.cpp.
+    unshown_check unshown[MAX_FINDINGS];
+    int num_unshown;
 };
 
 // The season being built, and the value's tables, reused by every read.
