@@ -367,20 +367,29 @@ bool builder::dates()
     for (int month = 0; month <= 12; month++) {
         state.grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
         short *index = state.grid.day_index[month];
-        int length = month >= 1 ? state.build.months.days_in_month[month] : 0;
+        const int length = month >= 1 ? state.build.months.days_in_month[month] : 0;
         bool in =
             wraps ? month >= s.month || month <= e.month : month >= s.month && month <= e.month;
-        int first =
+        const int first =
             month == s.month ? -s.day
             : in ? span_day_index(state.build.span, state.build.months.days_before, month, 1) - 1
                  : 0;
-        // The season's days of the month run from `low` to `high`.
+        // The season's days of the month run from `low` to `high`: first +
+        // day of each, -1 before and after, -2 for a day the month lacks.
+        // (A loop of shorts, which the compiler makes a few vector operations.)
+        const auto base = static_cast<short>(in ? first : -1);
+        const auto step = static_cast<short>(in ? 1 : 0);
+        for (short day = 0; day < 32; day++)
+            index[day] = static_cast<short>(base + step * day);
         int low = !in ? length + 1 : month == s.month ? s.day : 1;
         int high = !in ? length : month == e.month ? e.day : length;
-        for (int day = 0; day <= 31; day++)
-            index[day] = static_cast<short>(day == 0 || day > length  ? -2
-                                            : day < low || day > high ? -1
-                                                                      : first + day);
+        for (int day = 1; day < low && day <= length && in; day++)
+            index[day] = -1;
+        for (int day = high + 1; day <= length; day++)
+            index[day] = -1;
+        for (int day = length + 1; day < 32; day++)
+            index[day] = -2;
+        index[0] = -2;
     }
 
     int actual = gregorian_weekday(s.year, s.month, s.day);
@@ -675,7 +684,7 @@ void builder::lay_games()
 
 void builder::grid_checks()
 {
-    for (int d = 0; d < state.build.length; d++) {
+    for (int d = 0; d < state.build.length && state.lines.num_rows > 0; d++) {
         if (state.grid.row_given[d] == 0)
             continue;
         month_day date = span_index_date(state.build.span, state.build.months.days_in_month, d);
@@ -693,20 +702,22 @@ void builder::grid_checks()
 void builder::clear_grid() const
 {
     int width = num_teams <= MAX_TEAMS ? num_teams : 0;
-    // Eight cells at a time: a row has room past its last cell for the rest.
-    const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
-    static_assert(sizeof state.grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
-    // No team is busy yet, nor hosts a game.
-    for (int d = 0; d < state.build.length; d++) {
-        for (int t = 0; t < MAX_TEAMS; t += 8)
-            std::memcpy(state.grid.rows[d] + t, &empty, 8);
-        state.grid.rows[d][width] = 0;
-        state.grid.row_given[d] = 0;
-        state.grid.hosts[d] = state.grid.twice[d] = 0;
-        state.grid.busy_kept[d] = false;
+    auto days = static_cast<std::size_t>(state.build.length);
+    season_grid &grid = state.grid;
+    // A row's cells, MAX_TEAMS of them, in a few stores; then its 0.
+    char empty[MAX_TEAMS];
+    std::memset(empty, '-', sizeof empty);
+    for (std::size_t d = 0; d < days; d++) {
+        std::memcpy(grid.rows[d], empty, sizeof empty);
+        grid.rows[d][width] = 0;
     }
+    // No day is given as a row yet, and no team is busy, nor hosts a game.
+    std::memset(grid.row_given, 0, days * sizeof grid.row_given[0]);
+    std::memset(grid.hosts, 0, days * sizeof grid.hosts[0]);
+    std::memset(grid.twice, 0, days * sizeof grid.twice[0]);
+    std::memset(grid.busy_kept, 0, days * sizeof grid.busy_kept[0]);
     for (int t = 0; t < MAX_TEAMS; t++)
-        state.grid.home[t] = state.grid.away[t] = 0;
+        grid.home[t] = grid.away[t] = 0;
 }
 
 // Fills the season value from the lines and the grid.
