@@ -10,6 +10,7 @@
 #include "reader/grid_rules.h"
 #include "reader/state.h"
 #include "season/date_core.h"
+#include "text/bounded_text.h"
 
 namespace
 {
@@ -691,11 +692,23 @@ void builder::grid_checks()
         row_faults(&state, state.grid.rows[d], num_teams, state.lines.num_notes,
                    date_words(date.month, date.day).text, state.grid.row_given[d]);
     }
-    for (int t = 0; t < num_teams; t++)
-        if (state.grid.home[t] != state.grid.away[t])
-            add_finding(state, state.lines.teams[t].line, state.lines.teams[t].source, true, true,
-                        "%s has %d home and %d away games", state.lines.teams[t].code,
-                        state.grid.home[t], state.grid.away[t]);
+    for (int t = 0; t < num_teams; t++) {
+        if (state.grid.home[t] == state.grid.away[t])
+            continue;
+        const team_line &team = state.lines.teams[t];
+        // "CODE has H home and A away games", without a printf's cost.
+        char *text = finding_text(state, team.line, team.source, true, true);
+        if (text == nullptr)
+            continue;
+        bounded_text out = text_into(text, FINDING_TEXT_SIZE);
+        add_text(out, team.code);
+        add_text(out, " has ");
+        add_number(out, state.grid.home[t]);
+        add_text(out, " home and ");
+        add_number(out, state.grid.away[t]);
+        add_text(out, " away games");
+        end_text(out);
+    }
 }
 
 // Empties the grid of a season whose dates are good, and the totals.

@@ -330,8 +330,9 @@ template <bool More> void table_maker::make_days(int num_days)
                         state.build.span.start_month, state.build.span.start_day);
     game_facts *const rows = state.table.rows;
     game_facts *out = rows + n;
+    int made = n;
     for (int d = 0; d < num_days; d++) {
-        day_rows[d] = static_cast<int>(out - rows);
+        day_rows[d] = made;
         std::uint64_t hosts = grid.hosts[d];
         // A day of no games laid and given as no row has no rows.
         if ((hosts | static_cast<unsigned>(grid.row_given[d])) == 0)
@@ -340,6 +341,7 @@ template <bool More> void table_maker::make_days(int num_days)
         start_memo last = {-2, -1, 0, 0, 0};
         if (grid.row_given[d] != 0 || grid.twice[d] != 0) {
             out = scan(out, last, d);
+            made = static_cast<int>(out - rows);
             continue;
         }
         // Each team in one game at most: each host's one game, in order of host.
@@ -349,8 +351,9 @@ template <bool More> void table_maker::make_days(int num_days)
             int k = host_game[h] - 1;
             add<More>(*out++, last, d, h, games[k].facts ? &facts_of(state, k) : nullptr);
         }
+        made = static_cast<int>(out - rows);
     }
-    n = static_cast<int>(out - rows);
+    n = made;
     day_rows[num_days] = n;
 }
 

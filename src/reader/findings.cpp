@@ -153,20 +153,26 @@ bool finding_formatted(reader_state &state, int line, int source, bool is_check,
     return before(at, state.findings.slots[state.findings.order[state.findings.kept - 1]].where);
 }
 
-void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
-                   const char *format, va_list args)
+char *finding_text(reader_state &state, int line, int source, bool is_check, bool is_total)
 {
     if (is_check && unshown_checks(state)) {
         count_unshown(state, line, source, is_total);
-        return;
+        return nullptr;
     }
     finding_place at = place_of_next(state, line, source, is_total);
     if (!is_check)
         state.findings.errors++;
     if (state.findings.kept + state.findings.num_unshown == MAX_FINDINGS)
         keep_unshown(state);
-    if (finding_slot *s = keep(state, at, is_check, is_total); s != nullptr)
-        std::vsnprintf(s->text, sizeof s->text, format, args);
+    finding_slot *s = keep(state, at, is_check, is_total);
+    return s != nullptr ? s->text : nullptr;
+}
+
+void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
+                   const char *format, va_list args)
+{
+    if (char *text = finding_text(state, line, source, is_check, is_total); text != nullptr)
+        std::vsnprintf(text, FINDING_TEXT_SIZE, format, args);
 }
 
 void add_unshown_check(reader_state &state, int line, int source)
@@ -203,8 +209,14 @@ const char *shown(char *out, std::size_t size, std::string_view text, std::size_
         return true;
     };
     for (std::size_t i = 0; i < text.size();) {
+        // A run of printable ASCII bytes, each itself, as long as it fits.
+        while (i < text.size() && i < most && n + 1 < size &&
+               static_cast<unsigned char>(text[i]) - 0x20u < 0x5fu)
+            out[n++] = text[i++];
+        if (i == text.size())
+            break;
         unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t length = utf8_length(text.substr(i));
+        std::size_t length = utf8_length({text.data() + i, text.size() - i});
         std::size_t take = length == 0 ? 1 : length;
         if (i + take > most) {
             put("...", 3);
@@ -277,8 +289,16 @@ std::string_view folder_of(const char *season_path)
 int games_path(char *path, std::size_t size, const char *season_path, const char *name)
 {
     std::string_view folder = name[0] == '/' ? std::string_view() : folder_of(season_path);
-    return std::snprintf(path, size, "%.*s%s", static_cast<int>(folder.size()), folder.data(),
-                         name);
+    std::size_t length = std::strlen(name);
+    // As snprintf writes "%.*s%s": what fits, and the length of the whole.
+    if (size > 0) {
+        bounded_text out = text_into(path, size);
+        if (!folder.empty())
+            add_bytes(out, folder.data(), folder.size());
+        add_bytes(out, name, length);
+        end_text(out);
+    }
+    return static_cast<int>(folder.size() + length);
 }
 
 int format_finding(char *line, std::size_t size, const char *season_path, const char *games_name,

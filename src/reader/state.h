@@ -375,6 +375,9 @@ void add_finding(reader_state &state, int line, int source, bool is_check, bool 
                  const char *format, ...) READER_PRINTF(6, 7);
 void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
                    const char *format, va_list args) READER_PRINTF(6, 0);
+// Counts a finding, as add_finding does, and gives the room for its text
+// (FINDING_TEXT_SIZE bytes, to be ended with a 0), or null when it is not shown.
+char *finding_text(reader_state &state, int line, int source, bool is_check, bool is_total);
 // False when a finding of this place and kind would be counted and not
 // shown: past the findings kept, or a fixture's check that the caller of the
 // read shows none of. Such a finding is counted, in its place, with no text:
