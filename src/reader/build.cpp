@@ -711,6 +711,19 @@ void builder::grid_checks()
     }
 }
 
+// The cells of a row of no games.
+struct empty_row {
+    char cells[MAX_TEAMS];
+};
+constexpr empty_row make_empty_row()
+{
+    empty_row r{};
+    for (char &c : r.cells)
+        c = '-';
+    return r;
+}
+constexpr empty_row EMPTY_ROW = make_empty_row();
+
 // Empties the grid of a season whose dates are good, and the totals.
 void builder::clear_grid() const
 {
@@ -718,10 +731,8 @@ void builder::clear_grid() const
     auto days = static_cast<std::size_t>(state.build.length);
     season_grid &grid = state.grid;
     // A row's cells, MAX_TEAMS of them, in a few stores; then its 0.
-    char empty[MAX_TEAMS];
-    std::memset(empty, '-', sizeof empty);
     for (std::size_t d = 0; d < days; d++) {
-        std::memcpy(grid.rows[d], empty, sizeof empty);
+        std::memcpy(grid.rows[d], EMPTY_ROW.cells, sizeof EMPTY_ROW.cells);
         grid.rows[d][width] = 0;
     }
     // No day is given as a row yet, and no team is busy, nor hosts a game.
@@ -765,8 +776,9 @@ void fill(reader_state &state, season_data &out)
     for (int k = 0; k < state.lines.num_periods; k++)
         state.build.periods[k] = {state.lines.periods[k].day, state.lines.periods[k].month,
                                   state.lines.periods[k].length};
-    for (int d = 0; d < state.build.length; d++)
-        state.build.schedule[d] = state.grid.rows[d];
+    const char **schedule = state.build.schedule;
+    for (int d = 0, length = state.build.length; d < length; d++)
+        schedule[d] = state.grid.rows[d];
     out = {
         .title = state.lines.title,
         .credit = state.lines.credit_line != 0 ? state.lines.credit : "",
