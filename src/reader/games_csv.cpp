@@ -526,7 +526,7 @@ bool read_date(std::string_view text, calendar_date &date)
     unsigned second;
     char mark;
     if (iso) {
-        if ((digit(5) > 9) | (digit(6) > 9) | (digit(8) > 9) | (digit(9) > 9))
+        if (digit(5) > 9 || digit(6) > 9 || digit(8) > 9 || digit(9) > 9)
             return false;
         mark = '-';
         first = digit(5) * 10 + digit(6);
