@@ -460,7 +460,8 @@ struct season_grid {
     // The first game each team plays on a day, to name it beside a second:
     // its index + 1, for the teams with a cell that day (each in a game); the
     // others' cells are of an earlier read. Kept only for a day that has a
-    // team in two games, from the first that comes (busy_kept).
+    // team in two games, from the first that comes (busy_kept), and only
+    // when such a check is shown (see unshown_checks).
     unsigned short busy[MAX_SEASON_DAYS][MAX_TEAMS];
     bool busy_kept[MAX_SEASON_DAYS];
     static_assert(MAX_GAMES <= 0xffff, "a game's index + 1 in a busy cell");
