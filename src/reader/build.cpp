@@ -10,6 +10,7 @@
 #include "reader/grid_rules.h"
 #include "reader/state.h"
 #include "season/date_core.h"
+#include "text/bounded_text.h"
 
 namespace
 {
@@ -194,7 +195,7 @@ struct builder {
     void show_second_game(const game_line &g, int t, const game_line &other);
     int game_day(const game_line &g) const;
     void record_busy(int d) const;
-    void lay_again(int k, int d, int v, int h);
+    void lay_again(int k, int d, int v, int h, bool shown);
     void lay_games();
     void clear_grid() const;
     void grid_checks();
@@ -367,20 +368,29 @@ bool builder::dates()
     for (int month = 0; month <= 12; month++) {
         state.grid.year_of_month[month] = wraps && month < s.month ? e.year : s.year;
         short *index = state.grid.day_index[month];
-        int length = month >= 1 ? state.build.months.days_in_month[month] : 0;
+        const int length = month >= 1 ? state.build.months.days_in_month[month] : 0;
         bool in =
             wraps ? month >= s.month || month <= e.month : month >= s.month && month <= e.month;
-        int first =
+        const int first =
             month == s.month ? -s.day
             : in ? span_day_index(state.build.span, state.build.months.days_before, month, 1) - 1
                  : 0;
-        // The season's days of the month run from `low` to `high`.
+        // The season's days of the month run from `low` to `high`: first +
+        // day of each, -1 before and after, -2 for a day the month lacks.
+        // (A loop of shorts, which the compiler makes a few vector operations.)
+        const auto base = static_cast<short>(in ? first : -1);
+        const auto step = static_cast<short>(in ? 1 : 0);
+        for (short day = 0; day < 32; day++)
+            index[day] = static_cast<short>(base + step * day);
         int low = !in ? length + 1 : month == s.month ? s.day : 1;
         int high = !in ? length : month == e.month ? e.day : length;
-        for (int day = 0; day <= 31; day++)
-            index[day] = static_cast<short>(day == 0 || day > length  ? -2
-                                            : day < low || day > high ? -1
-                                                                      : first + day);
+        for (int day = 1; day < low && day <= length && in; day++)
+            index[day] = -1;
+        for (int day = high + 1; day <= length; day++)
+            index[day] = -1;
+        for (int day = length + 1; day < 32; day++)
+            index[day] = -2;
+        index[0] = -2;
     }
 
     int actual = gregorian_weekday(s.year, s.month, s.day);
@@ -556,10 +566,13 @@ void builder::record_busy(int d) const
 
 // Lays game k, of a team that already has a cell on day d: the second game
 // of a team that day (a fixture's clash), reported with the first. The
-// teams with a cell that day are those in a game.
-[[gnu::noinline]] void builder::lay_again(int k, int d, int v, int h)
+// teams with a cell that day are those in a game. Unless the check is
+// `shown`, it is counted alone: no game of a day is then named beside
+// another, and none is kept as a team's first game that day.
+[[gnu::noinline]] void builder::lay_again(int k, int d, int v, int h, bool shown)
 {
-    record_busy(d);
+    if (shown)
+        record_busy(d);
     // Read before a cell is stored: a character may be any of these to the compiler.
     season_grid &grid = state.grid;
     const game_line *games = state.lines.games;
@@ -580,9 +593,9 @@ void builder::record_busy(int d) const
     const bool busy_v = was_v != '-' && was_v != 0;
     const bool busy_h = was_h != '-' && was_h != 0;
     const int again = busy_v ? v : busy_h ? h : -1;
-    if (!busy_v)
+    if (shown && !busy_v)
         busy[v] = game;
-    if (!busy_h)
+    if (shown && !busy_h)
         busy[h] = game;
     // The totals of home and away games, without the cells each team had:
     // a day of games laid has a team's cell for an away game, '+' or a
@@ -603,8 +616,10 @@ void builder::record_busy(int d) const
     home[h]++;
     row[v] = TEAM_CELLS[h];
     row[h] = g.note != 0 ? g.note : '+';
-    if (again >= 0)
+    if (again >= 0 && shown)
         second_game(g, again, games[busy[again] - 1]);
+    else if (again >= 0)
+        add_unshown_check(state, g.line, g.source);
 }
 
 void builder::lay_games()
@@ -624,6 +639,8 @@ void builder::lay_games()
     int d = -2;
     char *row = nullptr;
     bool keep_busy = false;
+    // The checks of a fixture the caller shows none of are counted alone.
+    const bool shown = !unshown_checks(state);
     // The host's cell of a game of each note character: '+' for none, the
     // letter of a note the season has, 0 for any other.
     char host_cell[256] = {};
@@ -650,8 +667,8 @@ void builder::lay_games()
         // A visitor's cell names a team of the season, a host's is '+' or a
         // note's letter: a cell of neither team yet is a day each is free.
         if (row[v] != '-' || row[h] != '-') {
-            lay_again(k, d, v, h);
-            keep_busy = true;
+            lay_again(k, d, v, h, shown);
+            keep_busy = shown;
             continue;
         }
         row[v] = TEAM_CELLS[h];
@@ -668,38 +685,63 @@ void builder::lay_games()
 
 void builder::grid_checks()
 {
-    for (int d = 0; d < state.build.length; d++) {
+    for (int d = 0; d < state.build.length && state.lines.num_rows > 0; d++) {
         if (state.grid.row_given[d] == 0)
             continue;
         month_day date = span_index_date(state.build.span, state.build.months.days_in_month, d);
         row_faults(&state, state.grid.rows[d], num_teams, state.lines.num_notes,
                    date_words(date.month, date.day).text, state.grid.row_given[d]);
     }
-    for (int t = 0; t < num_teams; t++)
-        if (state.grid.home[t] != state.grid.away[t])
-            add_finding(state, state.lines.teams[t].line, state.lines.teams[t].source, true, true,
-                        "%s has %d home and %d away games", state.lines.teams[t].code,
-                        state.grid.home[t], state.grid.away[t]);
+    for (int t = 0; t < num_teams; t++) {
+        if (state.grid.home[t] == state.grid.away[t])
+            continue;
+        const team_line &team = state.lines.teams[t];
+        // "CODE has H home and A away games", without a printf's cost.
+        char *text = finding_text(state, team.line, team.source, true, true);
+        if (text == nullptr)
+            continue;
+        bounded_text out = text_into(text, FINDING_TEXT_SIZE);
+        add_text(out, team.code);
+        add_text(out, " has ");
+        add_number(out, state.grid.home[t]);
+        add_text(out, " home and ");
+        add_number(out, state.grid.away[t]);
+        add_text(out, " away games");
+        end_text(out);
+    }
 }
+
+// The cells of a row of no games.
+struct empty_row {
+    char cells[MAX_TEAMS];
+};
+constexpr empty_row make_empty_row()
+{
+    empty_row r{};
+    for (char &c : r.cells)
+        c = '-';
+    return r;
+}
+constexpr empty_row EMPTY_ROW = make_empty_row();
 
 // Empties the grid of a season whose dates are good, and the totals.
 void builder::clear_grid() const
 {
     int width = num_teams <= MAX_TEAMS ? num_teams : 0;
-    // Eight cells at a time: a row has room past its last cell for the rest.
-    const std::uint64_t empty = 0x2d2d2d2d2d2d2d2du; // "--------"
-    static_assert(sizeof state.grid.rows[0] >= MAX_TEAMS + 1, "a row and its 0");
-    // No team is busy yet, nor hosts a game.
-    for (int d = 0; d < state.build.length; d++) {
-        for (int t = 0; t < MAX_TEAMS; t += 8)
-            std::memcpy(state.grid.rows[d] + t, &empty, 8);
-        state.grid.rows[d][width] = 0;
-        state.grid.row_given[d] = 0;
-        state.grid.hosts[d] = state.grid.twice[d] = 0;
-        state.grid.busy_kept[d] = false;
+    auto days = static_cast<std::size_t>(state.build.length);
+    season_grid &grid = state.grid;
+    // A row's cells, MAX_TEAMS of them, in a few stores; then its 0.
+    for (std::size_t d = 0; d < days; d++) {
+        std::memcpy(grid.rows[d], EMPTY_ROW.cells, sizeof EMPTY_ROW.cells);
+        grid.rows[d][width] = 0;
     }
+    // No day is given as a row yet, and no team is busy, nor hosts a game.
+    std::memset(grid.row_given, 0, days * sizeof grid.row_given[0]);
+    std::memset(grid.hosts, 0, days * sizeof grid.hosts[0]);
+    std::memset(grid.twice, 0, days * sizeof grid.twice[0]);
+    std::memset(grid.busy_kept, 0, days * sizeof grid.busy_kept[0]);
     for (int t = 0; t < MAX_TEAMS; t++)
-        state.grid.home[t] = state.grid.away[t] = 0;
+        grid.home[t] = grid.away[t] = 0;
 }
 
 // Fills the season value from the lines and the grid.
@@ -734,8 +776,9 @@ void fill(reader_state &state, season_data &out)
     for (int k = 0; k < state.lines.num_periods; k++)
         state.build.periods[k] = {state.lines.periods[k].day, state.lines.periods[k].month,
                                   state.lines.periods[k].length};
-    for (int d = 0; d < state.build.length; d++)
-        state.build.schedule[d] = state.grid.rows[d];
+    const char **schedule = state.build.schedule;
+    for (int d = 0, length = state.build.length; d < length; d++)
+        schedule[d] = state.grid.rows[d];
     out = {
         .title = state.lines.title,
         .credit = state.lines.credit_line != 0 ? state.lines.credit : "",

@@ -39,19 +39,27 @@ struct start_span {
     long long high;
 };
 
+// The UTC instant of a local time in a zone on the date `days` after
+// 1970-01-01, as zone_utc gives it.
+long long utc_of(int zone, long long days, int minutes)
+{
+    civil_day date = civil_from_days(days);
+    return zone_utc(zone, static_cast<int>(date.year), date.month, date.day, minutes);
+}
+
 #if defined(SCHEDULE_PLAIN)
 // The plain build reads every start the long way.
-long long start_in(start_span &, long long, int zone, int year, int month, int day, int minutes)
+long long start_in(start_span &, long long days, int zone, int minutes)
 {
-    return zone_utc(zone, year, month, day, minutes);
+    return utc_of(zone, days, minutes);
 }
 constexpr bool PLAIN = true;
 #else
 // The instant zone_utc gives, and the span of its zone's offset at it.
-[[gnu::noinline]] long long start_the_long_way(start_span &span, int zone, int year, int month,
-                                               int day, int minutes)
+[[gnu::noinline]] long long start_the_long_way(start_span &span, long long days, int zone,
+                                               int minutes)
 {
-    long long utc = zone_utc(zone, year, month, day, minutes);
+    long long utc = utc_of(zone, days, minutes);
     constexpr long long MARGIN = 3LL * SECONDS_PER_DAY;
     offset_span s = zone_span(zone, utc);
     span = {s.offset, s.from == LLONG_MIN ? LLONG_MIN : s.from + MARGIN,
@@ -64,12 +72,12 @@ constexpr bool PLAIN = true;
 // local time there is in a change's gap or repeated hour: offsets stay under
 // 26 hours, so 3 days from either end no change of the zone's comes near it.
 [[gnu::always_inline]] inline long long start_in(start_span &span, long long days, int zone,
-                                                 int year, int month, int day, int minutes)
+                                                 int minutes)
 {
     long long utc = days * SECONDS_PER_DAY + minutes * 60LL - span.offset;
     if (utc >= span.low && utc < span.high)
         return utc;
-    return start_the_long_way(span, zone, year, month, day, minutes);
+    return start_the_long_way(span, days, zone, minutes);
 }
 constexpr bool PLAIN = false;
 #endif
@@ -189,9 +197,7 @@ struct table_maker {
     int n;                   // rows made
     bool results;            // a row has a result
     unsigned char decisions; // the decisions of the rows, or'ed: DECISION_NONE is 0
-    int month;               // the date of the day being made
-    int day;
-    long long days; // and its days after 1970-01-01
+    long long days;          // the day being made, as days after 1970-01-01
     table_scratch &scratch;
 
     template <bool More>
@@ -254,8 +260,7 @@ template <bool More>
     }
     if ((!starts || !x->given_start) && minutes >= 0 && zone >= 0) {
         if (zone != last.zone || at_zone != last.at_zone || minutes != last.minutes) {
-            long long utc = start_in(scratch.spans[zone], days, zone,
-                                     state.grid.year_of_month[month], month, day, minutes);
+            long long utc = start_in(scratch.spans[zone], days, zone, minutes);
             // A time written in another zone than the venue's, in the venue's.
             short shown =
                 at_zone >= 0 && at_zone != zone
@@ -317,43 +322,38 @@ template <bool More>
 // Adds the rows of the season's days.
 template <bool More> void table_maker::make_days(int num_days)
 {
-    const int *month_days = state.build.months.days_in_month;
     const game_line *games = state.lines.games;
     const season_grid &grid = state.grid;
     int *day_rows = state.table.day_rows;
-    int this_month = month;
-    int this_day = day;
     const long long first_days =
-        days_from_civil(state.grid.year_of_month[this_month], this_month, this_day);
+        days_from_civil(state.grid.year_of_month[state.build.span.start_month],
+                        state.build.span.start_month, state.build.span.start_day);
     game_facts *const rows = state.table.rows;
     game_facts *out = rows + n;
+    int made = n;
     for (int d = 0; d < num_days; d++) {
-        day_rows[d] = static_cast<int>(out - rows);
+        day_rows[d] = made;
         std::uint64_t hosts = grid.hosts[d];
+        // A day of no games laid and given as no row has no rows.
+        if ((hosts | static_cast<unsigned>(grid.row_given[d])) == 0)
+            continue;
+        days = first_days + d;
         start_memo last = {-2, -1, 0, 0, 0};
         if (grid.row_given[d] != 0 || grid.twice[d] != 0) {
-            month = this_month;
-            day = this_day;
-            days = first_days + d;
             out = scan(out, last, d);
-        } else if (hosts != 0) {
-            month = this_month;
-            day = this_day;
-            days = first_days + d;
-            // Each team in one game at most: each host's one game, in order of host.
-            const unsigned short *host_game = grid.host_game[d];
-            for (; hosts != 0; hosts &= hosts - 1) {
-                int h = std::countr_zero(hosts);
-                int k = host_game[h] - 1;
-                add<More>(*out++, last, d, h, games[k].facts ? &facts_of(state, k) : nullptr);
-            }
+            made = static_cast<int>(out - rows);
+            continue;
         }
-        if (++this_day > month_days[this_month]) {
-            this_day = 1;
-            this_month = this_month % 12 + 1;
+        // Each team in one game at most: each host's one game, in order of host.
+        const unsigned short *host_game = grid.host_game[d];
+        for (; hosts != 0; hosts &= hosts - 1) {
+            int h = std::countr_zero(hosts);
+            int k = host_game[h] - 1;
+            add<More>(*out++, last, d, h, games[k].facts ? &facts_of(state, k) : nullptr);
         }
+        made = static_cast<int>(out - rows);
     }
-    n = static_cast<int>(out - rows);
+    n = made;
     day_rows[num_days] = n;
 }
 
@@ -400,9 +400,12 @@ void fill_facts(reader_state &state, season_data &out)
             x.decision = DECISION_REGULATION;
     }
     int num_teams = out.num_teams;
-    table_scratch scratch{};
+    // A team's place is made at its first game; no zone has a span yet.
+    table_scratch scratch;
     for (int t = 0; t < num_teams; t++)
         scratch.places[t].site = -2;
+    for (start_span &span : scratch.spans)
+        span = {0, 0, 0};
     // The plain build reads every fact of every game, as if every column were given.
     table_maker m{state,
                   num_teams,
@@ -412,8 +415,6 @@ void fill_facts(reader_state &state, season_data &out)
                   0,
                   false,
                   DECISION_NONE,
-                  state.build.span.start_month,
-                  state.build.span.start_day,
                   0,
                   scratch};
     // The cells as the table reads them: a home cell before a team's.

@@ -44,6 +44,7 @@ void reset_findings(reader_state &state)
     state.findings.errors = 0;
     state.findings.dropped_errors = 0;
     state.findings.dropped_checks = 0;
+    state.findings.num_unshown = 0;
 }
 
 void show_fixture_checks(reader_state &state, bool shown)
@@ -51,17 +52,13 @@ void show_fixture_checks(reader_state &state, bool shown)
     state.findings.fixture_checks_hidden = !shown;
 }
 
+bool unshown_checks(const reader_state &state)
+{
+    return state.findings.fixture_checks_hidden && state.lines.fixture_line != 0;
+}
+
 int findings_so_far(reader_state &state) { return state.findings.found; }
 
-bool finding_formatted(reader_state &state, int line, int source, bool is_check, bool is_total)
-{
-    if (is_check && state.findings.fixture_checks_hidden && state.lines.fixture_line != 0)
-        return false;
-    if (state.findings.kept < MAX_FINDINGS)
-        return true;
-    finding_place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found};
-    return before(at, state.findings.slots[state.findings.order[state.findings.kept - 1]].where);
-}
 int errors_so_far(reader_state &state) { return state.findings.errors; }
 
 void add_finding(reader_state &state, int line, int source, bool is_check, bool is_total,
@@ -76,13 +73,10 @@ void add_finding(reader_state &state, int line, int source, bool is_check, bool 
 namespace
 {
 
-// Counts a finding and gives it its place among those kept: its slot, or
-// null when it is dropped. Its text is the caller's to write.
-finding_slot *place_finding(reader_state &state, int line, int source, bool is_check, bool is_total)
+// Gives the finding at `at` its place among those kept: its slot, or null
+// when it is dropped. Its text is the caller's to write.
+finding_slot *keep(reader_state &state, const finding_place &at, bool is_check, bool is_total)
 {
-    finding_place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found++};
-    if (!is_check)
-        state.findings.errors++;
     int free_slot = state.findings.kept;
     if (state.findings.kept == MAX_FINDINGS) {
         // Full: the new finding takes the place of the last one if it comes before it.
@@ -97,8 +91,8 @@ finding_slot *place_finding(reader_state &state, int line, int source, bool is_c
     finding_slot &s = state.findings.slots[free_slot];
     // Its text is written only when it is shown: no need to clear all of it.
     s.where = at;
-    s.line = line;
-    s.source = source;
+    s.line = at.line;
+    s.source = at.source;
     s.is_check = is_check;
     s.is_total = is_total;
     s.text[0] = 0;
@@ -106,28 +100,84 @@ finding_slot *place_finding(reader_state &state, int line, int source, bool is_c
     int k = state.findings.kept;
     while (k > 0 && before(at, state.findings.slots[state.findings.order[k - 1]].where))
         k--;
-    std::memmove(&state.findings.order[k + 1], &state.findings.order[k],
-                 static_cast<std::size_t>(state.findings.kept - k) *
-                     sizeof state.findings.order[0]);
+    if (k < state.findings.kept)
+        std::memmove(&state.findings.order[k + 1], &state.findings.order[k],
+                     static_cast<std::size_t>(state.findings.kept - k) *
+                         sizeof state.findings.order[0]);
     state.findings.order[k] = free_slot;
     state.findings.kept++;
     return &s;
 }
 
+// A check that is never shown waits outside the slots, its place alone,
+// while the findings so far fit in them: none is dropped until then. Once
+// they do not, the waiting checks are kept as every finding is, in order,
+// and push later ones out.
+void keep_unshown(reader_state &state)
+{
+    int n = state.findings.num_unshown;
+    state.findings.num_unshown = 0;
+    for (int k = 0; k < n; k++)
+        keep(state, state.findings.unshown[k].where, true, state.findings.unshown[k].is_total);
+}
+
+finding_place place_of_next(reader_state &state, int line, int source, bool is_total)
+{
+    return {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found++};
+}
+
+// Counts a check that is not shown, in its place.
+void count_unshown(reader_state &state, int line, int source, bool is_total)
+{
+    finding_place at = place_of_next(state, line, source, is_total);
+    if (state.findings.kept + state.findings.num_unshown < MAX_FINDINGS) {
+        state.findings.unshown[state.findings.num_unshown++] = {at, is_total};
+        return;
+    }
+    keep_unshown(state);
+    keep(state, at, true, is_total);
+}
+
 } // namespace
+
+bool finding_formatted(reader_state &state, int line, int source, bool is_check, bool is_total)
+{
+    if (is_check && unshown_checks(state))
+        return false;
+    if (state.findings.kept + state.findings.num_unshown < MAX_FINDINGS)
+        return true;
+    keep_unshown(state);
+    if (state.findings.kept < MAX_FINDINGS)
+        return true;
+    finding_place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found};
+    return before(at, state.findings.slots[state.findings.order[state.findings.kept - 1]].where);
+}
+
+char *finding_text(reader_state &state, int line, int source, bool is_check, bool is_total)
+{
+    if (is_check && unshown_checks(state)) {
+        count_unshown(state, line, source, is_total);
+        return nullptr;
+    }
+    finding_place at = place_of_next(state, line, source, is_total);
+    if (!is_check)
+        state.findings.errors++;
+    if (state.findings.kept + state.findings.num_unshown == MAX_FINDINGS)
+        keep_unshown(state);
+    finding_slot *s = keep(state, at, is_check, is_total);
+    return s != nullptr ? s->text : nullptr;
+}
 
 void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
                    const char *format, va_list args)
 {
-    finding_slot *s = place_finding(state, line, source, is_check, is_total);
-    if (s != nullptr &&
-        (!is_check || !state.findings.fixture_checks_hidden || state.lines.fixture_line == 0))
-        std::vsnprintf(s->text, sizeof s->text, format, args);
+    if (char *text = finding_text(state, line, source, is_check, is_total); text != nullptr)
+        std::vsnprintf(text, FINDING_TEXT_SIZE, format, args);
 }
 
 void add_unshown_check(reader_state &state, int line, int source)
 {
-    place_finding(state, line, source, true, false);
+    count_unshown(state, line, source, false);
 }
 
 void publish_findings(reader_state &state, season_read &out)
@@ -159,8 +209,14 @@ const char *shown(char *out, std::size_t size, std::string_view text, std::size_
         return true;
     };
     for (std::size_t i = 0; i < text.size();) {
+        // A run of printable ASCII bytes, each itself, as long as it fits.
+        while (i < text.size() && i < most && n + 1 < size &&
+               static_cast<unsigned char>(text[i]) - 0x20u < 0x5fu)
+            out[n++] = text[i++];
+        if (i == text.size())
+            break;
         unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t length = utf8_length(text.substr(i));
+        std::size_t length = utf8_length({text.data() + i, text.size() - i});
         std::size_t take = length == 0 ? 1 : length;
         if (i + take > most) {
             put("...", 3);
@@ -233,8 +289,16 @@ std::string_view folder_of(const char *season_path)
 int games_path(char *path, std::size_t size, const char *season_path, const char *name)
 {
     std::string_view folder = name[0] == '/' ? std::string_view() : folder_of(season_path);
-    return std::snprintf(path, size, "%.*s%s", static_cast<int>(folder.size()), folder.data(),
-                         name);
+    std::size_t length = std::strlen(name);
+    // As snprintf writes "%.*s%s": what fits, and the length of the whole.
+    if (size > 0) {
+        bounded_text out = text_into(path, size);
+        if (!folder.empty())
+            add_bytes(out, folder.data(), folder.size());
+        add_bytes(out, name, length);
+        end_text(out);
+    }
+    return static_cast<int>(folder.size() + length);
 }
 
 int format_finding(char *line, std::size_t size, const char *season_path, const char *games_name,

@@ -501,47 +501,52 @@ namespace
 // real date.
 bool read_date(std::string_view text, calendar_date &date)
 {
+    const char *p = text.data();
+    const std::size_t size = text.size();
     // The value of the byte at k as a digit; 10 or more for a byte that is none.
-    auto digit = [&](std::size_t k) {
-        return static_cast<unsigned>(static_cast<unsigned char>(text[k])) - unsigned{'0'};
+    auto digit = [p](std::size_t k) {
+        return static_cast<unsigned>(static_cast<unsigned char>(p[k])) - unsigned{'0'};
     };
-    // The number of the `n` digits at k (1 to 4 of them), with `fault` set
-    // for a byte that is no digit.
-    bool fault = false;
-    auto number = [&](std::size_t k, std::size_t n) {
-        unsigned value = 0;
-#pragma GCC unroll 4
-        for (std::size_t i = 0; i < n; i++) {
-            fault |= digit(k + i) > 9;
-            value = value * 10 + digit(k + i);
-        }
-        return static_cast<int>(value);
-    };
-    std::size_t size = text.size();
-    if (size == 10 && text[4] == '-' && text[7] == '-') {
-        date.year = number(0, 4);
-        date.month = number(5, 2);
-        date.day = number(8, 2);
+    if (size < 8 || size > 10)
+        return false;
+    const bool iso = size == 10 && p[4] == '-' && p[7] == '-';
+    // The year's four bytes, YYYY-MM-DD's first or M/D/YYYY's last, read at
+    // once: each is a digit when neither its value less '0' nor its value
+    // plus 0x46 reaches 0x80 (a byte that is none sets a high bit first).
+    static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+    std::uint32_t year_bytes;
+    std::memcpy(&year_bytes, p + (iso ? 0 : size - 4), 4);
+    const std::uint32_t digits = year_bytes - 0x30303030u;
+    if (((digits | (year_bytes + 0x46464646u)) & 0x80808080u) != 0)
+        return false;
+    // Two digits of each pair as one number, then the pairs.
+    const std::uint32_t pairs = (digits * 10 + (digits >> 8)) & 0x00ff00ffu;
+    date.year = static_cast<int>((pairs & 0xff) * 100 + (pairs >> 16));
+    unsigned first;
+    unsigned second;
+    char mark;
+    if (iso) {
+        if (digit(5) > 9 || digit(6) > 9 || digit(8) > 9 || digit(9) > 9)
+            return false;
+        mark = '-';
+        first = digit(5) * 10 + digit(6);
+        second = digit(8) * 10 + digit(9);
     } else {
         // M/D/YYYY, or D.M.YYYY: a dot puts the day first. Its first two
-        // numbers have one or two digits each: 8 to 10 bytes in all.
-        if (size < 8 || size > 10 || digit(0) > 9)
+        // numbers have one or two digits each, and the mark after them comes
+        // before the year.
+        mark = p[size - 5];
+        std::size_t at = digit(1) <= 9 ? 2 : 1; // the first mark
+        std::size_t second_digits = size - 6 - at;
+        if ((mark != '/' && mark != '.') || p[at] != mark || digit(0) > 9 ||
+            second_digits - 1 > 1 || digit(at + 1) > 9 || (second_digits == 2 && digit(at + 2) > 9))
             return false;
-        std::size_t at = digit(1) <= 9 ? 2 : 1;
-        int first = number(0, at);
-        char mark = text[at++];
-        if ((mark != '/' && mark != '.') || digit(at) > 9)
-            return false;
-        std::size_t second_digits = digit(at + 1) <= 9 ? 2 : 1;
-        int second = number(at, second_digits);
-        at += second_digits;
-        if (text[at] != mark || size - at != 5)
-            return false;
-        date.year = number(at + 1, 4);
-        date.month = mark == '/' ? first : second;
-        date.day = mark == '/' ? second : first;
+        first = at == 2 ? digit(0) * 10 + digit(1) : digit(0);
+        second = second_digits == 2 ? digit(at + 1) * 10 + digit(at + 2) : digit(at + 1);
     }
-    return !fault && is_real_date(date.year, date.month, date.day);
+    date.month = static_cast<int>(mark == '.' ? second : first);
+    date.day = static_cast<int>(mark == '.' ? first : second);
+    return is_real_date(date.year, date.month, date.day);
 }
 
 // A header field that names a column, kept until the header's end.

@@ -68,8 +68,9 @@ struct season_read {
 // read to build a program with (seasonc), whose build lists its games files
 // among its inputs and cannot depend on a name holding ':' or a backslash: a
 // games line naming one is an error. `fixture_checks`: false for a caller
-// that shows no check of a fixture (the program): such checks are then kept
-// and counted in their places as ever, but their texts are left empty.
+// that shows no check of a fixture (the program): such checks are then
+// counted, and push later findings out of those kept as ever, but have no
+// text; while all the findings fit, `findings` leaves them out.
 const season_read *read_season_file(const char *path, const char **why, bool for_build = false,
                                     bool fixture_checks = true);
 

@@ -375,6 +375,9 @@ void add_finding(reader_state &state, int line, int source, bool is_check, bool 
                  const char *format, ...) READER_PRINTF(6, 7);
 void add_finding_v(reader_state &state, int line, int source, bool is_check, bool is_total,
                    const char *format, va_list args) READER_PRINTF(6, 0);
+// Counts a finding, as add_finding does, and gives the room for its text
+// (FINDING_TEXT_SIZE bytes, to be ended with a 0), or null when it is not shown.
+char *finding_text(reader_state &state, int line, int source, bool is_check, bool is_total);
 // False when a finding of this place and kind would be counted and not
 // shown: past the findings kept, or a fixture's check that the caller of the
 // read shows none of. Such a finding is counted, in its place, with no text:
@@ -383,6 +386,9 @@ bool finding_formatted(reader_state &state, int line, int source, bool is_check,
 // Counts a check at `line` of `source` that finding_formatted says is not
 // shown, in the place add_finding gives it, without its text.
 void add_unshown_check(reader_state &state, int line, int source);
+// True when the read's checks are counted and never shown: a fixture's, for
+// a caller that shows none (finding_formatted is false for each).
+bool unshown_checks(const reader_state &state);
 // Whether the caller of the read shows the checks of a fixture (their text is
 // made only then); true unless a read says otherwise.
 void show_fixture_checks(reader_state &state, bool shown);
@@ -454,7 +460,8 @@ struct season_grid {
     // The first game each team plays on a day, to name it beside a second:
     // its index + 1, for the teams with a cell that day (each in a game); the
     // others' cells are of an earlier read. Kept only for a day that has a
-    // team in two games, from the first that comes (busy_kept).
+    // team in two games, from the first that comes (busy_kept), and only
+    // when such a check is shown (see unshown_checks).
     unsigned short busy[MAX_SEASON_DAYS][MAX_TEAMS];
     bool busy_kept[MAX_SEASON_DAYS];
     static_assert(MAX_GAMES <= 0xffff, "a game's index + 1 in a busy cell");
@@ -480,6 +487,12 @@ struct finding_place {
     int at; // the findings before it in the read, to keep those of one place in order
 };
 
+// A check counted in its place and never shown: see finding_slots.
+struct unshown_check {
+    finding_place where;
+    bool is_total;
+};
+
 struct finding_slot {
     finding_place where;
     int line;
@@ -500,6 +513,10 @@ struct finding_slots {
     int dropped_checks;
     season_finding published[MAX_FINDINGS];
     bool fixture_checks_hidden; // see read_season_file
+    // The checks no one is shown (unshown_checks) while the findings fit in
+    // the slots, their places alone: see findings.cpp.
+    unshown_check unshown[MAX_FINDINGS];
+    int num_unshown;
 };
 
 // The season being built, and the value's tables, reused by every read.

@@ -294,6 +294,24 @@ TEST_F(SeasonFile, FindingsPastTheKeptOnesAreCounted)
     }
 }
 
+// A fixture's checks, never printed, keep their places among the findings all
+// the same: of two errors between 1100 clashes, the one among the first 1000
+// findings is printed, the one past them counted.
+TEST_F(SeasonFile, UnprintedChecksOfAFixtureKeepTheirPlaces)
+{
+    std::string rows = "date,visitor,host\n";
+    for (int k = 1; k <= 1100; k++) {
+        rows += "1/20/1995,bbb,aaa\n";
+        if (k == 500 || k == 1050)
+            rows += "1/21/1995,aaa,aaa\n";
+    }
+    std::string csv = write("g.csv", rows);
+    std::string season =
+        write("clashes.season", "fixture\n" + TINY + TINY_GAMES + "games \"g.csv\"\n");
+    expect_run(run({"-f", season, "1/20"}), "",
+               csv + ":502: aaa cannot play itself\n" + season + ": 1 more finding\n", 1);
+}
+
 TEST_F(SeasonFile, GamesFileBesideTheSeasonFile)
 {
     std::string season = write("league/my.season", TINY + "games \"games.csv\"\n");

@@ -271,6 +271,13 @@ TEST(CsvGames, FaultsNameTheFileAndLine)
          "s/g.csv:9: bad date \"2000-1a-01\"; expected YYYY-MM-DD or M/D/YYYY\n"
          "s/g.csv:10: bad date \"2/29/1999\"; expected YYYY-MM-DD or M/D/YYYY\n"
          "s/g.csv:11: bad date \"29.2.1999\"; expected YYYY-MM-DD or M/D/YYYY\n"},
+        // The bytes just before '0' and after '9', and a letter, in a year.
+        {"a year of a byte that is no digit", "",
+         HEAD + "1/1/20:0,ana,bos\n2/1/199/,ana,bos\n1/3/2O00,ana,bos\n2O00-01-03,ana,bos\n",
+         "s/g.csv:2: bad date \"1/1/20:0\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:3: bad date \"2/1/199/\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:4: bad date \"1/3/2O00\"; expected YYYY-MM-DD or M/D/YYYY\n"
+         "s/g.csv:5: bad date \"2O00-01-03\"; expected YYYY-MM-DD or M/D/YYYY\n"},
         {"missing columns", "", "date,visitor_city,guest\n12/30/1999,ana,bos\n",
          "s/g.csv:1: no visitor (or away) column in the header\n"
          "s/g.csv:1: no host (or home) column in the header\n"},
