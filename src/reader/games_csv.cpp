@@ -1067,6 +1067,10 @@ bool read_record(reporter &reader, char *&p, char *end, int &line, int &num_fiel
 struct plain_record {
     int length; // to its CR, LF or the end of the text
     int num_commas;
+    // The commas and the end of the record found last, a bit each (the end's
+    // above), when it ended within its first 32 bytes; 0 for none. A record
+    // of the same bits has the same starts: the rows of a file mostly have.
+    std::uint64_t block_bits;
     std::uint32_t starts[3 * 64 + 3]; // room for a comma at each of its bytes
 
     // Field k of the record at `p`, for k up to num_commas + 1 (empty).
@@ -1077,14 +1081,21 @@ struct plain_record {
     }
 };
 
+// Whether the byte at `stop`, where the quick reading stopped, ends a
+// record: a CR, an LF or the end of the text, not a quote or another control
+// character.
+[[gnu::always_inline]] inline bool ends_record(const char *stop, const char *end)
+{
+    return *stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end);
+}
+
 // Ends the record at `p` that the quick reading found: its first `n` commas
-// are in `r`, and it stops at its byte `length`. False when that byte is no
-// CR, LF or the end of the text, but a quote or another control character.
+// are in `r`, and it stops at its byte `length`. False when that byte does
+// not end a record.
 [[gnu::always_inline]] inline bool end_plain(const char *p, const char *end, plain_record &r,
                                              unsigned length, std::ptrdiff_t n)
 {
-    const char *stop = p + length;
-    if (!(*stop == '\n' || *stop == '\r' || (*stop == 0 && stop == end)))
+    if (!ends_record(p + length, end))
         return false;
     r.starts[n + 1] = length + 1;
     r.starts[n + 2] = length + 2; // an empty field after the last
@@ -1098,7 +1109,9 @@ struct plain_record {
 // bytes: 32 bytes at a time, each block's commas and the bytes that stop a
 // plain record (quotes and bytes of CR or less: CR, LF, 0 and the control
 // characters below them) a bit each. A line that holds nothing is a record
-// of no bytes. False for any other record, which the general reading takes.
+// of no bytes. A record that ends within 32 bytes, with the commas and the
+// end of the one found before it, has its starts. False for any other
+// record, which the general reading takes.
 // It reads past the end of the text by up to 31 bytes; the text buffer holds
 // more than that after every file, and a 0 at its end.
 [[gnu::always_inline]] inline bool scan_plain(const char *p, const char *end, plain_record &r)
@@ -1114,19 +1127,42 @@ struct plain_record {
         stops = static_cast<unsigned>(_mm_movemask_epi8(
             _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(_mm_max_epu8(v, cr), cr))));
     };
-    for (unsigned base = 0; base < 192; base += 32) {
-        unsigned commas;
-        unsigned stops;
+    unsigned commas;
+    unsigned stops;
+    auto block = [&](unsigned base) {
         unsigned more_commas;
         unsigned more_stops;
         bits(p + base, commas, stops);
         bits(p + base + 16, more_commas, more_stops);
         commas |= more_commas << 16;
         stops |= more_stops << 16;
-        if (stops != 0)
-            commas &= (stops & (0u - stops)) - 1; // the commas before the first stop
+    };
+    auto walk = [&](unsigned base) {
         for (; commas != 0; commas &= commas - 1)
             r.starts[++n] = base + static_cast<unsigned>(__builtin_ctz(commas)) + 1;
+    };
+    block(0);
+    if (stops != 0) {
+        unsigned stop = stops & (0u - stops);
+        commas &= stop - 1; // the commas before the first stop
+        unsigned length = static_cast<unsigned>(__builtin_ctz(stops));
+        std::uint64_t bits_now = std::uint64_t{stop} << 32 | commas;
+        if (bits_now == r.block_bits)
+            return ends_record(p + length, end); // the record found last has its starts
+        r.block_bits = 0;
+        walk(0);
+        if (!end_plain(p, end, r, length, n))
+            return false;
+        r.block_bits = bits_now;
+        return true;
+    }
+    r.block_bits = 0; // the starts change
+    walk(0);
+    for (unsigned base = 32; base < 192; base += 32) {
+        block(base);
+        if (stops != 0)
+            commas &= (stops & (0u - stops)) - 1; // the commas before the first stop
+        walk(base);
         if (stops != 0)
             return end_plain(p, end, r, base + static_cast<unsigned>(__builtin_ctz(stops)), n);
     }
@@ -1269,7 +1305,8 @@ template <typename column_field>
     int line = line_of_text;
     int count = 0;
     plain_record plain;
-    plain.starts[0] = 0; // the first field's
+    plain.starts[0] = 0;  // the first field's
+    plain.block_bits = 0; // no record found yet
     while (p < end) {
         if (!scan_plain(p, end, plain))
             break;

@@ -289,6 +289,10 @@ TEST(CsvGames, FaultsNameTheFileAndLine)
          "s/g.csv:2: text after the closing quote of a field\n"},
         {"a quote inside a field", "", HEAD + "12/30/1999,an\"a,bos\n",
          "s/g.csv:2: a quote inside a field that does not begin with one\n"},
+        // At the place where the row before, of the same commas, ended.
+        {"a quote where the row before ended", "",
+         HEAD + "12/30/1999,ana,bos\n12/31/1999,ana,bos\"\n",
+         "s/g.csv:3: a quote inside a field that does not begin with one\n"},
         {"a row of the wrong length", "", HEAD + "12/30/1999,ana,bos,extra\n",
          "s/g.csv:2: a row of 4 fields; the header has 3\n"},
         {"a note that is not a note", "", "date,visitor,host,note\n12/30/1999,ana,bos,Finals\n",
