@@ -117,7 +117,7 @@ constexpr unsigned column_bits(std::initializer_list<games_column> columns)
 {
     unsigned bits = 0;
     for (games_column col : columns)
-        bits |= 1u << col;
+        bits |= column_bit(col);
     return bits;
 }
 constexpr unsigned VENUE_COLUMNS = column_bits({COL_VENUE});

@@ -842,7 +842,7 @@ bool csv_reader::header(const column_name *named, int num_named, int line,
         if (named[k].col == COL_EMPTY && num_marks < NUM_MARK_COLUMNS)
             where[COL_MARK_A + num_marks++] = named[k].at;
     for (int col = COL_START; col < NUM_COLUMNS; col++)
-        state.lines.fact_columns |= where[col] >= 0 ? 1u << col : 0;
+        state.lines.fact_columns |= where[col] >= 0 ? column_bit(col) : 0;
     first_game = state.lines.num_games;
     const char *const required[] = {"date", "visitor (or away)", "host (or home)"};
     for (int col = COL_DATE; col <= COL_HOST; col++) {

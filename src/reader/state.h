@@ -299,7 +299,7 @@ struct season_lines {
     // What the season says of when and where its games are played.
     bool has_facts; // any statement, word or column of these
     // The columns of facts other than a time and a zone that games may give,
-    // a bit (1 << games_column) for each: those of the games files' headers,
+    // a bit (column_bit) for each: those of the games files' headers,
     // and every one for a game line's facts.
     unsigned fact_columns;
     zone_ref zone; // the league's time zone
