@@ -121,9 +121,17 @@ void keep_unshown(reader_state &state)
         keep(state, state.findings.unshown[k].where, true, state.findings.unshown[k].is_total);
 }
 
+// The place of the next finding, of `line` of `source`; and that place
+// taken by it, counted.
+finding_place place_for(const reader_state &state, int line, int source, bool is_total)
+{
+    return {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found};
+}
 finding_place place_of_next(reader_state &state, int line, int source, bool is_total)
 {
-    return {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found++};
+    finding_place at = place_for(state, line, source, is_total);
+    state.findings.found++;
+    return at;
 }
 
 // Counts a check that is not shown, in its place.
@@ -149,8 +157,8 @@ bool finding_formatted(reader_state &state, int line, int source, bool is_check,
     keep_unshown(state);
     if (state.findings.kept < MAX_FINDINGS)
         return true;
-    finding_place at = {line == 0 ? 2 : is_total ? 1 : 0, source, line, state.findings.found};
-    return before(at, state.findings.slots[state.findings.order[state.findings.kept - 1]].where);
+    return before(place_for(state, line, source, is_total),
+                  state.findings.slots[state.findings.order[state.findings.kept - 1]].where);
 }
 
 char *finding_text(reader_state &state, int line, int source, bool is_check, bool is_total)
