@@ -46,87 +46,113 @@ bool standings_decided() { return league().decisions_known || !league().has_resu
 
 const team_standing &standing_of(int t) { return standings[t]; }
 
+// How a game ended for one team: won or lost in regulation, in overtime or in
+// a shootout, or tied (after overtime too). A team's games are counted by
+// these; its records, points and wins in regulation are summed from them when
+// the count ends.
+enum ending : unsigned char {
+    WON_REG,
+    WON_OT,
+    WON_SO,
+    LOST_REG,
+    LOST_OT,
+    LOST_SO,
+    TIED,
+    NUM_ENDINGS
+};
+
+// What a team's counted games add up to as the count goes.
+struct alignas(64) team_tally {
+    int gf;
+    int ga;
+    // How its games ended, two bits a game (game_outcome), the last lowest.
+    unsigned outcomes;
+    int streak; // its last games in a row that ended alike, 0 before its first
+    // Its games away (0) and at home (1), by ending: 16 bits hold a game a
+    // day against each other team.
+    unsigned short games[2][NUM_ENDINGS];
+};
+static_assert((MAX_TEAMS - 1) * MAX_SEASON_DAYS <= 0xFFFF, "a team's games fit 16 bits");
+static team_tally tallies[MAX_TEAMS];
+
+// What an ending gives a team, by the season's points; made when a count
+// begins. Without decisions an overtime loss is not known from one in
+// regulation, and no game gives points.
+struct ending_value {
+    int points;
+    unsigned outcome; // a game_outcome
+};
+static ending_value ending_values[NUM_ENDINGS];
+
 static void clear_standings()
 {
     size_t teams = static_cast<size_t>(num_teams());
-    memset(standings, 0, sizeof standings[0] * teams);
+    memset(tallies, 0, sizeof tallies[0] * teams);
     for (size_t t = 0; t < teams; t++)
         memset(h2h_points[t], 0, sizeof h2h_points[t][0] * teams);
+    bool decided = standings_decided();
+    const int *points = league().ranking.points;
+    static const unsigned OUTCOMES[NUM_ENDINGS] = {OUTCOME_WIN,  OUTCOME_WIN,     OUTCOME_WIN,
+                                                   OUTCOME_LOSS, OUTCOME_OT_LOSS, OUTCOME_OT_LOSS,
+                                                   OUTCOME_TIE};
+    static const points_kind POINTS[NUM_ENDINGS] = {POINTS_WIN,  POINTS_OT_WIN,  POINTS_OT_WIN,
+                                                    POINTS_LOSS, POINTS_OT_LOSS, POINTS_OT_LOSS,
+                                                    POINTS_TIE};
+    for (int e = 0; e < NUM_ENDINGS; e++) {
+        bool lost = e >= LOST_REG && e <= LOST_SO;
+        ending_values[e] = {decided ? points[POINTS[e]] : 0,
+                            decided || !lost ? OUTCOMES[e] : unsigned{OUTCOME_LOSS}};
+    }
 }
 
 constexpr unsigned LAST_GAMES_MASK = (1u << (2 * LAST_GAMES)) - 1;
 static_assert(2 * LAST_GAMES <= 32, "the last games fit an unsigned");
 
-// How a game ended for one team, and what that earned it.
-struct team_result {
-    game_outcome outcome;
-    int points;  // 0 without decisions
-    int reg_win; // 1 for a win in regulation
-    int ot_win;  // 1 for a win in overtime, not in a shootout
-};
-
-// The ways a game ends for a team: won, lost, tied; and how it was decided.
-enum { END_WON, END_LOST, END_TIED };
-enum { BY_REGULATION, BY_OVERTIME, BY_SHOOTOUT };
-
-// What each way gives a team, by the season's points; made when a count begins.
-static team_result results[3][3];
-
-static void make_results(bool decided, const int *points)
+// Counts one game of team t against opp, its goals for and against, away
+// (side 0) or at home (side 1), that ended for it so.
+static inline void add_game(int t, int opp, int gf, int ga, int end, int side)
 {
-    for (int by = 0; by < 3; by++) {
-        bool extra = by != BY_REGULATION;
-        if (!decided) { // an overtime loss is not known from one in regulation
-            results[END_WON][by] = {OUTCOME_WIN, 0, 0, 0};
-            results[END_LOST][by] = {OUTCOME_LOSS, 0, 0, 0};
-            results[END_TIED][by] = {OUTCOME_TIE, 0, 0, 0};
-            continue;
-        }
-        results[END_WON][by] = {OUTCOME_WIN, points[extra ? POINTS_OT_WIN : POINTS_WIN],
-                                extra ? 0 : 1, by == BY_OVERTIME ? 1 : 0};
-        results[END_LOST][by] = {extra ? OUTCOME_OT_LOSS : OUTCOME_LOSS,
-                                 points[extra ? POINTS_OT_LOSS : POINTS_LOSS], 0, 0};
-        // Equal goals are a tie, also after overtime.
-        results[END_TIED][by] = {OUTCOME_TIE, points[POINTS_TIE], 0, 0};
-    }
-}
-
-// Counts one game of team t against opp, its goals for and against, at home
-// or away. Its games played, points and records of all games are summed from
-// these when the count ends (finish_standings).
-static inline void add_game(int t, int opp, int gf, int ga, const team_result &r, bool home)
-{
-    team_standing &s = standings[t];
-    s.last_games = (s.last_games << 2 | r.outcome) & LAST_GAMES_MASK;
+    team_tally &s = tallies[t];
+    const ending_value &e = ending_values[end];
     s.gf += gf;
     s.ga += ga;
-    s.reg_wins += r.reg_win;
-    s.ot_wins += r.ot_win;
-    h2h_points[t][opp] += r.points;
-    (home ? s.home : s.away).n[r.outcome]++;
-    if (s.streak > 0 && s.streak_kind == r.outcome) {
-        s.streak++;
-    } else {
-        s.streak_kind = r.outcome;
-        s.streak = 1;
-    }
+    s.games[side][end]++;
+    h2h_points[t][opp] += e.points;
+    // A first game starts a streak of 1, whatever the bits before it say.
+    unsigned before = s.outcomes;
+    s.streak = ((before & 3) == e.outcome ? s.streak : 0) + 1;
+    s.outcomes = before << 2 | e.outcome;
 }
 
-// The figures summed from the counts: all games, games played and points.
+// The figures summed from the counts: records, games played and points.
 static void finish_standings()
 {
     const int *points = league().ranking.points;
     bool decided = standings_decided();
     for (int t = 0; t < num_teams(); t++) {
+        const team_tally &c = tallies[t];
         team_standing &s = standings[t];
+        s = {};
+        for (int e = 0; e < NUM_ENDINGS; e++) {
+            s.away.n[ending_values[e].outcome] += c.games[0][e];
+            s.home.n[ending_values[e].outcome] += c.games[1][e];
+        }
         for (int k = 0; k < 4; k++)
             s.all.n[k] = s.home.n[k] + s.away.n[k];
         s.gp = s.all.w() + s.all.l() + s.all.otl() + s.all.t();
-        s.points = !decided ? 0
-                            : s.reg_wins * points[POINTS_WIN] +
-                                  (s.all.w() - s.reg_wins) * points[POINTS_OT_WIN] +
-                                  s.all.otl() * points[POINTS_OT_LOSS] +
-                                  s.all.l() * points[POINTS_LOSS] + s.all.t() * points[POINTS_TIE];
+        s.gf = c.gf;
+        s.ga = c.ga;
+        s.last_games = c.outcomes & LAST_GAMES_MASK;
+        s.streak_kind = static_cast<game_outcome>(c.outcomes & 3);
+        s.streak = c.streak;
+        if (!decided)
+            continue;
+        s.reg_wins = c.games[0][WON_REG] + c.games[1][WON_REG];
+        s.ot_wins = c.games[0][WON_OT] + c.games[1][WON_OT];
+        s.points = s.reg_wins * points[POINTS_WIN] +
+                   (s.all.w() - s.reg_wins) * points[POINTS_OT_WIN] +
+                   s.all.otl() * points[POINTS_OT_LOSS] + s.all.l() * points[POINTS_LOSS] +
+                   s.all.t() * points[POINTS_TIE];
     }
 }
 
@@ -136,7 +162,17 @@ static void finish_standings()
 static int host_facts[MAX_TEAMS];
 static bool host_facts_ready;
 
-// The games that count: of the regular season, final, with a result.
+// How a game was decided, by its decision: in regulation unless it says
+// overtime or a shootout.
+constexpr auto DECIDED_BY = [] {
+    std::array<unsigned char, 256> by{};
+    by[DECISION_OVERTIME] = WON_OT - WON_REG;
+    by[DECISION_SHOOTOUT] = WON_SO - WON_REG;
+    return by;
+}();
+
+// The games that count: of the regular season, final, with a result. The
+// games of a day are the grid's (the walk's), each with its host's row.
 static void count_day(int d, const game *games, int count)
 {
     const season_data &s = league();
@@ -152,23 +188,22 @@ static void count_day(int d, const game *games, int count)
         if (s.facts[k].host >= 0 && s.facts[k].host < MAX_TEAMS)
             host_facts[s.facts[k].host] = k;
     for (int i = 0; i < count; i++) {
+        // The walk's teams are teams of the grid: 0 <= index < MAX_TEAMS.
         int v = games[i].visitor, h = games[i].host;
-        if (v < 0 || v >= MAX_TEAMS || h < 0 || h >= MAX_TEAMS || host_facts[h] < 0 ||
-            s.facts[host_facts[h]].day != d)
+        int k = host_facts[h];
+        if (k < 0)
             continue;
-        const game_facts &f = s.facts[host_facts[h]];
-        if (f.status != GAME_FINAL || f.phase != PHASE_REGULAR || f.visitor_goals < 0 ||
-            f.host_goals < 0)
+        const game_facts &f = s.facts[k];
+        if (f.day != d || f.status != GAME_FINAL || f.phase != PHASE_REGULAR)
             continue;
-        int by = f.decision == DECISION_OVERTIME   ? BY_OVERTIME
-                 : f.decision == DECISION_SHOOTOUT ? BY_SHOOTOUT
-                                                   : BY_REGULATION;
-        int visitor_end = f.visitor_goals > f.host_goals   ? END_WON
-                          : f.visitor_goals < f.host_goals ? END_LOST
-                                                           : END_TIED;
-        int host_end = visitor_end == END_TIED ? END_TIED : END_WON + END_LOST - visitor_end;
-        add_game(v, h, f.visitor_goals, f.host_goals, results[visitor_end][by], false);
-        add_game(h, v, f.host_goals, f.visitor_goals, results[host_end][by], true);
+        int vg = f.visitor_goals, hg = f.host_goals;
+        if (vg < 0 || hg < 0)
+            continue;
+        int by = DECIDED_BY[f.decision];
+        int visitor_end = vg > hg ? WON_REG + by : vg < hg ? LOST_REG + by : TIED;
+        int host_end = vg > hg ? LOST_REG + by : vg < hg ? WON_REG + by : TIED;
+        add_game(v, h, vg, hg, visitor_end, 0);
+        add_game(h, v, hg, vg, host_end, 1);
     }
 }
 
@@ -970,11 +1005,7 @@ class standings_sink final : public game_sink
     const query *q = nullptr; // the selection and the format of the table
     bool writes = false;      // the report's close writes it (-T), or only counts
 
-    void open_report(const report_span &) override
-    {
-        clear_standings();
-        make_results(standings_decided(), league().ranking.points);
-    }
+    void open_report(const report_span &) override { clear_standings(); }
     void take_day(const walk_day &day, const game *games, int count) override
     {
         count_day(day.index, games, count);
