@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "league/cell_code.h"
 #include "league/league.h"
@@ -34,7 +35,14 @@ inline int away_opponent(int d, int t)
 {
     return cell_host(league().schedule[d][t], league().num_teams);
 }
-// The visitor of host t on day d (the first cell naming t), or -1.
+// The visitor of host t in a day's row of num_teams cells: the first cell
+// naming t, or -1.
+inline int row_visitor(const char *row, int t, int num_teams)
+{
+    const void *cell = memchr(row, TEAM_CELLS[t], static_cast<size_t>(num_teams));
+    return cell == nullptr ? -1 : static_cast<int>(static_cast<const char *>(cell) - row);
+}
+// The visitor of host t on day d, or -1 (also when t's cell is not a host's).
 int home_opponent(int d, int t);
 // The note of host h's game on day d, or null when it carries none.
 const char *game_note(int d, int h);

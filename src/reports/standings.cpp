@@ -156,12 +156,6 @@ static void finish_standings()
     }
 }
 
-// The row of facts of each host's game on the day count_day looks at, -1 for
-// none: a day's rows are found once, not once a game. A row of another day is
-// a host's of a day before, with no game that day.
-static int host_facts[MAX_TEAMS];
-static bool host_facts_ready;
-
 // How a game was decided, by its decision: in regulation unless it says
 // overtime or a shootout.
 constexpr auto DECIDED_BY = [] {
@@ -171,33 +165,25 @@ constexpr auto DECIDED_BY = [] {
     return by;
 }();
 
-// The games that count: of the regular season, final, with a result. The
-// games of a day are the grid's (the walk's), each with its host's row.
-static void count_day(int d, const game *games, int count)
+// The games of day d that count: of the regular season, final, with a
+// result. Each is a row of facts, the game at its host, whose visitor is the
+// team whose cell names the host (the first: the season gives no result to
+// a game of a team in two games that day).
+static void count_day(int d)
 {
     const season_data &s = league();
-    if (s.num_facts == 0 || count == 0)
+    if (s.num_facts == 0)
         return;
-    if (!host_facts_ready) {
-        for (int &k : host_facts)
-            k = -1;
-        host_facts_ready = true;
-    }
-    // A day has a row per host (the first, should a grid name a host twice).
-    for (int k = s.day_facts[d + 1] - 1; k >= s.day_facts[d]; k--)
-        if (s.facts[k].host >= 0 && s.facts[k].host < MAX_TEAMS)
-            host_facts[s.facts[k].host] = k;
-    for (int i = 0; i < count; i++) {
-        // The walk's teams are teams of the grid: 0 <= index < MAX_TEAMS.
-        int v = games[i].visitor, h = games[i].host;
-        int k = host_facts[h];
-        if (k < 0)
-            continue;
+    for (int k = s.day_facts[d]; k < s.day_facts[d + 1]; k++) {
         const game_facts &f = s.facts[k];
-        if (f.day != d || f.status != GAME_FINAL || f.phase != PHASE_REGULAR)
+        if (f.status != GAME_FINAL || f.phase != PHASE_REGULAR)
             continue;
         int vg = f.visitor_goals, hg = f.host_goals;
         if (vg < 0 || hg < 0)
+            continue;
+        int h = f.host;
+        int v = h >= 0 && h < s.num_teams ? row_visitor(s.schedule[d], h, s.num_teams) : -1;
+        if (v < 0)
             continue;
         int by = DECIDED_BY[f.decision];
         int visitor_end = vg > hg ? WON_REG + by : vg < hg ? LOST_REG + by : TIED;
@@ -348,12 +334,20 @@ struct json_key {
     std::size_t length;
 };
 
-// The lines of a table and the rows of data, gathered in memory and written
-// to standard output a row at a time: a character at a time through stdio
-// costs more. A row of figures is at most ROW_BYTES long (each cell and its
-// padding at most CELL_BYTES each); the season's own texts, of any length,
-// and the padding after a city go through the checked add_text and
-// add_spaces, or straight to standard output.
+// Room for any figure as text: a record of four numbers of a season's games.
+constexpr int CELL_BYTES = 48;
+struct cell_text {
+    char text[CELL_BYTES];
+    int length; // the figure's bytes, before its end mark
+};
+
+// The lines of a table, its legend and the rows of data, gathered in memory
+// and written to standard output a buffer at a time: a character at a time
+// through stdio costs more. A row of figures is at most ROW_BYTES long (each
+// cell and its padding at most CELL_BYTES each), written unchecked after
+// begin_row; the season's own texts, of any length, and the padding after a
+// city go through the checked put, put_bytes and add_spaces (which make it
+// a sink of data_text.h), after which begin_row makes room again.
 constexpr size_t ROW_BYTES = 2048;
 struct line_buffer {
     char text[2 * ROW_BYTES];
@@ -377,23 +371,42 @@ struct line_buffer {
         for (; *piece != '\0'; piece++)
             text[length++] = *piece;
     }
+    // A figure, copied whole: the row's room holds its CELL_BYTES.
+    void add(const cell_text &cell)
+    {
+        std::memcpy(text + length, cell.text, CELL_BYTES);
+        length += static_cast<size_t>(cell.length);
+    }
+    // The blanks before a figure, fewer than CELL_BYTES, written whole.
+    void add_pad(int n)
+    {
+        std::memset(text + length, ' ', CELL_BYTES);
+        length += static_cast<size_t>(n);
+    }
     // Blanks, as many as a city's padding may take.
     void add_spaces(int n)
     {
-        for (; n > 0; n--) {
-            if (length == sizeof text)
-                flush();
-            text[length++] = ' ';
-        }
+        for (; n > 0; n--)
+            put(' ');
     }
-    // A text of the season's, whatever its length.
-    void add_text(const char *piece)
+    void put(char c)
     {
-        for (; *piece != '\0'; piece++) {
-            if (length == sizeof text)
-                flush();
-            text[length++] = *piece;
+        if (length == sizeof text)
+            flush();
+        text[length++] = c;
+    }
+    // Bytes of any length: a text of the season's, words of the legend.
+    void put_bytes(const char *bytes, size_t n)
+    {
+        if (sizeof text - length < n) {
+            flush();
+            if (n > sizeof text) {
+                fwrite(bytes, 1, n, stdout);
+                return;
+            }
         }
+        std::memcpy(text + length, bytes, n);
+        length += n;
     }
     void flush()
     {
@@ -404,12 +417,6 @@ struct line_buffer {
 static line_buffer line;
 
 // ---- Texts of the figures ------------------------------------------------------
-
-// Room for any figure as text: a record of four numbers of a season's games.
-constexpr int CELL_BYTES = 48;
-struct cell_text {
-    char text[CELL_BYTES];
-};
 
 // The most points one game gives a team; 0 when none gives any.
 static int most_points()
@@ -431,8 +438,9 @@ static int pct_thousandths(const team_standing &s)
     return static_cast<int>((s.points * 2000LL + den) / (2 * den));
 }
 
-// "0.625" (leading zero: JSON and CSV) or ".625" (the table's form).
-static void pct_text(char *out, int thousandths, bool leading_zero)
+// "0.625" (leading zero: JSON and CSV) or ".625" (the table's form); returns
+// its end.
+static char *pct_text(char *out, int thousandths, bool leading_zero)
 {
     char *p = out;
     if (thousandths >= 1000 || leading_zero)
@@ -442,6 +450,7 @@ static void pct_text(char *out, int thousandths, bool leading_zero)
     *p++ = static_cast<char>('0' + thousandths / 10 % 10);
     *p++ = static_cast<char>('0' + thousandths % 10);
     *p = '\0';
+    return p;
 }
 
 // Whether a table shows ties: some game of its teams ended level.
@@ -454,7 +463,8 @@ static bool shows_ties(const int *teams, int count)
 }
 
 // A record: W-L-OTL, W-L-OTL-T with ties; without decisions W-L, W-L-T.
-static void record_text(char *out, const record_counts &r, bool ties)
+// Returns its end.
+static char *record_text(char *out, const record_counts &r, bool ties)
 {
     char *p = write_number(out, r.w());
     *p++ = '-';
@@ -465,8 +475,9 @@ static void record_text(char *out, const record_counts &r, bool ties)
     }
     if (ties) {
         *p++ = '-';
-        write_number(p, r.t());
+        p = write_number(p, r.t());
     }
+    return p;
 }
 
 // The record of the last ten games.
@@ -479,18 +490,24 @@ static record_counts last_ten(const team_standing &s)
     return r;
 }
 
-// "W3", "L2", "OT1", "T1"; empty before a team's first game.
-static void streak_text(char *out, const team_standing &s)
+// "W3", "L2", "OT1", "T1"; empty before a team's first game. Returns its end.
+static char *streak_text(char *out, const team_standing &s)
 {
     static const char *const KINDS[] = {"W", "L", "OT", "T"};
     if (s.streak == 0) {
         out[0] = '\0';
-        return;
+        return out;
     }
     const char *kind = KINDS[s.streak_kind];
     size_t length = strlen(kind);
     memcpy(out, kind, length);
-    write_number(out + length, s.streak);
+    return write_number(out + length, s.streak);
+}
+
+// The length of a cell's text that ends at end.
+static void set_end(cell_text &cell, const char *end)
+{
+    cell.length = static_cast<int>(end - cell.text);
 }
 
 // ---- The table ------------------------------------------------------------------
@@ -544,10 +561,17 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
 {
     const team_standing &s = standings[t];
     bool decided = standings_decided();
-    auto number = [&](column c, long long value) { write_number(row[c].text, value); };
-    auto unknown = [&](column c) { strcpy(row[c].text, "-"); };
+    auto number = [&](column c, long long value) {
+        set_end(row[c], write_number(row[c].text, value));
+    };
+    auto unknown = [&](column c) {
+        row[c].text[0] = '-';
+        row[c].text[1] = '\0';
+        row[c].length = 1;
+    };
     number(COL_RANK, rank);
     row[COL_TEAM].text[0] = '\0'; // the city, written from the season
+    row[COL_TEAM].length = 0;
     number(COL_GP, s.gp);
     number(COL_W, s.all.w());
     number(COL_L, s.all.l());
@@ -557,7 +581,7 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
     int diff = s.gf - s.ga;
     if (diff > 0) {
         row[COL_DIFF].text[0] = '+';
-        write_number(row[COL_DIFF].text + 1, diff);
+        set_end(row[COL_DIFF], write_number(row[COL_DIFF].text + 1, diff));
     } else {
         number(COL_DIFF, diff);
     }
@@ -576,53 +600,61 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
     if (pct < 0)
         unknown(COL_PCT);
     else
-        pct_text(row[COL_PCT].text, pct, false);
-    record_text(row[COL_HOME].text, s.home, ties);
-    record_text(row[COL_AWAY].text, s.away, ties);
-    record_text(row[COL_L10].text, last_ten(s), ties);
-    streak_text(row[COL_STREAK].text, s);
+        set_end(row[COL_PCT], pct_text(row[COL_PCT].text, pct, false));
+    set_end(row[COL_HOME], record_text(row[COL_HOME].text, s.home, ties));
+    set_end(row[COL_AWAY], record_text(row[COL_AWAY].text, s.away, ties));
+    set_end(row[COL_L10], record_text(row[COL_L10].text, last_ten(s), ties));
     if (s.streak == 0)
         unknown(COL_STREAK);
+    else
+        set_end(row[COL_STREAK], streak_text(row[COL_STREAK].text, s));
 }
 
 // Writes words after a line of at most TABLE_WIDTH columns that holds *used
 // already, breaking lines between words.
 static void put_wrapped(int *used, const char *text)
 {
-    // The words and their breaks gathered, and written a buffer at a time.
-    char out[1024];
-    size_t n = 0;
-    while (*text != '\0') {
-        size_t length = strcspn(text, " ");
-        int columns = display_width(std::string_view(text, length));
-        if (n + 1 + length > sizeof out) {
-            fwrite(out, 1, n, stdout);
-            n = 0;
-        }
-        if (*used > 0 && *used + 1 + columns > TABLE_WIDTH) {
-            out[n++] = '\n';
-            *used = 0;
-        } else if (*used > 0) {
-            out[n++] = ' ';
+    size_t length = strlen(text);
+    int columns = display_width(std::string_view(text, length));
+    // Words that all fit on the line are written as they are, a blank
+    // between each two: a text of words without blanks at either end.
+    if (length > 0 && text[0] != ' ' && text[length - 1] != ' ' &&
+        (*used > 0 ? *used + 1 : 0) + columns <= TABLE_WIDTH) {
+        if (*used > 0) {
+            line.put(' ');
             (*used)++;
         }
-        if (length > sizeof out - n) {
-            fwrite(out, 1, n, stdout);
-            fwrite(text, 1, length, stdout);
-            n = 0;
-        } else {
-            memcpy(out + n, text, length);
-            n += length;
-        }
+        line.put_bytes(text, length);
         *used += columns;
-        text += text[length] == ' ' ? length + 1 : length;
+        return;
     }
-    fwrite(out, 1, n, stdout);
+    while (*text != '\0') {
+        size_t word = strcspn(text, " ");
+        int word_columns = display_width(std::string_view(text, word));
+        if (*used > 0 && *used + 1 + word_columns > TABLE_WIDTH) {
+            line.put('\n');
+            *used = 0;
+        } else if (*used > 0) {
+            line.put(' ');
+            (*used)++;
+        }
+        line.put_bytes(text, word);
+        *used += word_columns;
+        text += text[word] == ' ' ? word + 1 : word;
+    }
 }
 
-static const char *const RULE_WORDS[NUM_TIEBREAK_RULES] = {
+constexpr const char *RULE_WORDS[NUM_TIEBREAK_RULES] = {
     "P%", "RW", "ROW", "W", "points in the games between them", "goal difference", "goals for",
 };
+static_assert(
+    [] {
+        for (const char *words : RULE_WORDS)
+            if (std::char_traits<char>::length(words) + 2 > 64)
+                return false;
+        return true;
+    }(),
+    "a rule's words and their comma fit a piece of the legend");
 
 static void write_legend(const bool *shown, bool ties, bool decided)
 {
@@ -634,7 +666,7 @@ static void write_legend(const bool *shown, bool ties, bool decided)
         write_number(text, value);
         say(text);
     };
-    put('\n');
+    line.put('\n');
     say("GP: games played. W: wins.");
     say(decided ? "L: losses in regulation." : "L: losses.");
     if (shown[COL_OTL])
@@ -690,24 +722,28 @@ static void write_legend(const bool *shown, bool ties, bool decided)
         if (rule_known(rules.tiebreaks[k]))
             known[said++] = rules.tiebreaks[k];
     for (int k = 0; k < said; k++) {
+        // The rule's words and a comma, or a semicolon after the one rule.
         char piece[64];
-        snprintf(piece, sizeof piece, "%s%s", RULE_WORDS[known[k]], said > 1 ? "," : ";");
+        size_t length = strlen(RULE_WORDS[known[k]]);
+        memcpy(piece, RULE_WORDS[known[k]], length);
+        piece[length] = said > 1 ? ',' : ';';
+        piece[length + 1] = '\0';
         say(piece);
     }
     if (said > 1)
         say("in that order;");
     say(said > 0 ? "those still level keep team order." : "team order.");
-    put('\n');
+    line.put('\n');
     if (!league().has_results) {
         used = 0;
         say("No game of this season has a result.");
-        put('\n');
+        line.put('\n');
     } else if (!decided) {
         used = 0;
         say("This season's results do not say how the games were decided, in regulation, "
             "overtime or a shootout: W and L count all wins and losses, and OTL, PTS, P%, RW "
             "and ROW are not known.");
-        put('\n');
+        line.put('\n');
     }
 }
 
@@ -738,13 +774,12 @@ static void write_text(const selection &sel, int last_day, const int *teams, int
         widths[c] = text_columns(HEADINGS[c]);
     }
     // The columns each cell shows: the city's characters, the figures' bytes.
-    static int columns[MAX_TEAMS][NUM_COLUMNS];
+    int city_columns[MAX_TEAMS];
     for (int i = 0; i < count; i++) {
         make_row(cells[i], teams[i], ranks[i], ties);
+        city_columns[i] = text_columns(team_city(teams[i]));
         for (int c = 0; c < NUM_COLUMNS; c++) {
-            int w = c == COL_TEAM ? text_columns(team_city(teams[i]))
-                                  : static_cast<int>(strlen(cells[i][c].text));
-            columns[i][c] = w;
+            int w = c == COL_TEAM ? city_columns[i] : cells[i][c].length;
             widths[c] = w > widths[c] ? w : widths[c];
         }
     }
@@ -763,34 +798,46 @@ static void write_text(const selection &sel, int last_day, const int *teams, int
     int last_shown = 0;
     for (int c = 0; c < NUM_COLUMNS; c++)
         last_shown = shown[c] ? c : last_shown;
-    auto put_cell = [&](int c, const char *text, int text_width) {
-        if (c > 0)
-            line.add(' ');
-        int pad = widths[c] - text_width;
-        if (c != COL_TEAM) {
-            line.add_spaces(pad);
-            line.add(text);
-            return;
-        }
-        line.add_text(text);
-        // The last column's blanks would only end the line.
-        if (c != last_shown)
-            line.add_spaces(pad);
+    // The team's column, its city padded, but for a last column, whose
+    // blanks would only end the line; then room for the row's figures.
+    auto put_city = [&](const char *city, int columns) {
+        line.put_bytes(city, strlen(city));
+        if (COL_TEAM != last_shown)
+            line.add_spaces(widths[COL_TEAM] - columns);
+        line.begin_row();
     };
     line.begin_row();
-    for (int c = 0; c < NUM_COLUMNS; c++)
-        if (shown[c])
-            put_cell(c, HEADINGS[c], text_columns(HEADINGS[c]));
+    for (int c = 0; c < NUM_COLUMNS; c++) {
+        if (!shown[c])
+            continue;
+        if (c > 0)
+            line.add(' ');
+        if (c == COL_TEAM) {
+            put_city(HEADINGS[c], text_columns(HEADINGS[c]));
+        } else {
+            line.add_spaces(widths[c] - text_columns(HEADINGS[c]));
+            line.add(HEADINGS[c]);
+        }
+    }
     line.add('\n');
     for (int i = 0; i < count; i++) {
         line.begin_row();
-        for (int c = 0; c < NUM_COLUMNS; c++)
-            if (shown[c])
-                put_cell(c, c == COL_TEAM ? team_city(teams[i]) : cells[i][c].text, columns[i][c]);
+        for (int c = 0; c < NUM_COLUMNS; c++) {
+            if (!shown[c])
+                continue;
+            if (c > 0)
+                line.add(' ');
+            if (c == COL_TEAM) {
+                put_city(team_city(teams[i]), city_columns[i]);
+            } else {
+                line.add_pad(widths[c] - cells[i][c].length);
+                line.add(cells[i][c]);
+            }
+        }
         line.add('\n');
     }
-    line.flush();
     write_legend(shown, ties, decided);
+    line.flush();
 }
 
 // ---- JSON (RFC 8259) and CSV (RFC 4180) ----------------------------------------
@@ -1006,10 +1053,8 @@ class standings_sink final : public game_sink
     bool writes = false;      // the report's close writes it (-T), or only counts
 
     void open_report(const report_span &) override { clear_standings(); }
-    void take_day(const walk_day &day, const game *games, int count) override
-    {
-        count_day(day.index, games, count);
-    }
+    standings_sink() { games_wanted = false; }
+    void take_day(const walk_day &day, const game *, int) override { count_day(day.index); }
     void close_report(const report_span &span, int) override
     {
         finish_standings();
