@@ -64,9 +64,9 @@ enum ending : unsigned char {
 // What a team's counted games add up to as the count goes.
 struct alignas(64) team_tally {
     int gf;
-    int ga;
     // How its games ended, two bits a game (game_outcome), the last lowest.
     unsigned outcomes;
+    int ga;
     int streak; // its last games in a row that ended alike, 0 before its first
     // Its games away (0) and at home (1), by ending: 16 bits hold a game a
     // day against each other team.
@@ -113,7 +113,7 @@ static_assert(2 * LAST_GAMES <= 32, "the last games fit an unsigned");
 static inline void add_game(int t, int opp, int gf, int ga, int end, int side)
 {
     team_tally &s = tallies[t];
-    const ending_value &e = ending_values[end];
+    const ending_value e = ending_values[end];
     s.gf += gf;
     s.ga += ga;
     s.games[side][end]++;
@@ -174,18 +174,22 @@ static void count_day(int d)
     const season_data &s = league();
     if (s.num_facts == 0)
         return;
-    for (int k = s.day_facts[d]; k < s.day_facts[d + 1]; k++) {
-        const game_facts &f = s.facts[k];
-        if (f.status != GAME_FINAL || f.phase != PHASE_REGULAR)
+    // Read once for the day, as no count changes them.
+    const game_facts *f = s.facts + s.day_facts[d];
+    const game_facts *const end = s.facts + s.day_facts[d + 1];
+    const char *const row = s.schedule[d];
+    const int teams = s.num_teams;
+    for (; f != end; f++) {
+        if (f->status != GAME_FINAL || f->phase != PHASE_REGULAR)
             continue;
-        int vg = f.visitor_goals, hg = f.host_goals;
+        int vg = f->visitor_goals, hg = f->host_goals;
         if (vg < 0 || hg < 0)
             continue;
-        int h = f.host;
-        int v = h >= 0 && h < s.num_teams ? row_visitor(s.schedule[d], h, s.num_teams) : -1;
+        int h = f->host;
+        int v = h >= 0 && h < teams ? row_visitor(row, h, teams) : -1;
         if (v < 0)
             continue;
-        int by = DECIDED_BY[f.decision];
+        int by = DECIDED_BY[f->decision];
         int visitor_end = vg > hg ? WON_REG + by : vg < hg ? LOST_REG + by : TIED;
         int host_end = vg > hg ? LOST_REG + by : vg < hg ? WON_REG + by : TIED;
         add_game(v, h, vg, hg, visitor_end, 0);
