@@ -63,17 +63,22 @@ enum ending : unsigned char {
 
 // What a team's counted games add up to as the count goes.
 struct alignas(64) team_tally {
+    // How its last games ended, two bits a game (game_outcome), the last
+    // lowest: its last ten and its streak are read from them when the count
+    // ends.
+    unsigned long long outcomes;
     int gf;
-    // How its games ended, two bits a game (game_outcome), the last lowest.
-    unsigned outcomes;
-    int ga;
-    int streak; // its last games in a row that ended alike, 0 before its first
     // Its games away (0) and at home (1), by ending: 16 bits hold a game a
     // day against each other team.
     unsigned short games[2][NUM_ENDINGS];
+    int ga; // apart from gf: the two sums cost less than one of both
 };
 static_assert((MAX_TEAMS - 1) * MAX_SEASON_DAYS <= 0xFFFF, "a team's games fit 16 bits");
 static team_tally tallies[MAX_TEAMS];
+
+// The games whose outcomes a tally holds.
+constexpr int KEPT_OUTCOMES = 32;
+static_assert(LAST_GAMES <= KEPT_OUTCOMES, "the last ten are kept");
 
 // What an ending gives a team, by the season's points; made when a count
 // begins. Without decisions an overtime loss is not known from one in
@@ -118,14 +123,96 @@ static inline void add_game(int t, int opp, int gf, int ga, int end, int side)
     s.ga += ga;
     s.games[side][end]++;
     h2h_points[t][opp] += e.points;
-    // A first game starts a streak of 1, whatever the bits before it say.
-    unsigned before = s.outcomes;
-    s.streak = ((before & 3) == e.outcome ? s.streak : 0) + 1;
-    s.outcomes = before << 2 | e.outcome;
+    s.outcomes = s.outcomes << 2 | e.outcome;
 }
 
-// The figures summed from the counts: records, games played and points.
-static void finish_standings()
+// How a game was decided, by its decision: in regulation unless it says
+// overtime or a shootout.
+constexpr auto DECIDED_BY = [] {
+    std::array<unsigned char, 256> by{};
+    by[DECISION_OVERTIME] = WON_OT - WON_REG;
+    by[DECISION_SHOOTOUT] = WON_SO - WON_REG;
+    return by;
+}();
+
+// A game that counts: of the regular season, final, with a result.
+struct counted_game {
+    int visitor;
+    int visitor_end; // an ending
+    int host_end;
+};
+
+// Whether the game of row f of a day counts, the day's grid row and its
+// number of teams given, and if so the game. A row of facts is the game at
+// its host, whose visitor is the team whose cell names the host (the first:
+// the season gives no result to a game of a team in two games that day).
+static inline bool counts(const game_facts &f, const char *row, int teams, counted_game &g)
+{
+    if (f.status != GAME_FINAL || f.phase != PHASE_REGULAR)
+        return false;
+    int vg = f.visitor_goals, hg = f.host_goals;
+    if (vg < 0 || hg < 0)
+        return false;
+    int h = f.host;
+    g.visitor = h >= 0 && h < teams ? row_visitor(row, h, teams) : -1;
+    if (g.visitor < 0)
+        return false;
+    int by = DECIDED_BY[f.decision];
+    g.visitor_end = vg > hg ? WON_REG + by : vg < hg ? LOST_REG + by : TIED;
+    g.host_end = vg > hg ? LOST_REG + by : vg < hg ? WON_REG + by : TIED;
+    return true;
+}
+
+// Counts the games of day d.
+static void count_day(int d)
+{
+    const season_data &s = league();
+    if (s.num_facts == 0)
+        return;
+    // Read once for the day, as no count changes them.
+    const game_facts *f = s.facts + s.day_facts[d];
+    const game_facts *const end = s.facts + s.day_facts[d + 1];
+    const char *const row = s.schedule[d];
+    const int teams = s.num_teams;
+    for (; f != end; f++) {
+        counted_game g;
+        if (!counts(*f, row, teams, g))
+            continue;
+        add_game(g.visitor, f->host, f->visitor_goals, f->host_goals, g.visitor_end, 0);
+        add_game(f->host, g.visitor, f->host_goals, f->visitor_goals, g.host_end, 1);
+    }
+}
+
+// The streak of team t, whose last KEPT_OUTCOMES games all ended with
+// outcome: its games counted back from day last_day until one ended
+// otherwise, in the reverse of the count's order.
+static int long_streak(int t, unsigned outcome, int last_day)
+{
+    const season_data &s = league();
+    int streak = 0;
+    for (int d = last_day; d >= 0; d--) {
+        const char *row = s.schedule[d];
+        for (int k = s.day_facts[d + 1] - 1; k >= s.day_facts[d]; k--) {
+            counted_game g;
+            if (!counts(s.facts[k], row, s.num_teams, g))
+                continue;
+            // The host's game was counted after the visitor's.
+            for (int side = 1; side >= 0; side--) {
+                int team = side == 1 ? s.facts[k].host : g.visitor;
+                if (team != t)
+                    continue;
+                if (ending_values[side == 1 ? g.host_end : g.visitor_end].outcome != outcome)
+                    return streak;
+                streak++;
+            }
+        }
+    }
+    return streak;
+}
+
+// The figures summed from the counts of days 0 to last_day: records, games
+// played, points, the last ten and the streak.
+static void finish_standings(int last_day)
 {
     const int *points = league().ranking.points;
     bool decided = standings_decided();
@@ -142,9 +229,15 @@ static void finish_standings()
         s.gp = s.all.w() + s.all.l() + s.all.otl() + s.all.t();
         s.gf = c.gf;
         s.ga = c.ga;
-        s.last_games = c.outcomes & LAST_GAMES_MASK;
-        s.streak_kind = static_cast<game_outcome>(c.outcomes & 3);
-        s.streak = c.streak;
+        s.last_games = static_cast<unsigned>(c.outcomes) & LAST_GAMES_MASK;
+        // The streak: the last games that ended as the last one did.
+        auto last = static_cast<unsigned>(c.outcomes & 3);
+        int kept = s.gp < KEPT_OUTCOMES ? s.gp : KEPT_OUTCOMES;
+        while (s.streak < kept && (c.outcomes >> (2 * s.streak) & 3) == last)
+            s.streak++;
+        if (s.streak == KEPT_OUTCOMES && s.gp > KEPT_OUTCOMES)
+            s.streak = long_streak(t, last, last_day);
+        s.streak_kind = static_cast<game_outcome>(last);
         if (!decided)
             continue;
         s.reg_wins = c.games[0][WON_REG] + c.games[1][WON_REG];
@@ -153,47 +246,6 @@ static void finish_standings()
                    (s.all.w() - s.reg_wins) * points[POINTS_OT_WIN] +
                    s.all.otl() * points[POINTS_OT_LOSS] + s.all.l() * points[POINTS_LOSS] +
                    s.all.t() * points[POINTS_TIE];
-    }
-}
-
-// How a game was decided, by its decision: in regulation unless it says
-// overtime or a shootout.
-constexpr auto DECIDED_BY = [] {
-    std::array<unsigned char, 256> by{};
-    by[DECISION_OVERTIME] = WON_OT - WON_REG;
-    by[DECISION_SHOOTOUT] = WON_SO - WON_REG;
-    return by;
-}();
-
-// The games of day d that count: of the regular season, final, with a
-// result. Each is a row of facts, the game at its host, whose visitor is the
-// team whose cell names the host (the first: the season gives no result to
-// a game of a team in two games that day).
-static void count_day(int d)
-{
-    const season_data &s = league();
-    if (s.num_facts == 0)
-        return;
-    // Read once for the day, as no count changes them.
-    const game_facts *f = s.facts + s.day_facts[d];
-    const game_facts *const end = s.facts + s.day_facts[d + 1];
-    const char *const row = s.schedule[d];
-    const int teams = s.num_teams;
-    for (; f != end; f++) {
-        if (f->status != GAME_FINAL || f->phase != PHASE_REGULAR)
-            continue;
-        int vg = f->visitor_goals, hg = f->host_goals;
-        if (vg < 0 || hg < 0)
-            continue;
-        int h = f->host;
-        int v = h >= 0 && h < teams ? row_visitor(row, h, teams) : -1;
-        if (v < 0)
-            continue;
-        int by = DECIDED_BY[f->decision];
-        int visitor_end = vg > hg ? WON_REG + by : vg < hg ? LOST_REG + by : TIED;
-        int host_end = vg > hg ? LOST_REG + by : vg < hg ? WON_REG + by : TIED;
-        add_game(v, h, vg, hg, visitor_end, 0);
-        add_game(h, v, hg, vg, host_end, 1);
     }
 }
 
@@ -1061,7 +1113,7 @@ class standings_sink final : public game_sink
     void take_day(const walk_day &day, const game *, int) override { count_day(day.index); }
     void close_report(const report_span &span, int) override
     {
-        finish_standings();
+        finish_standings(span.end - 1);
         if (writes)
             write(span.end - 1);
     }
