@@ -37,8 +37,12 @@ int standings_day(const query &q, const civil_date &today)
 
 static team_standing standings[MAX_TEAMS];
 // The points team i won in its games against team j: the head-to-head
-// tie-breaker sums them over the teams level with it.
+// tie-breaker sums them over the teams level with it. Few tables come to that
+// rule, so the points are counted when one first does (count_h2h), over the
+// days of the count, days 0 to counted_day.
 static int h2h_points[MAX_TEAMS][MAX_TEAMS];
+static bool h2h_counted;
+static int counted_day;
 
 static int num_teams() { return league().num_teams < MAX_TEAMS ? league().num_teams : MAX_TEAMS; }
 
@@ -93,8 +97,7 @@ static void clear_standings()
 {
     size_t teams = static_cast<size_t>(num_teams());
     memset(tallies, 0, sizeof tallies[0] * teams);
-    for (size_t t = 0; t < teams; t++)
-        memset(h2h_points[t], 0, sizeof h2h_points[t][0] * teams);
+    h2h_counted = false;
     bool decided = standings_decided();
     const int *points = league().ranking.points;
     static const unsigned OUTCOMES[NUM_ENDINGS] = {OUTCOME_WIN,  OUTCOME_WIN,     OUTCOME_WIN,
@@ -113,17 +116,15 @@ static void clear_standings()
 constexpr unsigned LAST_GAMES_MASK = (1u << (2 * LAST_GAMES)) - 1;
 static_assert(2 * LAST_GAMES <= 32, "the last games fit an unsigned");
 
-// Counts one game of team t against opp, its goals for and against, away
-// (side 0) or at home (side 1), that ended for it so.
-static inline void add_game(int t, int opp, int gf, int ga, int end, int side)
+// Counts one game of team t, its goals for and against, away (side 0) or at
+// home (side 1), that ended for it so.
+static inline void add_game(int t, int gf, int ga, int end, int side)
 {
     team_tally &s = tallies[t];
-    const ending_value e = ending_values[end];
     s.gf += gf;
     s.ga += ga;
     s.games[side][end]++;
-    h2h_points[t][opp] += e.points;
-    s.outcomes = s.outcomes << 2 | e.outcome;
+    s.outcomes = s.outcomes << 2 | ending_values[end].outcome;
 }
 
 // How a game was decided, by its decision: in regulation unless it says
@@ -178,8 +179,31 @@ static void count_day(int d)
         counted_game g;
         if (!counts(*f, row, teams, g))
             continue;
-        add_game(g.visitor, f->host, f->visitor_goals, f->host_goals, g.visitor_end, 0);
-        add_game(f->host, g.visitor, f->host_goals, f->visitor_goals, g.host_end, 1);
+        add_game(g.visitor, f->visitor_goals, f->host_goals, g.visitor_end, 0);
+        add_game(f->host, f->host_goals, f->visitor_goals, g.host_end, 1);
+    }
+}
+
+// The points of each team's games against each other, over the days of the
+// count.
+static void count_h2h()
+{
+    const season_data &s = league();
+    size_t teams = static_cast<size_t>(num_teams());
+    for (size_t t = 0; t < teams; t++)
+        memset(h2h_points[t], 0, sizeof h2h_points[t][0] * teams);
+    h2h_counted = true;
+    if (s.num_facts == 0)
+        return;
+    for (int d = 0; d <= counted_day; d++) {
+        for (int k = s.day_facts[d]; k < s.day_facts[d + 1]; k++) {
+            counted_game g;
+            if (!counts(s.facts[k], s.schedule[d], s.num_teams, g))
+                continue;
+            int h = s.facts[k].host;
+            h2h_points[g.visitor][h] += ending_values[g.visitor_end].points;
+            h2h_points[h][g.visitor] += ending_values[g.host_end].points;
+        }
     }
 }
 
@@ -214,6 +238,7 @@ static int long_streak(int t, unsigned outcome, int last_day)
 // played, points, the last ten and the streak.
 static void finish_standings(int last_day)
 {
+    counted_day = last_day;
     const int *points = league().ranking.points;
     bool decided = standings_decided();
     for (int t = 0; t < num_teams(); t++) {
@@ -347,6 +372,8 @@ static void rank_group(int *group, int count)
         int rule = rules.tiebreaks[k];
         if (!rule_known(rule))
             continue;
+        if (rule == TIEBREAK_H2H && !h2h_counted)
+            count_h2h();
         rank_value values[MAX_TEAMS];
         for (int i = 0; i < count; i++)
             values[i] = rule_value(group[i], rule, group, count);
