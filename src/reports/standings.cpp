@@ -693,22 +693,42 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
         set_end(row[COL_STREAK], streak_text(row[COL_STREAK].text, s));
 }
 
+// A piece of the legend: its words, their bytes and the columns they show,
+// worked out when the program is built for the words of a literal.
+struct legend_words {
+    const char *text;
+    size_t length;
+    int columns;
+
+    template <size_t N>
+    // NOLINTNEXTLINE(google-explicit-constructor): a literal is a piece as it is
+    consteval legend_words(const char (&words)[N])
+        : text(words), length(N - 1), columns(display_width(std::string_view(words, N - 1)))
+    {
+    }
+    // Words made as the legend is written, length bytes of them: a number,
+    // a rule and its comma.
+    legend_words(const char *words, size_t bytes)
+        : text(words), length(bytes), columns(display_width(std::string_view(words, bytes)))
+    {
+    }
+};
+
 // Writes words after a line of at most TABLE_WIDTH columns that holds *used
 // already, breaking lines between words.
-static void put_wrapped(int *used, const char *text)
+static void put_wrapped(int *used, const legend_words &words)
 {
-    size_t length = strlen(text);
-    int columns = display_width(std::string_view(text, length));
+    const char *text = words.text;
     // Words that all fit on the line are written as they are, a blank
     // between each two: a text of words without blanks at either end.
-    if (length > 0 && text[0] != ' ' && text[length - 1] != ' ' &&
-        (*used > 0 ? *used + 1 : 0) + columns <= TABLE_WIDTH) {
+    if (words.length > 0 && text[0] != ' ' && text[words.length - 1] != ' ' &&
+        (*used > 0 ? *used + 1 : 0) + words.columns <= TABLE_WIDTH) {
         if (*used > 0) {
             line.put(' ');
             (*used)++;
         }
-        line.put_bytes(text, length);
-        *used += columns;
+        line.put_bytes(text, words.length);
+        *used += words.columns;
         return;
     }
     while (*text != '\0') {
@@ -743,15 +763,14 @@ static void write_legend(const bool *shown, bool ties, bool decided)
 {
     const int *points = league().ranking.points;
     int used = 0;
-    auto say = [&](const char *text) { put_wrapped(&used, text); };
+    auto say = [&](const legend_words &words) { put_wrapped(&used, words); };
     auto say_number = [&](int value) {
-        char text[16];
-        write_number(text, value);
-        say(text);
+        char text[NUMBER_TEXT_SIZE];
+        say(legend_words(text, static_cast<size_t>(write_number(text, value) - text)));
     };
     line.put('\n');
     say("GP: games played. W: wins.");
-    say(decided ? "L: losses in regulation." : "L: losses.");
+    say(decided ? legend_words("L: losses in regulation.") : legend_words("L: losses."));
     if (shown[COL_OTL])
         say("OTL: losses in overtime or a shootout.");
     if (ties)
@@ -765,7 +784,7 @@ static void write_legend(const bool *shown, bool ties, bool decided)
         say_number(points[POINTS_OT_LOSS]);
         say("for a loss in overtime or a shootout,");
         say_number(points[POINTS_LOSS]);
-        say(ties ? "in regulation," : "in regulation.");
+        say(ties ? legend_words("in regulation,") : legend_words("in regulation."));
         if (ties) {
             say_number(points[POINTS_TIE]);
             say("for a tie.");
@@ -789,15 +808,18 @@ static void write_legend(const bool *shown, bool ties, bool decided)
     if (shown[COL_L10])
         say("L10: the record of the last ten games.");
     if (shown[COL_HOME] || shown[COL_L10])
-        say(decided ? (ties ? "A record is W-L-OTL-T." : "A record is W-L-OTL.")
-                    : (ties ? "A record is W-L-T." : "A record is W-L."));
+        say(decided
+                ? (ties ? legend_words("A record is W-L-OTL-T.")
+                        : legend_words("A record is W-L-OTL."))
+                : (ties ? legend_words("A record is W-L-T.") : legend_words("A record is W-L.")));
     if (shown[COL_STREAK])
-        say(decided ? "Strk: the games in a row won (W), lost in regulation (L), in overtime or a "
-                      "shootout (OT) or tied (T)."
-                    : "Strk: the games in a row won (W), lost (L) or tied (T).");
+        say(decided ? legend_words("Strk: the games in a row won (W), lost in regulation (L), in "
+                                   "overtime or a shootout (OT) or tied (T).")
+                    : legend_words("Strk: the games in a row won (W), lost (L) or tied (T)."));
     // The order of the table.
     const ranking_rules &rules = league().ranking;
-    say(decided ? "Teams level on points are ranked by" : "Teams are ranked by wins, then by");
+    say(decided ? legend_words("Teams level on points are ranked by")
+                : legend_words("Teams are ranked by wins, then by"));
     int rule_count = rules.num_tiebreaks < MAX_TIEBREAKS ? rules.num_tiebreaks : MAX_TIEBREAKS;
     int known[MAX_TIEBREAKS];
     int said = 0;
@@ -811,11 +833,12 @@ static void write_legend(const bool *shown, bool ties, bool decided)
         memcpy(piece, RULE_WORDS[known[k]], length);
         piece[length] = said > 1 ? ',' : ';';
         piece[length + 1] = '\0';
-        say(piece);
+        say(legend_words(piece, length + 1));
     }
     if (said > 1)
         say("in that order;");
-    say(said > 0 ? "those still level keep team order." : "team order.");
+    say(said > 0 ? legend_words("those still level keep team order.")
+                 : legend_words("team order."));
     line.put('\n');
     if (!league().has_results) {
         used = 0;
