@@ -92,6 +92,9 @@ struct ending_value {
     unsigned outcome; // a game_outcome
 };
 static ending_value ending_values[NUM_ENDINGS];
+// The most points one game gives a team, 0 when none gives any; found when a
+// count begins.
+static int most_game_points;
 
 static void clear_standings()
 {
@@ -100,6 +103,9 @@ static void clear_standings()
     h2h_counted = false;
     bool decided = standings_decided();
     const int *points = league().ranking.points;
+    most_game_points = 0;
+    for (int p = 0; p < NUM_POINTS; p++)
+        most_game_points = points[p] > most_game_points ? points[p] : most_game_points;
     static const unsigned OUTCOMES[NUM_ENDINGS] = {OUTCOME_WIN,  OUTCOME_WIN,     OUTCOME_WIN,
                                                    OUTCOME_LOSS, OUTCOME_OT_LOSS, OUTCOME_OT_LOSS,
                                                    OUTCOME_TIE};
@@ -155,7 +161,8 @@ static inline bool counts(const game_facts &f, const char *row, int teams, count
     if (vg < 0 || hg < 0)
         return false;
     int h = f.host;
-    g.visitor = h >= 0 && h < teams ? row_visitor(row, h, teams) : -1;
+    g.visitor =
+        static_cast<unsigned>(h) < static_cast<unsigned>(teams) ? row_visitor(row, h, teams) : -1;
     if (g.visitor < 0)
         return false;
     int by = DECIDED_BY[f.decision];
@@ -258,10 +265,12 @@ static void finish_standings(int last_day)
         // The streak: the last games that ended as the last one did.
         auto last = static_cast<unsigned>(c.outcomes & 3);
         int kept = s.gp < KEPT_OUTCOMES ? s.gp : KEPT_OUTCOMES;
-        while (s.streak < kept && (c.outcomes >> (2 * s.streak) & 3) == last)
-            s.streak++;
-        if (s.streak == KEPT_OUTCOMES && s.gp > KEPT_OUTCOMES)
-            s.streak = long_streak(t, last, last_day);
+        int streak = 0;
+        for (unsigned long long games = c.outcomes; streak < kept && (games & 3) == last;
+             games >>= 2)
+            streak++;
+        s.streak = streak == KEPT_OUTCOMES && s.gp > KEPT_OUTCOMES ? long_streak(t, last, last_day)
+                                                                   : streak;
         s.streak_kind = static_cast<game_outcome>(last);
         if (!decided)
             continue;
@@ -460,7 +469,7 @@ struct line_buffer {
         std::memcpy(text + length, cell.text, CELL_BYTES);
         length += static_cast<size_t>(cell.length);
     }
-    // The blanks before a figure, fewer than CELL_BYTES, written whole.
+    // The blanks before a figure, at most CELL_BYTES, written whole.
     void add_pad(int n)
     {
         std::memset(text + length, ' ', CELL_BYTES);
@@ -478,6 +487,7 @@ struct line_buffer {
             flush();
         text[length++] = c;
     }
+    void put_text(const char *chars) { put_bytes(chars, strlen(chars)); }
     // Bytes of any length: a text of the season's, words of the legend.
     void put_bytes(const char *bytes, size_t n)
     {
@@ -501,20 +511,11 @@ static line_buffer line;
 
 // ---- Texts of the figures ------------------------------------------------------
 
-// The most points one game gives a team; 0 when none gives any.
-static int most_points()
-{
-    int most = 0;
-    for (int p : league().ranking.points)
-        most = p > most ? p : most;
-    return most;
-}
-
 // The points percentage in thousandths, rounded half up; -1 when it has none
 // (no game, or no decisions, or a season whose games give no points).
 static int pct_thousandths(const team_standing &s)
 {
-    long long most = most_points();
+    long long most = most_game_points;
     if (!standings_decided() || s.gp == 0 || most <= 0 || s.points < 0)
         return -1;
     long long den = most * s.gp;
@@ -567,9 +568,9 @@ static char *record_text(char *out, const record_counts &r, bool ties)
 static record_counts last_ten(const team_standing &s)
 {
     record_counts r = {{0, 0, 0, 0}};
-    int n = s.gp < LAST_GAMES ? s.gp : LAST_GAMES;
-    for (int k = 0; k < n; k++)
-        r.n[s.last_games >> (2 * k) & 3]++;
+    unsigned games = s.last_games;
+    for (int n = s.gp < LAST_GAMES ? s.gp : LAST_GAMES; n > 0; n--, games >>= 2)
+        r.n[games & 3]++;
     return r;
 }
 
@@ -654,7 +655,7 @@ static void make_row(cell_text *row, int t, int rank, bool ties)
     };
     number(COL_RANK, rank);
     row[COL_TEAM].text[0] = '\0'; // the city, written from the season
-    row[COL_TEAM].length = 0;
+
     number(COL_GP, s.gp);
     number(COL_W, s.all.w());
     number(COL_L, s.all.l());
@@ -731,8 +732,11 @@ static void put_wrapped(int *used, const legend_words &words)
         *used += words.columns;
         return;
     }
-    while (*text != '\0') {
-        size_t word = strcspn(text, " ");
+    const char *end = text + words.length;
+    while (text != end) {
+        const void *blank = memchr(text, ' ', static_cast<size_t>(end - text));
+        size_t word =
+            static_cast<size_t>((blank != nullptr ? static_cast<const char *>(blank) : end) - text);
         int word_columns = display_width(std::string_view(text, word));
         if (*used > 0 && *used + 1 + word_columns > TABLE_WIDTH) {
             line.put('\n');
@@ -743,7 +747,7 @@ static void put_wrapped(int *used, const legend_words &words)
         }
         line.put_bytes(text, word);
         *used += word_columns;
-        text += text[word] == ' ' ? word + 1 : word;
+        text += text + word != end ? word + 1 : word;
     }
 }
 
@@ -868,10 +872,14 @@ static void write_text(const selection &sel, int last_day, const int *teams, int
     bool ties = shows_ties(teams, count);
     bool decided = standings_decided();
     auto [month, day] = index_date(last_day);
-    printf("%s standings: ", league().title);
+    line.begin_row();
+    line.put_text(league().title);
+    line.put_text(" standings: ");
     selection_words(
-        sel, [](void *, const char *piece) { fputs(piece, stdout); }, nullptr);
-    printf(", after the games of %s\n", date_text(month, day));
+        sel, [](void *, const char *piece) { line.put_text(piece); }, nullptr);
+    line.put_text(", after the games of ");
+    line.put_text(date_text(month, day));
+    line.put('\n');
 
     bool shown[NUM_COLUMNS];
     int widths[NUM_COLUMNS];
@@ -879,15 +887,13 @@ static void write_text(const selection &sel, int last_day, const int *teams, int
         shown[c] = c != COL_T || ties;
         widths[c] = text_columns(HEADINGS[c]);
     }
-    // The columns each cell shows: the city's characters, the figures' bytes.
-    int city_columns[MAX_TEAMS];
+    // The columns each cell shows: the figures' bytes, and the city's
+    // characters as the length of the team's cell, which holds no text.
     for (int i = 0; i < count; i++) {
         make_row(cells[i], teams[i], ranks[i], ties);
-        city_columns[i] = text_columns(team_city(teams[i]));
-        for (int c = 0; c < NUM_COLUMNS; c++) {
-            int w = c == COL_TEAM ? city_columns[i] : cells[i][c].length;
-            widths[c] = w > widths[c] ? w : widths[c];
-        }
+        cells[i][COL_TEAM].length = text_columns(team_city(teams[i]));
+        for (int c = 0; c < NUM_COLUMNS; c++)
+            widths[c] = cells[i][c].length > widths[c] ? cells[i][c].length : widths[c];
     }
     auto line_width = [&] {
         int width = -1; // no space before the first column
@@ -926,19 +932,23 @@ static void write_text(const selection &sel, int last_day, const int *teams, int
         }
     }
     line.add('\n');
+    // The rank and the team always show; the figures after them that show,
+    // each after its blank and its padding.
+    int figures[NUM_COLUMNS];
+    int num_figures = 0;
+    for (int c = COL_TEAM + 1; c < NUM_COLUMNS; c++)
+        if (shown[c])
+            figures[num_figures++] = c;
     for (int i = 0; i < count; i++) {
         line.begin_row();
-        for (int c = 0; c < NUM_COLUMNS; c++) {
-            if (!shown[c])
-                continue;
-            if (c > 0)
-                line.add(' ');
-            if (c == COL_TEAM) {
-                put_city(team_city(teams[i]), city_columns[i]);
-            } else {
-                line.add_pad(widths[c] - cells[i][c].length);
-                line.add(cells[i][c]);
-            }
+        line.add_pad(widths[COL_RANK] - cells[i][COL_RANK].length);
+        line.add(cells[i][COL_RANK]);
+        line.add(' ');
+        put_city(team_city(teams[i]), cells[i][COL_TEAM].length);
+        for (int k = 0; k < num_figures; k++) {
+            int c = figures[k];
+            line.add_pad(1 + widths[c] - cells[i][c].length);
+            line.add(cells[i][c]);
         }
         line.add('\n');
     }
