@@ -59,7 +59,7 @@ struct digit_pairs {
 };
 inline constexpr digit_pairs DIGIT_PAIRS = [] {
     digit_pairs pairs{};
-    for (int n = 0; n < 100; n++) {
+    for (unsigned long n = 0; n < 100; n++) {
         pairs.digits[2 * n] = static_cast<char>('0' + n / 10);
         pairs.digits[2 * n + 1] = static_cast<char>('0' + n % 10);
     }
@@ -73,7 +73,7 @@ inline char *write_number(char *out, long long value)
 {
     if (value < 0 || value >= 1000)
         return write_padded(out, value, 1);
-    auto u = static_cast<unsigned>(value);
+    auto u = static_cast<unsigned long>(value);
     if (u >= 100) {
         *out++ = static_cast<char>('0' + u / 100);
         u %= 100;
