@@ -999,7 +999,8 @@ enum field_kind {
 
 struct field_value {
     field_kind kind;
-    const char *text;
+    const char *text;      // FIELD_NAME
+    const cell_text *cell; // FIELD_NUMBER and FIELD_TEXT
 };
 
 // The fields of team t, ranked rank, into texts (room for each in cell).
@@ -1008,18 +1009,20 @@ static void team_fields(int t, int rank, bool ties, field_value *fields, cell_te
     const team_standing &s = standings[t];
     bool decided = standings_decided();
     int k = 0;
-    auto number = [&](long long value) {
-        write_number(cell[k].text, value);
-        fields[k] = {FIELD_NUMBER, cell[k].text};
+    // A field of the kind given whose text ends at end, in cell k.
+    auto figure = [&](field_kind kind, const char *end) {
+        set_end(cell[k], end);
+        fields[k] = {kind, nullptr, &cell[k]};
         k++;
     };
+    auto number = [&](long long value) { figure(FIELD_NUMBER, write_number(cell[k].text, value)); };
     auto known_number = [&](long long value) {
         if (decided)
             number(value);
         else
-            fields[k++] = {FIELD_NULL, nullptr};
+            fields[k++] = {FIELD_NULL, nullptr, nullptr};
     };
-    auto text = [&](const char *value) { fields[k++] = {FIELD_NAME, value}; };
+    auto text = [&](const char *value) { fields[k++] = {FIELD_NAME, value, nullptr}; };
     number(rank);
     text(team_code(t));
     text(team_city(t));
@@ -1031,40 +1034,22 @@ static void team_fields(int t, int rank, bool ties, field_value *fields, cell_te
     number(s.all.t());
     known_number(s.points);
     int pct = pct_thousandths(s);
-    if (pct < 0) {
-        fields[k++] = {FIELD_NULL, nullptr};
-    } else {
-        pct_text(cell[k].text, pct, true);
-        fields[k] = {FIELD_NUMBER, cell[k].text};
-        k++;
-    }
+    if (pct < 0)
+        fields[k++] = {FIELD_NULL, nullptr, nullptr};
+    else
+        figure(FIELD_NUMBER, pct_text(cell[k].text, pct, true));
     known_number(s.reg_wins);
     known_number(s.reg_wins + s.ot_wins);
     number(s.gf);
     number(s.ga);
     number(s.gf - s.ga);
-    record_text(cell[k].text, s.home, ties);
-    fields[k] = {FIELD_TEXT, cell[k].text};
-    k++;
-    record_text(cell[k].text, s.away, ties);
-    fields[k] = {FIELD_TEXT, cell[k].text};
-    k++;
-    record_text(cell[k].text, last_ten(s), ties);
-    fields[k] = {FIELD_TEXT, cell[k].text};
-    k++;
-    if (s.streak == 0) {
-        fields[k++] = {FIELD_NULL, nullptr};
-    } else {
-        streak_text(cell[k].text, s);
-        fields[k] = {FIELD_TEXT, cell[k].text};
-    }
-}
-
-static void put_number_text(int value)
-{
-    char text[16];
-    write_number(text, value);
-    put_text(text);
+    figure(FIELD_TEXT, record_text(cell[k].text, s.home, ties));
+    figure(FIELD_TEXT, record_text(cell[k].text, s.away, ties));
+    figure(FIELD_TEXT, record_text(cell[k].text, last_ten(s), ties));
+    if (s.streak == 0)
+        fields[k] = {FIELD_NULL, nullptr, nullptr};
+    else
+        figure(FIELD_TEXT, streak_text(cell[k].text, s));
 }
 
 static void write_json(const selection &sel, int last_day, const int *teams, int count,
@@ -1074,34 +1059,36 @@ static void write_json(const selection &sel, int last_day, const int *teams, int
     auto [month, day] = index_date(last_day);
     char as_of[ISO_DATE_SIZE];
     write_date(as_of, month_year(month), month, day);
-    put_text("{\n  \"season\": ");
-    json_string(league().title);
-    put_text(",\n  \"selection\": \"");
+    line.put_text("{\n  \"season\": ");
+    json_string(line, league().title);
+    line.put_text(",\n  \"selection\": \"");
     selection_words(
-        sel, [](void *, const char *piece) { json_chars(piece); }, nullptr);
-    put_text("\",\n  \"as_of\": \"");
-    put_text(as_of);
-    put_text("\",\n  \"points\": {");
+        sel, [](void *, const char *piece) { json_chars(line, piece); }, nullptr);
+    line.put_text("\",\n  \"as_of\": \"");
+    line.put_text(as_of);
+    line.put_text("\",\n  \"points\": {");
     static const char *const POINT_NAMES[NUM_POINTS] = {"w", "otw", "otl", "l", "t"};
     for (int p = 0; p < NUM_POINTS; p++) {
-        put_text(p == 0 ? "\"" : ", \"");
-        put_text(POINT_NAMES[p]);
-        put_text("\": ");
-        put_number_text(league().ranking.points[p]);
+        line.put_text(p == 0 ? "\"" : ", \"");
+        line.put_text(POINT_NAMES[p]);
+        line.put_text("\": ");
+        char number[NUMBER_TEXT_SIZE];
+        write_number(number, league().ranking.points[p]);
+        line.put_text(number);
     }
-    put_text("},\n  \"tiebreak\": [");
+    line.put_text("},\n  \"tiebreak\": [");
     const ranking_rules &rules = league().ranking;
     int rule_count = rules.num_tiebreaks < MAX_TIEBREAKS ? rules.num_tiebreaks : MAX_TIEBREAKS;
     for (int k = 0, said = 0; k < rule_count; k++) {
         if (rules.tiebreaks[k] >= NUM_TIEBREAK_RULES)
             continue;
-        put_text(said++ == 0 ? "\"" : ", \"");
-        put_text(RULE_NAMES[rules.tiebreaks[k]]);
-        put('"');
+        line.put_text(said++ == 0 ? "\"" : ", \"");
+        line.put_text(RULE_NAMES[rules.tiebreaks[k]]);
+        line.put('"');
     }
-    put_text("],\n  \"decisions_known\": ");
-    put_text(standings_decided() ? "true" : "false");
-    put_text(",\n  \"teams\": [");
+    line.put_text("],\n  \"decisions_known\": ");
+    line.put_text(standings_decided() ? "true" : "false");
+    line.put_text(",\n  \"teams\": [");
     for (int i = 0; i < count; i++) {
         field_value fields[NUM_FIELDS];
         team_fields(teams[i], ranks[i], ties, fields, cells[0]);
@@ -1111,33 +1098,34 @@ static void write_json(const selection &sel, int last_day, const int *teams, int
             line.add(JSON_KEYS[static_cast<std::size_t>(k)]);
             switch (fields[k].kind) {
             case FIELD_NULL: line.add("null"); break;
-            case FIELD_NUMBER: line.add(fields[k].text); break;
+            case FIELD_NUMBER: line.add(*fields[k].cell); break;
             case FIELD_TEXT:
                 line.add('"');
-                line.add(fields[k].text);
+                line.add(*fields[k].cell);
                 line.add('"');
                 break;
             case FIELD_NAME:
-                line.flush();
-                json_string(fields[k].text);
+                json_string(line, fields[k].text);
+                line.begin_row();
                 break;
             }
         }
         line.add('}');
     }
+    line.put_text(count > 0 ? "\n  ]\n}\n" : "]\n}\n");
     line.flush();
-    put_text(count > 0 ? "\n  ]\n}\n" : "]\n}\n");
 }
 
 static void write_csv(const int *teams, int count, const int *ranks)
 {
     bool ties = shows_ties(teams, count);
+    line.begin_row();
     for (int k = 0; k < NUM_FIELDS; k++) {
         if (k > 0)
-            put(',');
-        put_text(FIELD_NAMES[k]);
+            line.add(',');
+        line.add(FIELD_NAMES[k]);
     }
-    put_text("\r\n");
+    line.add("\r\n");
     for (int i = 0; i < count; i++) {
         field_value fields[NUM_FIELDS];
         team_fields(teams[i], ranks[i], ties, fields, cells[0]);
@@ -1146,10 +1134,10 @@ static void write_csv(const int *teams, int count, const int *ranks)
             if (k > 0)
                 line.add(',');
             if (fields[k].kind == FIELD_NUMBER || fields[k].kind == FIELD_TEXT) {
-                line.add(fields[k].text);
+                line.add(*fields[k].cell);
             } else if (fields[k].kind == FIELD_NAME) {
-                line.flush();
-                csv_field(fields[k].text);
+                csv_field(line, fields[k].text);
+                line.begin_row();
             }
         }
         line.add("\r\n");
