@@ -4,6 +4,8 @@
 // returns where that mark is, so a text goes on from there. Header only.
 #pragma once
 
+#include <cstddef>
+
 // The most bytes a number of the writers below takes, its end mark included:
 // a sign and the 19 digits of the widest long long.
 constexpr int NUMBER_TEXT_SIZE = 21;
@@ -66,14 +68,21 @@ inline constexpr digit_pairs DIGIT_PAIRS = [] {
     return pairs;
 }();
 
+// write_number of a number not below 1000 or negative, out of line, so that
+// write_number stays small where it is inlined.
+[[gnu::noinline]] inline char *write_long_number(char *out, long long value)
+{
+    return write_padded(out, value, 1);
+}
+
 // value in decimal, with a minus sign when negative: "%lld". A number below
 // 1000, as nearly every figure of a table is, is copied from the pairs of
 // digits.
 inline char *write_number(char *out, long long value)
 {
     if (value < 0 || value >= 1000)
-        return write_padded(out, value, 1);
-    auto u = static_cast<unsigned long>(value);
+        return write_long_number(out, value);
+    auto u = static_cast<unsigned>(value);
     if (u >= 100) {
         *out++ = static_cast<char>('0' + u / 100);
         u %= 100;
@@ -82,8 +91,8 @@ inline char *write_number(char *out, long long value)
         *out = '\0';
         return out;
     }
-    out[0] = DIGIT_PAIRS.digits[2 * u];
-    out[1] = DIGIT_PAIRS.digits[2 * u + 1];
+    out[0] = DIGIT_PAIRS.digits[static_cast<std::size_t>(2 * u)];
+    out[1] = DIGIT_PAIRS.digits[static_cast<std::size_t>(2 * u + 1)];
     out[2] = '\0';
     return out + 2;
 }
