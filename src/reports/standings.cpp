@@ -157,13 +157,14 @@ static inline bool counts(const game_facts &f, const char *row, int teams, count
 {
     if (f.status != GAME_FINAL || f.phase != PHASE_REGULAR)
         return false;
-    int vg = f.visitor_goals, hg = f.host_goals;
-    if (vg < 0 || hg < 0)
-        return false;
     int h = f.host;
     g.visitor =
         static_cast<unsigned>(h) < static_cast<unsigned>(teams) ? row_visitor(row, h, teams) : -1;
     if (g.visitor < 0)
+        return false;
+    // A final game has its result but in a season that gives none.
+    int vg = f.visitor_goals, hg = f.host_goals;
+    if (vg < 0 || hg < 0)
         return false;
     int by = DECIDED_BY[f.decision];
     g.visitor_end = vg > hg ? WON_REG + by : vg < hg ? LOST_REG + by : TIED;
@@ -175,7 +176,7 @@ static inline bool counts(const game_facts &f, const char *row, int teams, count
 static void count_day(int d)
 {
     const season_data &s = league();
-    if (s.num_facts == 0)
+    if (s.num_facts == 0 || !s.has_results)
         return;
     // Read once for the day, as no count changes them.
     const game_facts *f = s.facts + s.day_facts[d];
@@ -251,11 +252,15 @@ static void finish_standings(int last_day)
     for (int t = 0; t < num_teams(); t++) {
         const team_tally &c = tallies[t];
         team_standing &s = standings[t];
-        s = {};
+        record_counts away = {{0, 0, 0, 0}};
+        record_counts home = {{0, 0, 0, 0}};
         for (int e = 0; e < NUM_ENDINGS; e++) {
-            s.away.n[ending_values[e].outcome] += c.games[0][e];
-            s.home.n[ending_values[e].outcome] += c.games[1][e];
+            away.n[ending_values[e].outcome] += c.games[0][e];
+            home.n[ending_values[e].outcome] += c.games[1][e];
         }
+        s = {};
+        s.away = away;
+        s.home = home;
         for (int k = 0; k < 4; k++)
             s.all.n[k] = s.home.n[k] + s.away.n[k];
         s.gp = s.all.w() + s.all.l() + s.all.otl() + s.all.t();
@@ -360,7 +365,8 @@ static void rank_level_runs(int *teams, const rank_value *values, int count)
         int j = i + 1;
         while (j < count && compare(values[i], values[j]) == 0)
             j++;
-        rank_group(teams + i, j - i);
+        if (j - i > 1)
+            rank_group(teams + i, j - i);
         i = j;
     }
 }
@@ -426,8 +432,11 @@ struct json_key {
     std::size_t length;
 };
 
-// Room for any figure as text: a record of four numbers of a season's games.
-constexpr int CELL_BYTES = 48;
+// Room for any figure as text, the longest a record of four numbers of a
+// team's games: each at most two sides of three endings of 16 bits, six
+// digits.
+constexpr int CELL_BYTES = 32;
+static_assert(2 * 3 * 0xFFFF < 1000000 && 4 * 6 + 3 < CELL_BYTES, "room for a record");
 struct cell_text {
     char text[CELL_BYTES];
     int length; // the figure's bytes, before its end mark
@@ -469,11 +478,14 @@ struct line_buffer {
         std::memcpy(text + length, cell.text, CELL_BYTES);
         length += static_cast<size_t>(cell.length);
     }
-    // The blanks before a figure, at most CELL_BYTES, written whole.
-    void add_pad(int n)
+    // A figure after pad blanks, at most CELL_BYTES, each written whole.
+    void add(const cell_text &cell, int pad)
     {
-        std::memset(text + length, ' ', CELL_BYTES);
-        length += static_cast<size_t>(n);
+        char *out = text + length;
+        std::memset(out, ' ', CELL_BYTES);
+        out += pad;
+        std::memcpy(out, cell.text, CELL_BYTES);
+        length = static_cast<size_t>(out + cell.length - text);
     }
     // Blanks, as many as a city's padding may take.
     void add_spaces(int n)
@@ -941,14 +953,12 @@ static void write_text(const selection &sel, int last_day, const int *teams, int
             figures[num_figures++] = c;
     for (int i = 0; i < count; i++) {
         line.begin_row();
-        line.add_pad(widths[COL_RANK] - cells[i][COL_RANK].length);
-        line.add(cells[i][COL_RANK]);
+        line.add(cells[i][COL_RANK], widths[COL_RANK] - cells[i][COL_RANK].length);
         line.add(' ');
         put_city(team_city(teams[i]), cells[i][COL_TEAM].length);
         for (int k = 0; k < num_figures; k++) {
             int c = figures[k];
-            line.add_pad(1 + widths[c] - cells[i][c].length);
-            line.add(cells[i][c]);
+            line.add(cells[i][c], 1 + widths[c] - cells[i][c].length);
         }
         line.add('\n');
     }
