@@ -25,11 +25,13 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${make_results}
              ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/bigleague/bigleague.season
              ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/bigleague/bigleague-games.csv)
 add_season_file_fixture(fixture_bigleague_results ${bigleague_results_dir}/results.season)
+# A day of clashing games with results, read at run time.
+add_season_file_fixture(fixture_standings_clashes fixtures/standings/clashes.season)
 
 add_e2e_test(e2e_standings_tests SOURCES e2e/standings_test.cpp
   PROGRAMS schedule_orlune fixture_standings fixture_standings_three_points fixture_standings_wins_only
            fixture_standings_no_decisions fixture_standings_wide fixture_standings_streaks
-           fixture_bigleague_results)
+           fixture_standings_clashes fixture_bigleague_results)
 
 # The tables worked out again in Python from the games of the -ocsv export, for
 # the league, each division and two teams after several days, over the 32-team

@@ -473,6 +473,27 @@ TEST(Standings, LongStreaks)
           0}});
 }
 
+// The games of a day on which a team plays twice (a fixture's clash) count
+// for nothing, whatever results they give: on 10/3 of
+// tests/fixtures/standings/clashes.season Alder and Elm host two games each;
+// the table after it counts Dogwood's loss at Cedar on 10/2 alone.
+TEST(Standings, ClashingGamesCountForNothing)
+{
+    check_cases(PROGRAM_fixture_standings_clashes,
+                {{"after the clashes",
+                  {"-T", "-ocsv", "10/3"},
+                  "rank,code,city,name,gp,w,l,otl,t,pts,pct,rw,row,gf,ga,diff,home,away,last10,"
+                  "streak\r\n"
+                  "1,ccc,Cedar,Crows,1,1,0,0,0,2,1.000,1,1,3,1,2,1-0-0,0-0-0,1-0-0,W1\r\n"
+                  "2,aaa,Alder,Axes,0,0,0,0,0,0,,0,0,0,0,0,0-0-0,0-0-0,0-0-0,\r\n"
+                  "3,bbb,Birch,Bees,0,0,0,0,0,0,,0,0,0,0,0,0-0-0,0-0-0,0-0-0,\r\n"
+                  "4,eee,Elm,Eagles,0,0,0,0,0,0,,0,0,0,0,0,0-0-0,0-0-0,0-0-0,\r\n"
+                  "5,fff,Fir,Foxes,0,0,0,0,0,0,,0,0,0,0,0,0-0-0,0-0-0,0-0-0,\r\n"
+                  "6,ddd,Dogwood,Ducks,1,0,1,0,0,0,0.000,0,0,1,3,-2,0-0-0,0-1-0,0-1-0,L1\r\n",
+                  "",
+                  0}});
+}
+
 TEST(Standings, ColumnsLeftOutToFit)
 {
     const std::string legend_start =
