@@ -10,11 +10,7 @@ int home_opponent(int d, int t)
     const char *row = league().schedule[d];
     if (!is_home_cell(row[t]))
         return -1;
-    char letter = TEAM_CELLS[t];
-    for (int k = 0; k < league().num_teams; k++)
-        if (row[k] == letter)
-            return k;
-    return -1;
+    return row_visitor(row, t, league().num_teams);
 }
 
 const char *game_note(int d, int h)

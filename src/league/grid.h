@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "league/cell_code.h"
 #include "league/league.h"
@@ -20,15 +21,28 @@ inline constexpr cell_table CELL_TABLE = [] {
     return table;
 }();
 
+// The host a visitor's grid cell names in a season of num_teams teams, or -1
+// when the cell names none: a character past the last team names no one.
+inline int cell_host(char cell, int num_teams)
+{
+    int host = CELL_TABLE.team[static_cast<unsigned char>(cell)];
+    return host < num_teams ? host : -1;
+}
+
 // The host that team t visits on day d, or -1 when t is not a visitor that
 // day. Inline: the walk of a whole league asks it of every team every day.
 inline int away_opponent(int d, int t)
 {
-    int host = CELL_TABLE.team[static_cast<unsigned char>(league().schedule[d][t])];
-    // A character past the last team names no one.
-    return host < league().num_teams ? host : -1;
+    return cell_host(league().schedule[d][t], league().num_teams);
 }
-// The visitor of host t on day d (the first cell naming t), or -1.
+// The visitor of host t in a day's row of num_teams cells: the first cell
+// naming t, or -1.
+inline int row_visitor(const char *row, int t, int num_teams)
+{
+    const void *cell = memchr(row, TEAM_CELLS[t], static_cast<size_t>(num_teams));
+    return cell == nullptr ? -1 : static_cast<int>(static_cast<const char *>(cell) - row);
+}
+// The visitor of host t on day d, or -1 (also when t's cell is not a host's).
 int home_opponent(int d, int t);
 // The note of host h's game on day d, or null when it carries none.
 const char *game_note(int d, int h);

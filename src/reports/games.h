@@ -76,13 +76,18 @@ inline int selection_games(const selection &sel, int home_only, int away_only, i
     // they take a game at most once and in the order of the day listing. The
     // flags are tested before the memberships, which cost a call each.
     switch (sel.kind) {
-    case SEL_NONE:
+    case SEL_NONE: {
+        // The day's row and the number of teams read once, as no game
+        // written changes them.
+        const char *row = league().schedule[day];
+        int teams = league().num_teams;
         for (int t = 0; t < last; t++) {
-            int h = away_opponent(day, t);
+            int h = cell_host(row[t], teams);
             if (h != -1)
                 games[count++] = {t, h};
         }
         return count;
+    }
     case SEL_TEAM: return team_game(sel.first, home_only, away_only, day, games);
     case SEL_DIV:
         // The division's teams visiting unless -H, hosting unless -A.

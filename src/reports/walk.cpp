@@ -24,13 +24,14 @@ int run_report(const query &q, const report_span &span, game_sink &sink)
     int total = 0;
     int counted = 0; // the games toward span.limit
     if (span.first < span.end) {
+        bool takes_games = sink.takes_games();
         auto [month, day] = index_date(span.first);
         walk_day d = {span.first, month, day, weekday_of(span.first)};
         // The limit is looked at between days only: a day once begun is
         // finished, so a report never shows part of a day's games.
         while (d.index < span.end && counted < span.limit) {
             game games[MAX_DAY_GAMES];
-            int count = query_games(q, d.index, games);
+            int count = takes_games ? query_games(q, d.index, games) : 0;
             sink.take_day(d, games, count);
             total += count;
             // A report without a limit need not count (a whole season's

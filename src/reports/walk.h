@@ -45,6 +45,10 @@ class game_sink
     // no report (the season's dates, the number of periods) go to standard
     // error instead of standard output.
     virtual bool writes_document() const { return false; }
+    // False for a sink that reads each day's games from the season itself (the
+    // standings, from the rows of facts): the walk hands it the days alone,
+    // without games, and a limit has none to count.
+    bool takes_games() const { return games_wanted; }
     virtual void open_report(const report_span &span) = 0;
     // The games of one day in the order of the day listing, count of them.
     virtual void take_day(const walk_day &day, const game *games, int count) = 0;
@@ -53,6 +57,7 @@ class game_sink
     virtual void end_run() {}
 
   protected:
+    bool games_wanted = true; // takes_games
     game_sink() = default;
     game_sink(const game_sink &) = default;
     game_sink &operator=(const game_sink &) = default;

@@ -4,6 +4,8 @@
 // returns where that mark is, so a text goes on from there. Header only.
 #pragma once
 
+#include <cstddef>
+
 // The most bytes a number of the writers below takes, its end mark included:
 // a sign and the 19 digits of the widest long long.
 constexpr int NUMBER_TEXT_SIZE = 21;
@@ -53,8 +55,47 @@ inline char *write_padded(char *out, long long value, int width)
     return out;
 }
 
-// value in decimal, with a minus sign when negative: "%lld".
-inline char *write_number(char *out, long long value) { return write_padded(out, value, 1); }
+// The two digits of each number 0 to 99, "00" to "99".
+struct digit_pairs {
+    char digits[200];
+};
+inline constexpr digit_pairs DIGIT_PAIRS = [] {
+    digit_pairs pairs{};
+    for (unsigned long n = 0; n < 100; n++) {
+        pairs.digits[2 * n] = static_cast<char>('0' + n / 10);
+        pairs.digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// write_number of a number not below 1000 or negative, out of line, so that
+// write_number stays small where it is inlined.
+[[gnu::noinline]] inline char *write_long_number(char *out, long long value)
+{
+    return write_padded(out, value, 1);
+}
+
+// value in decimal, with a minus sign when negative: "%lld". A number below
+// 1000, as nearly every figure of a table is, is copied from the pairs of
+// digits.
+inline char *write_number(char *out, long long value)
+{
+    if (value < 0 || value >= 1000)
+        return write_long_number(out, value);
+    auto u = static_cast<unsigned>(value);
+    if (u >= 100) {
+        *out++ = static_cast<char>('0' + u / 100);
+        u %= 100;
+    } else if (u < 10) {
+        *out++ = static_cast<char>('0' + u);
+        *out = '\0';
+        return out;
+    }
+    out[0] = DIGIT_PAIRS.digits[static_cast<std::size_t>(2 * u)];
+    out[1] = DIGIT_PAIRS.digits[static_cast<std::size_t>(2 * u + 1)];
+    out[2] = '\0';
+    return out + 2;
+}
 
 // The most bytes a date of write_date takes, its end mark included.
 constexpr int ISO_DATE_SIZE = NUMBER_TEXT_SIZE + sizeof "-12-31" - 1;

@@ -444,6 +444,56 @@ TEST(Standings, WithoutDecisions)
 //
 //   3/3 lon-sho 2-3 OT  sho W OT h   3/5 mid-lon 4-1  mid W a
 //   3/7 sho-mid 2-1 SO  sho W SO a
+// A streak as long as the outcomes the count keeps of a team's games (32) or
+// longer is counted back game by game: Alder's 40 wins after its first game,
+// a loss, in tests/fixtures/standings/streaks.season.
+TEST(Standings, LongStreaks)
+{
+    const char *heading = "rank,code,city,name,gp,w,l,otl,t,pts,pct,rw,row,gf,ga,diff,home,"
+                          "away,last10,streak\r\n";
+    check_cases(
+        PROGRAM_fixture_standings_streaks,
+        {{"32 wins after a loss",
+          {"-T", "-ocsv", "aaa", "11/2"},
+          std::string(heading) +
+              "1,aaa,Alder,Axes,33,32,1,0,0,64,0.970,16,32,80,33,47,16-0-0,16-1-0,10-0-0,W32\r\n",
+          "",
+          0},
+         {"33 wins",
+          {"-T", "-ocsv", "aaa", "11/3"},
+          std::string(heading) +
+              "1,aaa,Alder,Axes,34,33,1,0,0,66,0.971,17,33,83,34,49,16-0-0,17-1-0,10-0-0,W33\r\n",
+          "",
+          0},
+         {"40 wins",
+          {"-T", "-ocsv", "aaa", "12/31"},
+          std::string(heading) +
+              "1,aaa,Alder,Axes,41,40,1,0,0,80,0.976,20,40,100,41,59,20-0-0,20-1-0,10-0-0,W40\r\n",
+          "",
+          0}});
+}
+
+// The games of a day on which a team plays twice (a fixture's clash) count
+// for nothing, whatever results they give: on 10/3 of
+// tests/fixtures/standings/clashes.season Alder and Elm host two games each;
+// the table after it counts Dogwood's loss at Cedar on 10/2 alone.
+TEST(Standings, ClashingGamesCountForNothing)
+{
+    check_cases(PROGRAM_fixture_standings_clashes,
+                {{"after the clashes",
+                  {"-T", "-ocsv", "10/3"},
+                  "rank,code,city,name,gp,w,l,otl,t,pts,pct,rw,row,gf,ga,diff,home,away,last10,"
+                  "streak\r\n"
+                  "1,ccc,Cedar,Crows,1,1,0,0,0,2,1.000,1,1,3,1,2,1-0-0,0-0-0,1-0-0,W1\r\n"
+                  "2,aaa,Alder,Axes,0,0,0,0,0,0,,0,0,0,0,0,0-0-0,0-0-0,0-0-0,\r\n"
+                  "3,bbb,Birch,Bees,0,0,0,0,0,0,,0,0,0,0,0,0-0-0,0-0-0,0-0-0,\r\n"
+                  "4,eee,Elm,Eagles,0,0,0,0,0,0,,0,0,0,0,0,0-0-0,0-0-0,0-0-0,\r\n"
+                  "5,fff,Fir,Foxes,0,0,0,0,0,0,,0,0,0,0,0,0-0-0,0-0-0,0-0-0,\r\n"
+                  "6,ddd,Dogwood,Ducks,1,0,1,0,0,0,0.000,0,0,1,3,-2,0-0-0,0-1-0,0-1-0,L1\r\n",
+                  "",
+                  0}});
+}
+
 TEST(Standings, ColumnsLeftOutToFit)
 {
     const std::string legend_start =

@@ -24,8 +24,9 @@ static std::string zero_padded(long long value, int width)
 
 TEST(Numbers, WrittenAsPrintfWritesThem)
 {
-    const long long values[] = {0,  7,  10,  99,    100,     1995,    9999,      10000,
-                                -1, -5, -42, -1000, INT_MAX, INT_MIN, LLONG_MAX, LLONG_MIN};
+    const long long values[] = {0,   7,   9,     10,      11,      99,        100,
+                                101, 999, 1000,  1995,    9999,    10000,     -1,
+                                -5,  -42, -1000, INT_MAX, INT_MIN, LLONG_MAX, LLONG_MIN};
     for (long long v : values) {
         char text[NUMBER_TEXT_SIZE];
         char *end = write_number(text, v);
