@@ -247,6 +247,12 @@ void read_teams(const char *path, char *text, std::size_t size)
     }
     if (code < 0)
         fatal("%s: no column of team codes (code, abbrev or abbreviation)\n", path);
+    // The season reader reads a teams file that gives each team a city and a
+    // nickname: a season file naming one without them would not read.
+    if (city < 0)
+        fatal("%s: no column of team cities (city, place or location)\n", path);
+    if (name < 0)
+        fatal("%s: no column of team nicknames (name, nickname or common)\n", path);
     listed_zones = zone >= 0;
     listed_venues = venue >= 0;
     auto field = [&](int k) { return k >= 0 && k < r.count ? r.fields[k] : std::string_view(); };

@@ -601,6 +601,8 @@ TEST_F(Import, Refuses)
     write("one_team.csv", "date,team,opponent_score\n2026-10-07,TOR,3\n");
     write("no_dates.csv", "day,away,home\nSat Oct 10,TOR,MTL\nSun Oct 11,MTL,TOR\n");
     write("no_codes.csv", "place,common\nToronto,Maple Leafs\n");
+    write("no_cities.csv", "code,common\ntor,Maple Leafs\n");
+    write("no_nicknames.csv", "abbrev,place\ntor,Toronto\n");
     write("two_years.csv", "date,away,home\n2026-10-07,TOR,MTL\n2027-10-01,MTL,TOR\n");
     write("instants_alone.csv", "start,away,home\n2026-10-07T23:00:00Z,TOR,MTL\n");
     // Dates of a form the reader does not read, a month and a day of one digit
@@ -658,6 +660,13 @@ TEST_F(Import, Refuses)
         {"a teams file without codes",
          {"-I", "codes.csv", "no_codes.csv"},
          "schedule: no_codes.csv: no column of team codes (code, abbrev or abbreviation)\n"},
+        // The season file would name a teams file that the reader refuses.
+        {"a teams file without cities",
+         {"-I", "codes.csv", "no_cities.csv"},
+         "schedule: no_cities.csv: no column of team cities (city, place or location)\n"},
+        {"a teams file without nicknames",
+         {"-I", "codes.csv", "no_nicknames.csv"},
+         "schedule: no_nicknames.csv: no column of team nicknames (name, nickname or common)\n"},
         {"more after the teams file",
          {"-I", "codes.csv", "codes.csv", "bos"},
          "schedule: -I takes a games file and a teams file after it, not also \"bos\"\n"},
